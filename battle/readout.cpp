@@ -1,0 +1,52 @@
+// Distance between two actors' frames in steps of 12 pixels, and the readout
+// of Mudokop's distance and condition under the pointer.
+#include "battle/tbatform.h"
+
+#include <cmath>
+
+#include "forms/convert.h"
+
+namespace battle {
+
+double Tbatform::Distance(std::int32_t a, std::int32_t b) const
+{
+    const Image* from = frameOf(a);
+    const Image* to = frameOf(b);
+    if (!from || !to)
+        return 0.0;
+    const std::int64_t dx = from->left() - to->left();
+    const std::int64_t dy = from->top() - to->top();
+    // a 64-bit sum: frames can be pushed far enough apart to overflow 32 bits
+    const std::int64_t s = dy * dy + dx * dx;
+    return static_cast<double>(std::sqrt(static_cast<long double>(s)) / 12.0L);
+}
+
+void Tbatform::conditionLadder(const std::string& belowZero)
+{
+    const std::int32_t h = enhp[1];
+    const std::int32_t m = enmaxhp[1];
+    if (h == m)
+        cond.setCaption("Цел");
+    if (h < m)
+        cond.setCaption("Ранен");
+    if (h < m / 2)
+        cond.setCaption("Тяжело ранен");
+    if (h < m / 4)
+        cond.setCaption("Почти мёртв");
+    if (h < 0)
+        cond.setCaption(belowZero);
+}
+
+void Tbatform::en1MouseMove()
+{
+    disl.setCaption(forms::intToStr(forms::roundHalfEven(Distance(0, 1))));
+    conditionLadder("МёртвРанен");
+}
+
+void Tbatform::Image4MouseMove()
+{
+    disl.setCaption("");
+    cond.setCaption("");
+}
+
+} // namespace battle

@@ -1,0 +1,125 @@
+#include "forms/element.h"
+
+#include <QFont>
+#include <QFontMetrics>
+
+namespace forms {
+
+Rect Element::screenBounds() const
+{
+    Rect r = bounds_;
+    for (const Panel* p = parent_; p; p = p->parent()) {
+        r.left += p->left();
+        r.top += p->top();
+    }
+    return r;
+}
+
+void Element::setBounds(const Rect& bounds)
+{
+    if (bounds == bounds_)
+        return;
+    repaint();
+    bounds_ = bounds;
+    repaint();
+}
+
+void Element::setVisible(bool visible)
+{
+    if (visible == visible_)
+        return;
+    visible_ = visible;
+    repaint();
+}
+
+void Element::setEnabled(bool enabled) { enabled_ = enabled; }
+
+bool Element::showing() const
+{
+    for (const Element* e = this; e; e = e->parent())
+        if (!e->visible() || !e->enabled())
+            return false;
+    return true;
+}
+
+void Element::repaint()
+{
+    if (sink_)
+        sink_->changed(screenBounds());
+}
+
+void Image::setPicture(PicturePtr picture)
+{
+    picture_ = std::move(picture);
+    if (autoSize_ && picture_ && picture_->width() > 0 && picture_->height() > 0)
+        setBounds({left(), top(), picture_->width(), picture_->height()});
+    repaint();
+}
+
+Label::Label(std::string name, Rect bounds, std::string caption, Settings settings)
+    : Element(std::move(name), bounds), caption_(std::move(caption)), settings_(std::move(settings))
+{
+    fit();
+}
+
+void Label::setCaption(const std::string& caption)
+{
+    if (caption == caption_)
+        return;
+    repaint();
+    caption_ = caption;
+    fit();
+    repaint();
+}
+
+void Label::fit()
+{
+    if (!settings_.autoSize)
+        return;
+    if (settings_.wordWrap) {
+        const TextSize size = measureText(settings_.font, caption_, width());
+        setBounds({left(), top(), width(), size.height});
+    } else {
+        const TextSize size = measureText(settings_.font, caption_);
+        setBounds({left(), top(), size.width, size.height});
+    }
+}
+
+void RadioButton::setChecked(bool checked)
+{
+    if (checked == checked_)
+        return;
+    checked_ = checked;
+    if (checked && parent())
+        for (Element* sibling : parent()->children())
+            if (auto* radio = dynamic_cast<RadioButton*>(sibling); radio && radio != this)
+                radio->setChecked(false);
+    if (onChange)
+        onChange();
+}
+
+void Edit::setText(const std::string& text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    if (onChange)
+        onChange();
+}
+
+TextSize measureText(const Font& font, const std::string& text, int wrapWidth)
+{
+    QFont qfont(QString::fromStdString(font.family));
+    qfont.setPixelSize(font.pixelSize);
+    qfont.setBold(font.bold);
+    const QFontMetrics metrics(qfont);
+    // an empty caption still takes the height of a line (and a blank's width)
+    const QString shown = text.empty() ? QStringLiteral(" ") : QString::fromStdString(text);
+    if (wrapWidth > 0) {
+        const QRect r = metrics.boundingRect(QRect(0, 0, wrapWidth, 100000), Qt::TextWordWrap, shown);
+        return {r.width(), r.height()};
+    }
+    return {metrics.horizontalAdvance(shown), metrics.height()};
+}
+
+} // namespace forms

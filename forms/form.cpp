@@ -1,0 +1,164 @@
+#include "forms/form.h"
+
+namespace forms {
+
+Form::Form(TimerService& timers, ErrorReport& report) : dispatcher_(report), timerService_(timers) {}
+
+Form::~Form()
+{
+    // timers go first: a tick must never reach a half-destroyed form
+    timers_.clear();
+}
+
+void Form::adopt(std::unique_ptr<Element> element, Panel* panel)
+{
+    element->attach(this, panel);
+    if (panel)
+        panel->children().push_back(element.get());
+    else if (auto* p = dynamic_cast<Panel*>(element.get()))
+        panels_.push_back(p);
+    else
+        elements_.push_back(element.get());
+    owned_.push_back(std::move(element));
+}
+
+Timer& Form::addTimer(const std::string& name, Handler onTimer)
+{
+    timers_.push_back(std::make_unique<Timer>(name, timerService_, [this, onTimer] { dispatcher_.run(onTimer); }));
+    return *timers_.back();
+}
+
+Element* Form::find(const std::string& name) const
+{
+    for (const auto& element : owned_)
+        if (element->name() == name)
+            return element.get();
+    return nullptr;
+}
+
+namespace {
+MenuItem* findIn(std::vector<MenuItem>& items, const std::string& name)
+{
+    for (MenuItem& item : items) {
+        if (item.name == name)
+            return &item;
+        if (MenuItem* found = findIn(item.items, name))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+MenuItem* Form::findMenuItem(const std::string& name) { return findIn(menu, name); }
+
+void Form::create() { dispatcher_.run(onCreate); }
+
+void Form::close()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    if (onClose)
+        onClose();
+}
+
+Element* Form::search(int x, int y, bool needEnabled) const
+{
+    // the shown speed panel is a window of its own, above every image and label
+    for (auto it = panels_.rbegin(); it != panels_.rend(); ++it) {
+        Panel* panel = *it;
+        if (!panel->visible() || !panel->screenBounds().contains(x, y))
+            continue;
+        const auto& children = panel->children();
+        for (auto c = children.rbegin(); c != children.rend(); ++c)
+            if ((*c)->visible() && (!needEnabled || (*c)->enabled()) && (*c)->screenBounds().contains(x, y))
+                return *c;
+        return panel;
+    }
+    for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
+        Element* e = *it;
+        if (e->visible() && (!needEnabled || e->enabled()) && e->bounds().contains(x, y))
+            return e;
+    }
+    return nullptr;
+}
+
+Element* Form::elementAt(int x, int y) const { return search(x, y, true); }
+
+const Element* Form::hintAt(int x, int y) const
+{
+    const Element* e = search(x, y, false);
+    return e && e->showHint && !e->hint.empty() ? e : nullptr;
+}
+
+Cursor Form::cursorAt(int x, int y) const
+{
+    const Element* e = captured_ ? captured_ : elementAt(x, y);
+    return e ? e->cursor : Cursor::Arrow;
+}
+
+void Form::deliver(Element* target, const Handler Element::*handler)
+{
+    if (target)
+        dispatcher_.run(target->*handler);
+}
+
+void Form::mouseDown(int x, int y, MouseButton button)
+{
+    Element* target = captured_ ? captured_ : elementAt(x, y);
+    if (button == MouseButton::Left && !captured_ && target) {
+        captured_ = target;
+        clickPending_ = true;
+    }
+    deliver(target, &Element::onMouseDown);
+}
+
+void Form::doubleClick() { clickPending_ = false; }
+
+void Form::mouseUp(int x, int y, MouseButton button)
+{
+    Element* target = captured_ ? captured_ : elementAt(x, y);
+    if (button == MouseButton::Left && captured_) {
+        Element* pressed = captured_;
+        const bool click = clickPending_ && pressed->screenBounds().contains(x, y);
+        captured_ = nullptr;
+        clickPending_ = false;
+        if (click) {
+            if (auto* radio = dynamic_cast<RadioButton*>(pressed))
+                radio->setChecked(true);
+            deliver(pressed, &Element::onClick);
+        }
+    }
+    deliver(target, &Element::onMouseUp);
+}
+
+void Form::mouseMove(int x, int y) { deliver(captured_ ? captured_ : elementAt(x, y), &Element::onMouseMove); }
+
+void Form::keyDown(int key, unsigned shift)
+{
+    if (onKeyDown)
+        dispatcher_.run([&] { onKeyDown(key, shift); });
+}
+
+void Form::keyUp(int key, unsigned shift)
+{
+    if (onKeyUp)
+        dispatcher_.run([&] { onKeyUp(key, shift); });
+}
+
+void Form::chooseMenu(const std::string& itemName)
+{
+    if (MenuItem* item = findMenuItem(itemName))
+        dispatcher_.run(item->onClick);
+}
+
+void Form::changed(const Rect& area) { changes_.push_back(area); }
+
+std::vector<Rect> Form::takeChanges()
+{
+    std::vector<Rect> result;
+    result.swap(changes_);
+    return result;
+}
+
+} // namespace forms

@@ -1,0 +1,114 @@
+// A form: its elements in creation order, its timers and menu, and the
+// pointer rules that decide which element receives an event.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/dispatcher.h"
+#include "forms/element.h"
+#include "forms/timer.h"
+
+namespace forms {
+
+struct MenuItem {
+    std::string name;
+    std::string caption;
+    Handler onClick;
+    std::vector<MenuItem> items;
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+enum ShiftState : unsigned { NoShift = 0, ShiftKey = 1, AltKey = 2, CtrlKey = 4 };
+
+class Form : public ChangeSink {
+public:
+    Form(TimerService& timers, ErrorReport& report);
+    ~Form() override;
+
+    std::string caption;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    Color color = colors::black;
+    Font font;
+    std::vector<MenuItem> menu;
+
+    Handler onCreate;
+    std::function<void(int key, unsigned shift)> onKeyDown;
+    std::function<void(int key, unsigned shift)> onKeyUp;
+    // The front end closes the window; tests watch the flag.
+    std::function<void()> onClose;
+
+    // Creation: each element lies above the ones made before it.
+    template <class T, class... Args>
+    T& add(Args&&... args)
+    {
+        auto element = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *element;
+        adopt(std::move(element), nullptr);
+        return ref;
+    }
+    template <class T, class... Args>
+    T& addTo(Panel& panel, Args&&... args)
+    {
+        auto element = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *element;
+        adopt(std::move(element), &panel);
+        return ref;
+    }
+    Timer& addTimer(const std::string& name, Handler onTimer);
+
+    const std::vector<Element*>& elements() const { return elements_; }
+    const std::vector<Panel*>& panels() const { return panels_; }
+    const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
+    Element* find(const std::string& name) const;
+    MenuItem* findMenuItem(const std::string& name);
+
+    // Runs OnCreate; a failure there is reported and the form opens all the same.
+    void create();
+    void close();
+    bool closed() const { return closed_; }
+
+    // Pointer input, in client coordinates. A press that the system counts as
+    // the second of a double click is followed by doubleClick() before its release.
+    void mouseDown(int x, int y, MouseButton button);
+    void doubleClick();
+    void mouseUp(int x, int y, MouseButton button);
+    void mouseMove(int x, int y);
+    void keyDown(int key, unsigned shift = NoShift);
+    void keyUp(int key, unsigned shift = NoShift);
+    void chooseMenu(const std::string& itemName);
+    void run(const Handler& handler) { dispatcher_.run(handler); }
+
+    // The element that receives a pointer event at a point (capture aside),
+    // a shown panel's control or the panel itself over its rectangle.
+    Element* elementAt(int x, int y) const;
+    // The element whose hint shows at a point: as elementAt, ignoring Enabled.
+    const Element* hintAt(int x, int y) const;
+    Cursor cursorAt(int x, int y) const;
+    Element* captured() const { return captured_; }
+
+    // Repaint requests, gathered until the front end takes them.
+    void changed(const Rect& area) override;
+    std::vector<Rect> takeChanges();
+
+private:
+    void adopt(std::unique_ptr<Element> element, Panel* panel);
+    Element* search(int x, int y, bool needEnabled) const;
+    void deliver(Element* target, const Handler Element::*handler);
+
+    Dispatcher dispatcher_;
+    TimerService& timerService_;
+    std::vector<std::unique_ptr<Element>> owned_;
+    std::vector<Element*> elements_;
+    std::vector<Panel*> panels_;
+    std::vector<std::unique_ptr<Timer>> timers_;
+    Element* captured_ = nullptr;
+    bool clickPending_ = false;
+    bool closed_ = false;
+    std::vector<Rect> changes_;
+};
+
+} // namespace forms

@@ -1,0 +1,137 @@
+#include "forms/picture.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QImageReader>
+#include <QtEndian>
+
+#include "forms/failure.h"
+
+namespace forms {
+
+namespace {
+
+std::string lowerExtension(const std::string& path)
+{
+    const auto slash = path.find_last_of("/\\");
+    const auto dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return "";
+    std::string ext = path.substr(dot);
+    for (char& c : ext)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return ext;
+}
+
+// Qt decodes a cut-off bitmap into a picture with a blank tail; ours must be
+// read whole, so an uncompressed bitmap's pixel rows must all be there.
+bool bitmapComplete(const QByteArray& data)
+{
+    if (data.size() < 54 || data[0] != 'B' || data[1] != 'M')
+        return false;
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const quint32 offset = qFromLittleEndian<quint32>(bytes + 10);
+    const quint32 headerSize = qFromLittleEndian<quint32>(bytes + 14);
+    if (headerSize < 40)
+        return true; // old OS/2 header: leave it to the reader
+    const qint32 width = qFromLittleEndian<qint32>(bytes + 18);
+    const qint32 height = qFromLittleEndian<qint32>(bytes + 22);
+    const quint16 bitCount = qFromLittleEndian<quint16>(bytes + 28);
+    const quint32 compression = qFromLittleEndian<quint32>(bytes + 30);
+    if (compression != 0 && compression != 3)
+        return true; // run-length data has no fixed size
+    if (width <= 0 || height == 0 || bitCount == 0)
+        return false;
+    const quint64 rows = static_cast<quint64>(height < 0 ? -static_cast<qint64>(height) : height);
+    const quint64 stride = ((static_cast<quint64>(width) * bitCount + 31) / 32) * 4;
+    return static_cast<quint64>(data.size()) >= offset + stride * rows;
+}
+
+QImage decode(const QByteArray& data, const char* format)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoTransform(false);
+    QImage image;
+    if (!reader.read(&image))
+        return QImage();
+    return image;
+}
+
+// Alpha is all or nothing here, so the premultiplied picture is the plain one
+// with the key colour cleared in place: one pass, no further conversion.
+QImage withoutColour(const QImage& source, QRgb key)
+{
+    QImage result = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    key |= 0xFF000000u;
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            if ((line[x] | 0xFF000000u) == key)
+                line[x] = 0;
+    }
+    return result;
+}
+
+} // namespace
+
+std::shared_ptr<const Picture> Picture::load(const std::string& path)
+{
+    const std::string ext = lowerExtension(path);
+    PictureKind kind;
+    const char* format;
+    if (ext == ".bmp") {
+        kind = PictureKind::Bitmap;
+        format = "bmp";
+    } else if (ext == ".gif") {
+        kind = PictureKind::Gif;
+        format = "gif";
+    } else if (ext == ".jpg" || ext == ".jpeg") {
+        kind = PictureKind::Jpeg;
+        format = "jpeg";
+    } else {
+        throw unknownPictureExtension(ext);
+    }
+
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw cannotOpenFile(path);
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw cannotOpenFile(path);
+
+    QImage image;
+    if (kind != PictureKind::Bitmap || bitmapComplete(data))
+        image = decode(data, format);
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
+        if (kind == PictureKind::Bitmap)
+            throw bitmapNotValid();
+        if (kind == PictureKind::Gif)
+            throw gifNotValid();
+        throw jpegNotValid();
+    }
+
+    auto picture = std::shared_ptr<Picture>(new Picture);
+    picture->kind_ = kind;
+    picture->source_ = path;
+    picture->opaque_ = image.convertToFormat(QImage::Format_RGB32);
+    switch (kind) {
+    case PictureKind::Bitmap:
+        picture->seeThrough_ = withoutColour(image, image.pixel(0, image.height() - 1));
+        break;
+    case PictureKind::Gif:
+        picture->seeThrough_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        break;
+    case PictureKind::Jpeg:
+        picture->seeThrough_ = picture->opaque_;
+        break;
+    }
+    return picture;
+}
+
+} // namespace forms

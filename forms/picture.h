@@ -1,0 +1,39 @@
+// A picture read whole from a file, its kind chosen by the extension alone.
+// The see-through version is computed once, at load.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QImage>
+
+namespace forms {
+
+enum class PictureKind { Bitmap, Gif, Jpeg };
+
+class Picture {
+public:
+    // Throws cannotOpenFile, bitmapNotValid, gifNotValid, jpegNotValid or
+    // unknownPictureExtension.
+    static std::shared_ptr<const Picture> load(const std::string& path);
+
+    PictureKind kind() const { return kind_; }
+    const std::string& source() const { return source_; }
+    int width() const { return opaque_.width(); }
+    int height() const { return opaque_.height(); }
+    // Drawn whole.
+    const QImage& opaque() const { return opaque_; }
+    // Drawn see-through: a bitmap without the colour of its bottom-left pixel,
+    // a GIF without its transparent colour, a JPEG whole.
+    const QImage& seeThrough() const { return seeThrough_; }
+
+private:
+    PictureKind kind_ = PictureKind::Bitmap;
+    std::string source_;
+    QImage opaque_;
+    QImage seeThrough_;
+};
+
+using PicturePtr = std::shared_ptr<const Picture>;
+
+} // namespace forms
