@@ -1,0 +1,63 @@
+#include "art/form_pictures.h"
+
+#include <stdexcept>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "art/direction_cross.h"
+#include "art/ground.h"
+#include "art/icon.h"
+#include "art/palette.h"
+#include "art/panel_pieces.h"
+#include "art/plates.h"
+#include "art/weapon_pictures.h"
+
+namespace art {
+
+namespace {
+
+const QString folder = QStringLiteral("battle/form_pictures/");
+
+void writeResourceFile(Output& out, const std::vector<QString>& names)
+{
+    QString text = QStringLiteral("<RCC>\n  <qresource prefix=\"/form\">\n");
+    for (const QString& name : names)
+        text += QStringLiteral("    <file alias=\"%1\">form_pictures/%1</file>\n").arg(name);
+    text += QStringLiteral("  </qresource>\n</RCC>\n");
+    QFile file(out.absolute(QStringLiteral("battle/form_pictures.qrc")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0)
+        throw std::runtime_error("cannot write the resource file");
+}
+
+} // namespace
+
+void writeFormPictures(Output& out)
+{
+    out.jpeg(folder + "ground.jpg", ground());
+    out.jpeg(folder + "panel.jpg", panel());
+    out.bmp(folder + "hp_frame.bmp", hitPointFrame());
+    out.bmp(folder + "range_frame.bmp", rangeFrame());
+    out.gif(folder + "weapon_frame.gif", weaponFrame());
+    out.jpeg(folder + "plasma_gun.jpg", plasmaGunPicture());
+    out.jpeg(folder + "minigun.jpg", minigunPicture());
+    out.jpeg(folder + "message_screen.jpg", messageScreen());
+    out.gif(folder + "end_turn.gif", endTurnPlate(false), keyColour);
+    out.bmp(folder + "plate_a.bmp", smallPlate(QStringLiteral("СИС"), qRgb(255, 196, 64)));
+    out.bmp(folder + "plate_b.bmp", smallPlate(QStringLiteral("БРН"), qRgb(120, 230, 240)));
+    out.bmp(folder + "plate_c.bmp", smallPlate(QStringLiteral("ЗАР"), qRgb(140, 255, 110)));
+    out.jpeg(folder + "cross.jpg", directionCross());
+    out.bmp(folder + "arrow_left.bmp", arrow(Direction::Left));
+    out.bmp(folder + "arrow_right.bmp", arrow(Direction::Right));
+    out.bmp(folder + "arrow_up.bmp", arrow(Direction::Up));
+    out.bmp(folder + "arrow_down.bmp", arrow(Direction::Down));
+    out.png(folder + "icon.png", icon(256));
+
+    std::vector<QString> names;
+    for (const QString& path : out.written())
+        if (path.startsWith(folder))
+            names.push_back(QFileInfo(path).fileName());
+    writeResourceFile(out, names);
+}
+
+} // namespace art

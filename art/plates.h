@@ -1,0 +1,14 @@
+// Inscribed metal plates: the end-turn button and the three small plates.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace art {
+
+// 64 x 28 "ХОД" plate, pressed or released; its corners are the key colour.
+QImage endTurnPlate(bool pressed);
+// 41 x 21 plate with a three-letter inscription.
+QImage smallPlate(const QString& inscription, QRgb letters);
+
+} // namespace art
