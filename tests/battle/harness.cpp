@@ -1,0 +1,112 @@
+#include "harness.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace test {
+
+namespace fs = std::filesystem;
+
+Battle::Battle(const std::string& picFolder, bool create) : tb(picFolder, clock, report, random)
+{
+    if (create)
+        tb.form.create();
+}
+
+std::pair<int, int> Battle::pointOn(const forms::Element& element) const
+{
+    const forms::Rect r = element.screenBounds();
+    // from the centre outwards, so the usual answer is the middle of the element
+    const int cx = r.left + r.width / 2, cy = r.top + r.height / 2;
+    for (int radius = 0; radius < std::max(r.width, r.height); ++radius)
+        for (int y = cy - radius; y <= cy + radius; ++y)
+            for (int x = cx - radius; x <= cx + radius; ++x)
+                if (r.contains(x, y) && tb.form.elementAt(x, y) == &element)
+                    return {x, y};
+    ADD_FAILURE() << element.name() << " takes the pointer nowhere";
+    return {cx, cy};
+}
+
+void Battle::clickAt(int x, int y, forms::MouseButton button)
+{
+    tb.form.mouseMove(x, y);
+    tb.form.mouseDown(x, y, button);
+    tb.form.mouseUp(x, y, button);
+}
+
+void Battle::click(const forms::Element& element)
+{
+    const auto [x, y] = pointOn(element);
+    clickAt(x, y);
+}
+
+void Battle::doubleClick(const forms::Element& element)
+{
+    const auto [x, y] = pointOn(element);
+    clickAt(x, y);
+    tb.form.mouseDown(x, y, forms::MouseButton::Left);
+    tb.form.doubleClick();
+    tb.form.mouseUp(x, y, forms::MouseButton::Left);
+}
+
+void Battle::hover(const forms::Element& element)
+{
+    const auto [x, y] = pointOn(element);
+    tb.form.mouseMove(x, y);
+}
+
+void Battle::key(int code, unsigned shift) { tb.form.keyDown(code, shift); }
+void Battle::release(int code) { tb.form.keyUp(code); }
+
+std::int64_t Battle::runUntilIdle(std::int64_t limit)
+{
+    const std::int64_t start = clock.now();
+    while (clock.nextDue() >= 0 && clock.now() - start < limit)
+        clock.advance(clock.nextDue() - clock.now());
+    return clock.now() - start;
+}
+
+std::string Battle::shows(const forms::Image& image) const
+{
+    if (!image.picture())
+        return "";
+    const std::string& source = image.picture()->source();
+    return source.rfind(tb.picFolder, 0) == 0 ? source.substr(tb.picFolder.size()) : source;
+}
+
+std::vector<std::string> Battle::runningTimers() const
+{
+    std::vector<std::string> names;
+    for (const auto& timer : tb.form.timers())
+        if (timer->running())
+            names.push_back(timer->name());
+    return names;
+}
+
+PictureFolderCopy::PictureFolderCopy()
+{
+    static int counter = 0;
+    const fs::path dir = fs::temp_directory_path() /
+                         ("krombat-pics-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    fs::create_directories(dir);
+    fs::copy(KROMBAT_PICS_DIR, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    path_ = dir.string() + "/";
+}
+
+PictureFolderCopy::~PictureFolderCopy()
+{
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+void PictureFolderCopy::remove(const std::string& name) const { fs::remove(path_ + name); }
+
+void PictureFolderCopy::write(const std::string& name, const std::string& bytes) const
+{
+    std::ofstream(path_ + name, std::ios::binary) << bytes;
+}
+
+} // namespace test

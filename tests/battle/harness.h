@@ -1,0 +1,63 @@
+// A battle screen on virtual time: a recording error report, a random
+// generator on a settable millisecond clock, and the events a player makes,
+// delivered through the form's pointer and key rules.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/tbatform.h"
+#include "forms/virtual_clock.h"
+
+namespace test {
+
+struct RecordingReport : forms::ErrorReport {
+    std::vector<std::string> messages;
+    void show(const std::string& message) override { messages.push_back(message); }
+};
+
+class Battle {
+public:
+    explicit Battle(const std::string& picFolder = KROMBAT_PICS_DIR, bool create = true);
+
+    forms::VirtualClock clock;
+    RecordingReport report;
+    std::uint32_t millisecond = 43210; // the time of day the generator reseeds from
+    forms::Random random{[this] { return millisecond; }};
+    battle::Tbatform tb;
+
+    // A point inside the element where it, and nothing above it, takes the pointer.
+    std::pair<int, int> pointOn(const forms::Element& element) const;
+    void clickAt(int x, int y, forms::MouseButton button = forms::MouseButton::Left);
+    void click(const forms::Element& element);
+    // A second click within the double-click time.
+    void doubleClick(const forms::Element& element);
+    void hover(const forms::Element& element);
+    void key(int code, unsigned shift = forms::NoShift);
+    void release(int code = battle::VK_UP);
+    void advance(std::int64_t ms) { clock.advance(ms); }
+    // Runs until no timer runs or the limit passes; returns the time taken.
+    std::int64_t runUntilIdle(std::int64_t limit = 600000);
+
+    // The picture an image shows, as its name in the picture folder ("an/go1v.bmp"), or "".
+    std::string shows(const forms::Image& image) const;
+    std::vector<std::string> runningTimers() const;
+};
+
+// A copy of the picture folder in a temporary place, for tests that break files.
+class PictureFolderCopy {
+public:
+    PictureFolderCopy();
+    ~PictureFolderCopy();
+    const std::string& path() const { return path_; }
+    void remove(const std::string& name) const;
+    void write(const std::string& name, const std::string& bytes) const;
+
+private:
+    std::string path_;
+};
+
+} // namespace test

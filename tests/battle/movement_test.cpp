@@ -1,0 +1,269 @@
+// The player's walk: bounds and cost, the timing and pictures of a step,
+// the keyboard latch, and steps restarted or crossed while they run.
+#include "harness.h"
+
+using test::Battle;
+using namespace battle;
+
+namespace {
+
+// Plays one step out completely.
+void walk(Battle& b, int key)
+{
+    b.key(key);
+    b.release(key);
+    b.advance(3 * (b.tb.speed + 50));
+}
+
+TEST(Walking, BoundsOfTheBattlefield)
+{
+    struct Case {
+        const char* name;
+        int key;
+        int acceptedSteps;
+        int left, top;
+    };
+    const Case cases[] = {
+        {"up", VK_UP, 14, 0, 0},
+        {"right", VK_RIGHT, 56, 672, 168},
+        {"left at the start", VK_LEFT, 0, 0, 168},
+        {"down", VK_DOWN, 18, 0, 384},
+    };
+    for (const auto& c : cases) {
+        Battle b;
+        auto& t = b.tb;
+        for (int i = 0; i < c.acceptedSteps; ++i) {
+            t.ap = 10;
+            walk(b, c.key);
+        }
+        EXPECT_EQ(t.chframe.left(), c.left) << c.name;
+        EXPECT_EQ(t.chframe.top(), c.top) << c.name;
+        t.ap = 10;
+        b.key(c.key);
+        EXPECT_EQ(t.ap, 10) << c.name << ": the step past the bound was taken";
+        EXPECT_TRUE(b.runningTimers().empty()) << c.name;
+    }
+}
+
+TEST(Walking, EachStepPaysOnePointAndNoneIsTakenWithoutPoints)
+{
+    Battle b;
+    auto& t = b.tb;
+    for (int paid = 1; paid <= 10; ++paid) {
+        b.click(t.gleft);
+        EXPECT_EQ(t.ap, 10 - paid);
+        EXPECT_EQ(t.tpl.caption(), std::to_string(10 - paid));
+        b.advance(450);
+    }
+    EXPECT_EQ(t.chframe.left(), 120);
+    b.click(t.gleft);
+    b.key(VK_DOWN);
+    EXPECT_EQ(t.ap, 0);
+    EXPECT_EQ(t.tpl.caption(), "0");
+    EXPECT_TRUE(b.runningTimers().empty());
+    b.advance(1000);
+    EXPECT_EQ(t.chframe.left(), 120);
+    EXPECT_EQ(t.chframe.top(), 168);
+}
+
+TEST(Walking, AStepTicksEverySpeedPlus50AndStandsOnTheThirdTick)
+{
+    Battle b;
+    auto& t = b.tb;
+    b.click(t.gleft);
+    EXPECT_EQ(t.cgoright.interval(), 150);
+    b.advance(149);
+    EXPECT_EQ(b.shows(t.char_), "staygun.bmp");
+    b.advance(1);
+    EXPECT_EQ(b.shows(t.char_), "an/go1p.bmp");
+    EXPECT_EQ(t.chframe.left(), 6);
+    EXPECT_EQ(t.char_.left(), 6);
+    b.advance(150);
+    EXPECT_EQ(b.shows(t.char_), "an/go2p.bmp");
+    EXPECT_EQ(t.char_.left(), 12) << "at its new place after the second tick";
+    b.advance(149);
+    EXPECT_EQ(b.shows(t.char_), "an/go2p.bmp");
+    b.advance(1);
+    EXPECT_EQ(b.shows(t.char_), "staygun.bmp") << "stands again at 450 ms";
+    EXPECT_FALSE(t.cgoright.running());
+    EXPECT_EQ(t.facing, 1);
+}
+
+TEST(Walking, PicturesAndFacingAtTheEndOfEachDirection)
+{
+    struct Case {
+        const char* name;
+        int key;
+        const char* picture1;
+        const char* picture2;
+        const char* end;
+        int facing;
+        int dx, dy;
+    };
+    const Case cases[] = {
+        {"up", VK_UP, "an/go1v.bmp", "an/go2v.bmp", "staymini.bmp", 1, 0, -12},
+        {"down", VK_DOWN, "an/go1n.bmp", "an/go2n.bmp", "staymini.bmp", 1, 0, 12},
+        {"right", VK_RIGHT, "an/go1p.bmp", "an/go2p.bmp", "staymini.bmp", 1, 12, 0},
+        {"left", VK_LEFT, "an/go1l.bmp", "an/go2l.bmp", "stayminil.bmp", 2, -12, 0},
+    };
+    for (const auto& c : cases) {
+        Battle b;
+        auto& t = b.tb;
+        t.chframe.setLeft(120);
+        t.char_.setLeft(120);
+        b.click(t.Image2); // the minigun in hand: the stand pictures are its own
+        b.key(c.key);
+        b.advance(150);
+        EXPECT_EQ(b.shows(t.char_), c.picture1) << c.name;
+        b.advance(150);
+        EXPECT_EQ(b.shows(t.char_), c.picture2) << c.name;
+        b.advance(150);
+        EXPECT_EQ(b.shows(t.char_), c.end) << c.name;
+        EXPECT_EQ(t.facing, c.facing) << c.name;
+        EXPECT_EQ(t.chframe.left() - 120, c.dx) << c.name;
+        EXPECT_EQ(t.chframe.top() - 168, c.dy) << c.name;
+        EXPECT_EQ(t.char_.left(), t.chframe.left()) << c.name;
+        EXPECT_EQ(t.char_.top(), t.chframe.top()) << c.name;
+        EXPECT_FALSE(t.cur.visible()) << c.name;
+    }
+}
+
+TEST(Walking, AVerticalStepEndsWithThePictureHeldSinceItsStart)
+{
+    Battle b;
+    auto& t = b.tb;
+    b.click(t.gdown);
+    b.advance(150);
+    b.click(t.Image2); // the minigun taken during the step
+    EXPECT_EQ(b.shows(t.char_), "staymini.bmp");
+    b.advance(300);
+    EXPECT_EQ(b.shows(t.char_), "staygun.bmp") << "the picture copied at the start is shown again";
+}
+
+TEST(Walking, TheKeyboardLatchGivesOneStepPerPress)
+{
+    Battle b;
+    auto& t = b.tb;
+    for (int repeat = 0; repeat < 5; ++repeat)
+        b.key(VK_RIGHT); // auto-repeat while held
+    EXPECT_EQ(t.ap, 9);
+    EXPECT_TRUE(t.keyheld);
+    b.release(65); // any key's release lets the next press step
+    EXPECT_FALSE(t.keyheld);
+    b.key(VK_RIGHT);
+    EXPECT_EQ(t.ap, 8);
+    b.release(VK_RIGHT);
+    b.key(VK_DOWN, forms::ShiftKey);
+    b.release(VK_DOWN);
+    b.key(VK_RIGHT, forms::CtrlKey);
+    EXPECT_EQ(t.ap, 6) << "Shift and Ctrl make no difference";
+    b.key(65);
+    EXPECT_EQ(t.ap, 6) << "other keys do nothing";
+}
+
+TEST(Walking, ARefusedPressDoesNotSetTheLatch)
+{
+    Battle b;
+    auto& t = b.tb;
+    b.key(VK_LEFT); // refused at the left edge
+    EXPECT_FALSE(t.keyheld);
+    b.key(VK_RIGHT);
+    EXPECT_EQ(t.ap, 9) << "the next accepted press needed no release";
+}
+
+TEST(Walking, KeysDoNothingDuringTheEnemiesTurn)
+{
+    Battle b;
+    auto& t = b.tb;
+    b.click(t.endturn);
+    b.key(VK_RIGHT);
+    EXPECT_EQ(t.ap, 10);
+    EXPECT_FALSE(t.keyheld);
+    EXPECT_FALSE(t.cgoright.running());
+}
+
+TEST(Walking, ASecondRequestUpAfterTheFirstTickWalksOnAndEndsOnTheWalkingPicture)
+{
+    Battle b;
+    auto& t = b.tb;
+    b.key(VK_UP);
+    b.release(VK_UP);
+    b.advance(150);
+    b.key(VK_UP);
+    EXPECT_EQ(t.ap, 8);
+    b.advance(450);
+    EXPECT_EQ(t.chframe.top(), 168 - 18);
+    EXPECT_EQ(t.char_.top(), 168 - 18);
+    EXPECT_EQ(b.shows(t.char_), "an/go1v.bmp");
+    EXPECT_FALSE(t.cgoup.running());
+}
+
+TEST(Walking, ARestartedStepToTheRightEndsStandingRight)
+{
+    Battle b;
+    auto& t = b.tb;
+    b.click(t.gleft);
+    b.advance(150);
+    b.advance(100);
+    b.click(t.gleft);
+    EXPECT_EQ(t.cgoright.interval(), 150);
+    b.advance(50); // the countdown was kept: tick at 300
+    EXPECT_EQ(t.chframe.left(), 12);
+    b.advance(300);
+    EXPECT_EQ(t.chframe.left(), 18);
+    EXPECT_EQ(b.shows(t.char_), "staygun.bmp");
+    EXPECT_EQ(t.facing, 1);
+}
+
+TEST(Walking, TwoDirectionsAtOnceShareTheStepCounter)
+{
+    Battle b;
+    auto& t = b.tb;
+    t.chframe.setLeft(120);
+    t.char_.setLeft(120);
+    b.click(t.gleft); // right, ticks at 150, 300, ...
+    b.advance(75);
+    b.click(t.gdown); // down, ticks at 225, 375, ...
+    b.advance(600);
+    // right at 150 finds 1 (moves), down at 225 finds 2 (moves), right at 300 finds 3 (stops),
+    // down at 375 finds 3 (stops)
+    EXPECT_EQ(t.chframe.left(), 126);
+    EXPECT_EQ(t.chframe.top(), 174);
+    EXPECT_TRUE(b.runningTimers().empty());
+    EXPECT_EQ(t.ap, 8);
+}
+
+TEST(Walking, AWalkTimerIdlesWhileAShotOwnsTheCounter)
+{
+    Battle b;
+    auto& t = b.tb;
+    t.chframe.setLeft(120);
+    t.char_.setLeft(120);
+    b.click(t.gleft);
+    b.advance(150);
+    t.anim = 5; // a shot's value
+    b.advance(600);
+    EXPECT_EQ(t.chframe.left(), 126);
+    EXPECT_TRUE(t.cgoright.running()) << "a walk timer keeps running on values outside its cycle";
+    t.anim = 1;
+    b.advance(450);
+    EXPECT_EQ(t.chframe.left(), 138);
+    EXPECT_FALSE(t.cgoright.running());
+}
+
+TEST(Walking, AMissingWalkingPictureRetriesTheSameTick)
+{
+    test::PictureFolderCopy folder;
+    folder.remove("an/go2p.bmp");
+    Battle b(folder.path());
+    auto& t = b.tb;
+    b.click(t.gleft);
+    b.advance(300);
+    EXPECT_EQ(b.report.messages, std::vector<std::string>{"Cannot open file " + folder.path() + "an/go2p.bmp."});
+    EXPECT_EQ(t.chframe.left(), 6) << "the failed tick did not move the frame";
+    EXPECT_EQ(t.anim, 2);
+    b.advance(150);
+    EXPECT_EQ(b.report.messages.size(), 2u) << "the timer keeps firing and tries again";
+}
+
+} // namespace
