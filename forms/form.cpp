@@ -93,7 +93,7 @@ const Element* Form::hintAt(int x, int y) const
 
 Cursor Form::cursorAt(int x, int y) const
 {
-    const Element* e = captured_ ? captured_ : elementAt(x, y);
+    const Element* e = pointerTarget(x, y);
     return e ? e->cursor : Cursor::Arrow;
 }
 
@@ -105,10 +105,13 @@ void Form::deliver(Element* target, const Handler Element::*handler)
 
 void Form::mouseDown(int x, int y, MouseButton button)
 {
-    Element* target = captured_ ? captured_ : elementAt(x, y);
-    if (button == MouseButton::Left && !captured_ && target) {
+    Element* target = pointerTarget(x, y);
+    if (button == MouseButton::Left && !leftHeld_) {
+        // the window keeps the pointer while the left button is held, even
+        // when it was pressed where no element lies
+        leftHeld_ = true;
         captured_ = target;
-        clickPending_ = true;
+        clickPending_ = target != nullptr;
     }
     deliver(target, &Element::onMouseDown);
 }
@@ -117,10 +120,11 @@ void Form::doubleClick() { clickPending_ = false; }
 
 void Form::mouseUp(int x, int y, MouseButton button)
 {
-    Element* target = captured_ ? captured_ : elementAt(x, y);
-    if (button == MouseButton::Left && captured_) {
+    Element* target = pointerTarget(x, y);
+    if (button == MouseButton::Left && leftHeld_) {
         Element* pressed = captured_;
-        const bool click = clickPending_ && pressed->screenBounds().contains(x, y);
+        const bool click = clickPending_ && pressed && pressed->screenBounds().contains(x, y);
+        leftHeld_ = false;
         captured_ = nullptr;
         clickPending_ = false;
         if (click) {
@@ -132,7 +136,9 @@ void Form::mouseUp(int x, int y, MouseButton button)
     deliver(target, &Element::onMouseUp);
 }
 
-void Form::mouseMove(int x, int y) { deliver(captured_ ? captured_ : elementAt(x, y), &Element::onMouseMove); }
+void Form::mouseMove(int x, int y) { deliver(pointerTarget(x, y), &Element::onMouseMove); }
+
+Element* Form::pointerTarget(int x, int y) const { return leftHeld_ ? captured_ : elementAt(x, y); }
 
 void Form::keyDown(int key, unsigned shift)
 {

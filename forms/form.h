@@ -97,6 +97,8 @@ public:
 private:
     void adopt(std::unique_ptr<Element> element, Panel* panel);
     Element* search(int x, int y, bool needEnabled) const;
+    // The element a pointer event goes to: the captured one while the left button is held.
+    Element* pointerTarget(int x, int y) const;
     void deliver(Element* target, const Handler Element::*handler);
 
     Dispatcher dispatcher_;
@@ -105,6 +107,7 @@ private:
     std::vector<Element*> elements_;
     std::vector<Panel*> panels_;
     std::vector<std::unique_ptr<Timer>> timers_;
+    bool leftHeld_ = false;
     Element* captured_ = nullptr;
     bool clickPending_ = false;
     bool closed_ = false;
