@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace art {
@@ -39,10 +40,15 @@ void writeContactSheet(Output& out, const QString& path)
         tiles.push_back({name, picture.scaled(picture.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation), {}});
     }
 
-    // Rows filled left to right, as wide as the sheet allows.
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(15);
+    const QFontMetrics metrics(font);
+
+    // Rows filled left to right, as wide as the sheet allows; a tile is as
+    // wide as its picture or its name, whichever is wider.
     int x = margin, y = margin, rowHeight = 0;
     for (Tile& t : tiles) {
-        const int w = std::max(t.picture.width(), 200);
+        const int w = std::max(t.picture.width(), metrics.horizontalAdvance(t.name));
         if (x + w > sheetWidth - margin && x > margin) {
             x = margin;
             y += rowHeight + margin;
@@ -56,13 +62,11 @@ void writeContactSheet(Output& out, const QString& path)
     QImage sheet(sheetWidth, y + rowHeight + margin, QImage::Format_RGB32);
     sheet.fill(qRgb(40, 42, 46));
     QPainter painter(&sheet);
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setPixelSize(15);
     painter.setFont(font);
     painter.setPen(QColor(230, 230, 230));
     for (const Tile& t : tiles) {
         painter.drawText(t.at + QPoint(0, 15), t.name);
-        // A checker behind see-through pictures shows their transparent parts.
+        // A grey ground shows where a PNG is see-through.
         painter.fillRect(QRect(t.at + QPoint(0, labelHeight), t.picture.size()), QColor(90, 90, 96));
         painter.drawImage(t.at + QPoint(0, labelHeight), t.picture);
     }

@@ -37,8 +37,8 @@ inline constexpr Ramp blood{qRgb(70, 10, 10), qRgb(120, 20, 18), qRgb(160, 40, 3
 inline constexpr Ramp beastHide{qRgb(62, 48, 40), qRgb(98, 78, 60), qRgb(138, 112, 84)};
 inline constexpr Ramp beastBelly{qRgb(120, 96, 70), qRgb(164, 136, 98), qRgb(198, 172, 128)};
 inline constexpr Ramp bone{qRgb(150, 138, 110), qRgb(214, 204, 174), qRgb(246, 240, 220)};
-inline constexpr Ramp lizard{qRgb(26, 64, 60), qRgb(44, 104, 92), qRgb(84, 156, 124)};
-inline constexpr Ramp lizardBelly{qRgb(120, 130, 80), qRgb(170, 176, 110), qRgb(210, 212, 150)};
+inline constexpr Ramp scales{qRgb(26, 64, 60), qRgb(44, 104, 92), qRgb(84, 156, 124)};
+inline constexpr Ramp scalesBelly{qRgb(120, 130, 80), qRgb(170, 176, 110), qRgb(210, 212, 150)};
 inline constexpr QRgb eye = qRgb(255, 214, 40);
 inline constexpr QRgb mouth = qRgb(90, 14, 24);
 } // namespace colours

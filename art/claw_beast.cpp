@@ -1,0 +1,113 @@
+#include "art/beasts.h"
+
+#include <cmath>
+
+#include "art/effects.h"
+
+namespace art {
+
+using namespace colours;
+
+namespace {
+
+constexpr Ramp farHide{qRgb(40, 30, 26), qRgb(66, 52, 42), qRgb(90, 72, 56)};
+
+struct ClawPose {
+    int lean;        // upper body shift along x (negative: towards the prey)
+    QPoint elbow;    // near arm, before the lean
+    QPoint hand;
+    double clawDeg;  // direction the claws point, 0 = right, 90 = down
+    int jaw;         // how far the mouth is open
+    bool slash;      // the swipe's trail is shown
+};
+
+constexpr ClawPose poses[6] = {
+    {0, {30, 32}, {25, 42}, 100, 1, false},  // rest, claws hanging
+    {2, {40, 18}, {46, 8}, -70, 3, false},   // arm drawn back and up
+    {0, {34, 10}, {26, 4}, -160, 4, false},  // raised over the head
+    {-3, {22, 18}, {10, 22}, 175, 4, true},  // slashing through
+    {-3, {22, 30}, {12, 40}, 125, 3, true},  // swipe carried through low
+    {-1, {28, 32}, {20, 40}, 105, 1, false}, // drawing back
+};
+
+void claws(Sprite& s, QPoint hand, double deg, int length)
+{
+    for (int k = -1; k <= 1; ++k) {
+        const double a = (deg + k * 18) * M_PI / 180.0;
+        const QPoint tip = hand + QPoint(static_cast<int>(std::lround(std::cos(a) * length)),
+                                         static_cast<int>(std::lround(std::sin(a) * length)));
+        s.line(hand, tip, bone.base, 2);
+        s.dot(tip.x(), tip.y(), bone.light);
+    }
+}
+
+void hindLeg(Sprite& s, QPoint hip, const Ramp& hide)
+{
+    // Bent back like a beast's: thigh forward, shin back, long foot.
+    const QPoint knee = hip + QPoint(-6, 9), ankle = hip + QPoint(1, 15), toes = hip + QPoint(-6, 19);
+    s.limb(hip, knee, 8, hide);
+    s.limb(knee, ankle, 5, hide);
+    s.limb(ankle, toes, 4, hide);
+    for (int t = 0; t < 3; ++t)
+        s.line(toes + QPoint(-1, t - 1), toes + QPoint(-4, t), bone.base);
+}
+
+void head(Sprite& s, int x, int jaw)
+{
+    s.polygon({{x + 2, 19}, {x + 14, 14 + jaw}, {x + 14, 24 + jaw}, {x + 6, 23 + jaw}}, farHide.base); // lower jaw
+    for (int i = 0; i < 4; ++i)
+        s.dot(x + 5 + 2 * i, 19 + jaw - (i > 1), bone.light); // lower teeth
+    s.ellipse(x + 4, 9, 16, 11, beastHide.base);          // skull
+    s.polygon({{x, 16}, {x + 8, 12}, {x + 10, 19}, {x + 1, 19}}, beastHide.base); // snout
+    s.box(x + 2, 18, 8, 1, mouth);
+    for (int i = 0; i < 4; ++i)
+        s.dot(x + 2 + 2 * i, 19, bone.light);             // upper teeth
+    s.box(x + 6, 11, 8, 1, beastHide.light);              // brow
+    s.box(x + 8, 13, 3, 2, eye);
+    s.dot(x + 8, 13, qRgb(120, 20, 10));
+    // Two horns sweeping up and back.
+    s.line({x + 12, 10}, {x + 15, 4}, bone.dark, 3);
+    s.line({x + 15, 4}, {x + 20, 0}, bone.base, 2);
+    s.line({x + 16, 11}, {x + 21, 6}, bone.dark, 3);
+    s.line({x + 21, 6}, {x + 26, 3}, bone.base, 2);
+}
+
+} // namespace
+
+Sprite clawBeast(int frame)
+{
+    const ClawPose& p = poses[(frame - 1) % 6];
+    Sprite s(78, 56);
+    const QPoint lean(p.lean, 0);
+
+    s.polygon({{62, 34}, {77, 46}, {74, 48}, {60, 42}}, beastHide.dark); // tail
+    hindLeg(s, {52, 36}, farHide);
+    // Far arm hangs in the shade, lagging behind the near one.
+    s.limb(QPoint(38, 20) + lean, QPoint(34, 32) + lean, 5, farHide);
+    s.limb(QPoint(34, 32) + lean, QPoint(30, 40) + lean, 4, farHide);
+    claws(s, QPoint(30, 41) + lean, 100, 6);
+    // Hunched body: hump over the shoulders, pale ribbed belly.
+    s.ellipse(36 + p.lean / 2, 12, 32, 30, beastHide.base);
+    s.ellipse(30 + p.lean, 7, 22, 22, beastHide.base);
+    s.ellipse(33 + p.lean, 8, 12, 6, beastHide.light);
+    s.ellipse(38 + p.lean / 2, 24, 20, 17, beastBelly.base);
+    for (int y = 27; y < 40; y += 3)
+        s.box(41 + p.lean / 2, y, 14, 1, beastBelly.dark);
+    for (int i = 0; i < 5; ++i) // spines along the back
+        s.polygon({{40 + 5 * i + p.lean, 9 + 2 * i}, {43 + 5 * i + p.lean, 3 + 2 * i}, {45 + 5 * i + p.lean, 10 + 2 * i}},
+                  bone.dark);
+    hindLeg(s, {58, 37}, beastHide);
+    head(s, 14 + p.lean, p.jaw);
+    // Near arm: heavy upper arm, forearm, three long claws.
+    const QPoint shoulder = QPoint(36, 18) + lean;
+    s.limb(shoulder, p.elbow + lean, 7, beastHide);
+    s.limb(p.elbow + lean, p.hand + lean, 5, beastHide);
+    s.ellipse(p.hand.x() + p.lean - 3, p.hand.y() - 3, 7, 7, beastHide.base);
+    claws(s, p.hand + lean, p.clawDeg, 10);
+    s.outline();
+    if (p.slash)
+        swingTrail(s, {20, 2}, p.hand + lean + QPoint(-6, 2), -10, 3);
+    return s;
+}
+
+} // namespace art

@@ -1,0 +1,185 @@
+// The game's pictures as the game itself loads them: every name present,
+// the right kind and size, see-through where the game expects it, and the
+// picture tool giving the same bytes on every run.
+#include <map>
+#include <string>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "forms/picture.h"
+
+namespace {
+
+using forms::PictureKind;
+
+const std::string sourceDir = KROMBAT_SOURCE_DIR;
+constexpr QRgb spriteKey = qRgb(255, 0, 255);
+constexpr QRgb frameKey = qRgb(255, 255, 255);
+
+PictureKind kindOf(const std::string& name)
+{
+    const std::string ext = name.substr(name.rfind('.'));
+    return ext == ".bmp" ? PictureKind::Bitmap : ext == ".gif" ? PictureKind::Gif : PictureKind::Jpeg;
+}
+
+QRgb bottomLeft(const QImage& image) { return image.pixel(0, image.height() - 1) | 0xFF000000u; }
+
+int opaqueCount(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qAlpha(image.pixel(x, y)) == 255;
+    return n;
+}
+
+struct Figure {
+    const char* name; // under pics/
+    int minWidth, maxWidth, minHeight, maxHeight;
+};
+
+// Soldier figures stand 55-62 high; shots and bursts may be wider for the
+// flash; the beasts have their own sizes.
+const Figure figures[] = {
+    {"staygun.bmp", 20, 32, 55, 62},     {"staygunl.bmp", 20, 32, 55, 62},    {"staymini.bmp", 20, 32, 55, 62},
+    {"stayminil.bmp", 20, 32, 55, 62},   {"dead.bmp", 40, 65, 20, 35},        {"turnon.gif", 64, 64, 28, 28},
+    {"turnoff.gif", 64, 64, 28, 28},     {"an/go1p.bmp", 20, 32, 55, 62},     {"an/go2p.bmp", 20, 32, 55, 62},
+    {"an/go1l.bmp", 20, 32, 55, 62},     {"an/go2l.bmp", 20, 32, 55, 62},     {"an/go3l.bmp", 20, 32, 55, 62},
+    {"an/go1v.bmp", 20, 32, 55, 62},     {"an/go2v.bmp", 20, 32, 55, 62},     {"an/go1n.bmp", 20, 32, 55, 62},
+    {"an/go2n.bmp", 20, 32, 55, 62},     {"an/gs1p.bmp", 20, 65, 55, 62},     {"an/gs2p.bmp", 20, 65, 55, 62},
+    {"an/gs1l.bmp", 20, 65, 55, 62},     {"an/gs2l.bmp", 20, 65, 55, 62},     {"an/ms1p.bmp", 20, 65, 55, 62},
+    {"an/ms2p.bmp", 20, 65, 55, 62},     {"an/dch1.bmp", 74, 82, 52, 60},     {"an/dch2.bmp", 74, 82, 52, 60},
+    {"an/dch3.bmp", 74, 82, 52, 60},     {"an/dch4.bmp", 74, 82, 52, 60},     {"an/dch5.bmp", 74, 82, 52, 60},
+    {"an/dch6.bmp", 74, 82, 52, 60},     {"an/alh1.bmp", 50, 60, 40, 48},     {"an/alh2.bmp", 50, 60, 40, 48},
+    {"an/alh3.bmp", 50, 60, 40, 48},     {"an/alh4.bmp", 50, 60, 40, 48},     {"an/alh5.bmp", 50, 60, 40, 48},
+    {"an/alh6.bmp", 50, 60, 40, 48},
+};
+
+class RunTimePicture : public ::testing::TestWithParam<Figure> {};
+
+TEST_P(RunTimePicture, LoadsAsItsKindAndFitsItsSize)
+{
+    const Figure& f = GetParam();
+    const auto picture = forms::Picture::load(sourceDir + "/pics/" + f.name);
+    EXPECT_EQ(picture->kind(), kindOf(f.name));
+    EXPECT_GE(picture->width(), f.minWidth);
+    EXPECT_LE(picture->width(), f.maxWidth);
+    EXPECT_GE(picture->height(), f.minHeight);
+    EXPECT_LE(picture->height(), f.maxHeight);
+}
+
+TEST_P(RunTimePicture, IsSeeThroughAroundTheFigure)
+{
+    const Figure& f = GetParam();
+    const auto picture = forms::Picture::load(sourceDir + "/pics/" + f.name);
+    const QImage& clear = picture->seeThrough();
+    if (picture->kind() == PictureKind::Bitmap) {
+        EXPECT_EQ(bottomLeft(picture->opaque()), spriteKey);
+    }
+    EXPECT_EQ(qAlpha(clear.pixel(0, clear.height() - 1)), 0);
+    const int area = clear.width() * clear.height();
+    const int solid = opaqueCount(clear);
+    EXPECT_GT(solid, area / 8) << "too little figure";
+    EXPECT_LT(solid, area) << "nothing see-through";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pics, RunTimePicture, ::testing::ValuesIn(figures));
+
+enum class Clear { None, Corners, Key };
+
+struct Stored {
+    const char* name; // under battle/form_pictures/
+    int width, height;
+    Clear clear;      // what the game takes as see-through
+    QRgb key;         // for bitmaps drawn see-through: their bottom-left colour
+};
+
+const Stored stored[] = {
+    {"ground.jpg", 800, 510, Clear::None, 0},         {"panel.jpg", 757, 95, Clear::None, 0},
+    {"hp_frame.bmp", 107, 45, Clear::Key, frameKey},  {"range_frame.bmp", 184, 45, Clear::Key, frameKey},
+    {"weapon_frame.gif", 198, 74, Clear::None, 0},    {"plasma_gun.jpg", 91, 62, Clear::None, 0},
+    {"minigun.jpg", 91, 62, Clear::None, 0},          {"message_screen.jpg", 161, 83, Clear::None, 0},
+    {"end_turn.gif", 64, 28, Clear::Corners, 0},      {"plate_a.bmp", 41, 21, Clear::None, 0},
+    {"plate_b.bmp", 41, 21, Clear::None, 0},          {"plate_c.bmp", 41, 21, Clear::None, 0},
+    {"cross.jpg", 60, 56, Clear::None, 0},            {"arrow_left.bmp", 18, 12, Clear::Key, spriteKey},
+    {"arrow_right.bmp", 18, 12, Clear::Key, spriteKey}, {"arrow_up.bmp", 12, 18, Clear::None, 0},
+    {"arrow_down.bmp", 12, 18, Clear::None, 0},
+};
+
+class StoredPicture : public ::testing::TestWithParam<Stored> {};
+
+TEST_P(StoredPicture, HasItsSizeKindAndSeeThroughPart)
+{
+    const Stored& s = GetParam();
+    const auto picture = forms::Picture::load(sourceDir + "/battle/form_pictures/" + s.name);
+    EXPECT_EQ(picture->kind(), kindOf(s.name));
+    EXPECT_EQ(picture->width(), s.width);
+    EXPECT_EQ(picture->height(), s.height);
+    const QImage& clear = picture->seeThrough();
+    const int centre = qAlpha(clear.pixel(s.width / 2, s.height / 2));
+    EXPECT_EQ(centre, 255);
+    switch (s.clear) {
+    case Clear::None:
+        break;
+    case Clear::Key:
+        EXPECT_EQ(bottomLeft(picture->opaque()), s.key | 0xFF000000u);
+        EXPECT_EQ(qAlpha(clear.pixel(0, s.height - 1)), 0);
+        break;
+    case Clear::Corners:
+        EXPECT_EQ(qAlpha(clear.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(clear.pixel(s.width - 1, s.height - 1)), 0);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, StoredPicture, ::testing::ValuesIn(stored));
+
+TEST(StoredPictures, ResourceFileListsEveryPicture)
+{
+    QFile qrc(QString::fromStdString(sourceDir + "/battle/form_pictures.qrc"));
+    ASSERT_TRUE(qrc.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(qrc.readAll());
+    EXPECT_TRUE(text.contains("prefix=\"/form\""));
+    for (const Stored& s : stored)
+        EXPECT_TRUE(text.contains(QStringLiteral("form_pictures/%1<").arg(s.name))) << s.name;
+}
+
+#ifdef KROMBAT_ART_TOOL
+std::map<QString, QByteArray> drawAll(const QString& root)
+{
+    QProcess tool;
+    tool.start(QStringLiteral(KROMBAT_ART_TOOL), {QStringLiteral("--out"), root});
+    EXPECT_TRUE(tool.waitForFinished(120000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    std::map<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        files[QDir(root).relativeFilePath(f.fileName())] = f.readAll();
+    }
+    return files;
+}
+
+TEST(PictureTool, DrawsTheSameBytesEveryRun)
+{
+    QTemporaryDir first, second;
+    ASSERT_TRUE(first.isValid() && second.isValid());
+    const auto a = drawAll(first.path());
+    const auto b = drawAll(second.path());
+    ASSERT_GT(a.size(), 50u);
+    ASSERT_EQ(a.size(), b.size());
+    for (const auto& [path, bytes] : a) {
+        ASSERT_TRUE(b.count(path)) << path.toStdString();
+        EXPECT_TRUE(bytes == b.at(path)) << path.toStdString() << " differs between runs";
+    }
+}
+#endif
+
+} // namespace
