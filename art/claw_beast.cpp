@@ -19,15 +19,17 @@ struct ClawPose {
     double clawDeg;  // direction the claws point, 0 = right, 90 = down
     int jaw;         // how far the mouth is open
     bool slash;      // the swipe's trail is shown
+    QPoint trailFrom, trailTo;
+    int trailBend;
 };
 
 constexpr ClawPose poses[6] = {
-    {0, {30, 32}, {25, 42}, 100, 1, false},  // rest, claws hanging
-    {2, {40, 18}, {46, 8}, -70, 3, false},   // arm drawn back and up
-    {0, {34, 10}, {26, 4}, -160, 4, false},  // raised over the head
-    {-3, {22, 18}, {10, 22}, 175, 4, true},  // slashing through
-    {-3, {22, 30}, {12, 40}, 125, 3, true},  // swipe carried through low
-    {-1, {28, 32}, {20, 40}, 105, 1, false}, // drawing back
+    {0, {30, 32}, {25, 42}, 100, 1, false, {}, {}, 0}, // rest, claws hanging
+    {2, {40, 18}, {46, 8}, -70, 3, false, {}, {}, 0}, // arm drawn back and up
+    {0, {34, 10}, {26, 4}, -160, 4, false, {}, {}, 0}, // raised over the head
+    {-3, {22, 18}, {10, 22}, 175, 4, true, {22, 0}, {2, 20}, -6}, // slashing through
+    {-3, {22, 30}, {12, 40}, 125, 3, true, {9, 4}, {3, 46}, 8}, // carried through low
+    {-1, {28, 32}, {20, 40}, 105, 1, false, {}, {}, 0}, // drawing back
 };
 
 void claws(Sprite& s, QPoint hand, double deg, int length)
@@ -98,15 +100,19 @@ Sprite clawBeast(int frame)
                   bone.dark);
     hindLeg(s, {58, 37}, beastHide);
     head(s, 14 + p.lean, p.jaw);
-    // Near arm: heavy upper arm, forearm, three long claws.
-    const QPoint shoulder = QPoint(36, 18) + lean;
-    s.limb(shoulder, p.elbow + lean, 7, beastHide);
-    s.limb(p.elbow + lean, p.hand + lean, 5, beastHide);
-    s.ellipse(p.hand.x() + p.lean - 3, p.hand.y() - 3, 7, 7, beastHide.base);
-    claws(s, p.hand + lean, p.clawDeg, 10);
     s.outline();
+    // Near arm: heavy upper arm, forearm, three long claws; outlined on its
+    // own so the swing reads against the body.
+    Sprite arm(78, 56);
+    const QPoint shoulder = QPoint(36, 18) + lean;
+    arm.limb(shoulder, p.elbow + lean, 7, beastHide);
+    arm.limb(p.elbow + lean, p.hand + lean, 5, beastHide);
+    arm.ellipse(p.hand.x() + p.lean - 3, p.hand.y() - 3, 7, 7, beastHide.base);
+    claws(arm, p.hand + lean, p.clawDeg, 10);
+    arm.outline();
+    s.stamp(arm, 0, 0);
     if (p.slash)
-        swingTrail(s, {20, 2}, p.hand + lean + QPoint(-6, 2), -10, 3);
+        swingTrail(s, p.trailFrom, p.trailTo, p.trailBend, 3);
     return s;
 }
 

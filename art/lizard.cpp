@@ -24,8 +24,8 @@ struct LizardPose {
 constexpr LizardPose poses[6] = {
     {{0, 2}, {-2, 2}, 0, {34, 42}, false},  // crouches
     {{0, 0}, {1, -5}, 3, {42, 18}, false},  // rears, claw raised
-    {{3, -1}, {3, -1}, 5, {48, 22}, false}, // lunges, jaws wide
-    {{3, 0}, {3, 1}, 4, {53, 30}, true},    // bites and claws
+    {{2, -1}, {0, -1}, 5, {48, 22}, false}, // lunges, jaws wide
+    {{2, 0}, {0, 1}, 4, {52, 30}, true},    // bites and claws
     {{1, 1}, {0, 1}, 2, {44, 36}, false},   // pulls back
     {{0, 0}, {0, 0}, 0, {37, 42}, false},   // rest
 };
@@ -80,15 +80,17 @@ Sprite lizard(int frame)
     for (int i = 0; i < 4; ++i)
         s.dot(18 + 5 * i + b.x(), 25 + b.y() + (i % 2), glowSpot);
     leg(s, QPoint(20, 30) + b, {19, 42}, scales);
-    // Neck and head.
-    const QPoint headAt = QPoint(40, 14) + b + p.head;
-    s.limb(QPoint(36, 25) + b, headAt + QPoint(0, 5), 6, scales);
-    head(s, headAt, p.jaw);
-    // Near front leg doubles as the striking claw.
-    leg(s, QPoint(35, 29) + b, p.claw, scales);
     s.outline();
+    // Head and striking claw outlined on their own, over the body.
+    Sprite front(55, 44);
+    const QPoint headAt = QPoint(38, 14) + b + p.head;
+    front.limb(QPoint(36, 25) + b, headAt + QPoint(0, 5), 6, scales);
+    head(front, headAt, p.jaw);
+    leg(front, QPoint(35, 29) + b, p.claw, scales);
+    front.outline();
+    s.stamp(front, 0, 0);
     if (p.slash)
-        swingTrail(s, {44, 12}, {52, 40}, 5, 2);
+        swingTrail(s, {50, 26}, {53, 42}, 2, 2);
     return s;
 }
 

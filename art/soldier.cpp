@@ -9,7 +9,7 @@ using namespace colours;
 namespace {
 
 // The far side of the body is in shade: its own darker ramps.
-constexpr Ramp farSuit{qRgb(20, 20, 24), qRgb(40, 40, 46), qRgb(58, 58, 66)};
+constexpr Ramp farSuit{qRgb(28, 28, 32), qRgb(48, 48, 56), qRgb(66, 66, 76)};
 constexpr Ramp farArmour{qRgb(36, 44, 24), qRgb(62, 74, 40), qRgb(86, 100, 58)};
 constexpr Ramp farBoots{qRgb(30, 22, 16), qRgb(52, 38, 28), qRgb(70, 52, 38)};
 
@@ -77,8 +77,10 @@ SideFigure soldierSide(const SidePose& pose)
     helmetSide(s, cx);
     leg(s, hip + QPoint(1, 0), l.nearKnee, l.nearFoot, suit, armour, boots);
 
+    s.outline();
+    // Gun and near arm get their own outline, so they stand out from the body.
     SideFigure figure{std::move(s), {}};
-    Sprite& f = figure.sprite;
+    Sprite f(pose.width, 60);
     figure.muzzle = minigun ? drawMinigun(f, grip) : drawPlasmaGun(f, grip);
     // Near arm: shoulder pad, upper arm, armoured forearm to the grip.
     const QPoint elbow = minigun ? QPoint(cx - 2, 24) : (pose.aiming ? QPoint(cx - 1, 20) : QPoint(cx, 24));
@@ -88,6 +90,7 @@ SideFigure soldierSide(const SidePose& pose)
     f.ellipse(cx - 4, 12, 8, 7, armour.base);       // shoulder pad
     f.ellipse(cx - 3, 12, 5, 3, armour.light);
     f.outline();
+    figure.sprite.stamp(f, 0, 0);
     return figure;
 }
 
@@ -99,8 +102,8 @@ void frontalLegs(Sprite& s, int cx, int step)
     for (int side : {-1, 1}) {
         const bool lifted = (side < 0) == (step == 0);
         const QPoint hip(cx + 3 * side, 33);
-        const QPoint knee = hip + QPoint(0, lifted ? 9 : 11);
-        const QPoint foot = hip + QPoint(0, lifted ? 18 : 21);
+        const QPoint knee = hip + QPoint(0, lifted ? 8 : 11);
+        const QPoint foot = hip + QPoint(0, lifted ? 16 : 21);
         s.limb(hip, knee, 5, suit);
         s.limb(knee, foot, 5, armour);
         s.shadedBox(knee.x() - 2, knee.y() - 2, 5, 4, armour);
@@ -166,25 +169,34 @@ Sprite soldierFront(int step)
     s.limb({cx - 8, 23}, {cx - 4, 27}, 4, armour);
     s.limb({cx + 8, 16}, {cx + 8, 22}, 4, suit);
     s.limb({cx + 8, 22}, {cx + 4, 20}, 4, armour);
-    s.line({cx - 8, 28}, {cx + 8, 15}, darkMetal.base, 3);
-    s.line({cx - 4, 25}, {cx + 3, 19}, gunMetal.light, 1);
-    s.box(cx - 3, 22, 2, 2, plasma.base);
-    s.box(cx + 1, 19, 2, 2, plasma.base);
-    s.box(cx + 7, 14, 3, 3, darkMetal.dark);
-    s.dot(cx + 8, 14, plasma.light);
-    s.box(cx - 5, 26, 3, 3, suit.dark);      // gloves
-    s.box(cx + 3, 19, 3, 3, suit.dark);
-    shoulders(s, cx);
-    s.box(cx - 2, 11, 5, 2, suit.dark);      // neck
-    s.ellipse(cx - 6, 0, 13, 12, armour.base);
-    s.ellipse(cx - 4, 1, 6, 3, armour.light);
-    s.box(cx - 6, 8, 13, 2, armour.dark);
-    s.box(cx - 5, 4, 11, 3, visor.base);     // visor band
-    s.box(cx - 4, 4, 4, 1, visor.light);
-    s.box(cx - 3, 9, 7, 4, suit.base);       // respirator with two filters
-    s.dot(cx - 2, 11, suit.light);
-    s.dot(cx + 2, 11, suit.light);
     s.outline();
+    // The gun held across the chest, outlined on its own to read clearly.
+    Sprite gun(26, 60);
+    gun.line({cx - 8, 29}, {cx + 8, 15}, gunMetal.base, 3);
+    gun.line({cx - 8, 28}, {cx + 7, 15}, gunMetal.light, 1);
+    gun.line({cx - 4, 23}, {cx + 3, 17}, darkMetal.dark, 2);
+    gun.box(cx - 3, 22, 2, 2, plasma.base);
+    gun.box(cx + 1, 18, 2, 2, plasma.light);
+    gun.box(cx + 7, 12, 3, 4, darkMetal.base);
+    gun.dot(cx + 8, 12, plasma.light);
+    gun.box(cx - 5, 25, 3, 3, suit.dark); // gloves
+    gun.box(cx + 3, 18, 3, 3, suit.dark);
+    gun.outline();
+    s.stamp(gun, 0, 0);
+    Sprite top(26, 60);
+    Sprite& t = top;
+    shoulders(t, cx);
+    t.box(cx - 2, 11, 5, 2, suit.dark);      // neck
+    t.ellipse(cx - 6, 0, 13, 12, armour.base);
+    t.ellipse(cx - 4, 1, 6, 3, armour.light);
+    t.box(cx - 6, 8, 13, 2, armour.dark);
+    t.box(cx - 5, 4, 11, 3, visor.base);     // visor band
+    t.box(cx - 4, 4, 4, 1, visor.light);
+    t.box(cx - 3, 9, 7, 4, suit.base);       // respirator with two filters
+    t.dot(cx - 2, 11, suit.light);
+    t.dot(cx + 2, 11, suit.light);
+    t.outline();
+    s.stamp(top, 0, 0);
     return s;
 }
 
