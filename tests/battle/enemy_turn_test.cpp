@@ -66,7 +66,7 @@ TEST(EnemyTurn, AStepTakesFourTicksAtEachSpeed)
         EXPECT_EQ(std::vector<int>(lefts.begin(), lefts.begin() + 4), (std::vector<int>{668, 664, 660, 660}));
         EXPECT_EQ(std::vector<std::string>(pictures.begin(), pictures.begin() + 3),
                   (std::vector<std::string>{"an/go1l.bmp", "an/go2l.bmp", "an/go3l.bmp"}));
-        EXPECT_EQ(t.en1.left(), 660);
+        EXPECT_EQ(t.en1.left(), 656) << "the fifth tick begins the next step";
         EXPECT_EQ(t.walksteps, 6);
     }
 }
@@ -237,9 +237,8 @@ TEST(EnemyTurn, AShotDuringTheWalkCannotStallIt)
         Battle b;
         auto& t = b.tb;
         placeMudokopSteps(t, 41); // six steps
-        t.disl.setCaption("5");
         if (c.shotBeforeTheEnd) {
-            b.click(t.en1);
+            b.click(t.char_);
             b.advance(300);
         }
         b.click(t.endturn);

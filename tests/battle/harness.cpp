@@ -43,6 +43,13 @@ void Battle::click(const forms::Element& element)
     clickAt(x, y);
 }
 
+void Battle::clickInPlace(const forms::Element& element)
+{
+    const auto [x, y] = pointOn(element);
+    tb.form.mouseDown(x, y, forms::MouseButton::Left);
+    tb.form.mouseUp(x, y, forms::MouseButton::Left);
+}
+
 void Battle::doubleClick(const forms::Element& element)
 {
     const auto [x, y] = pointOn(element);

@@ -32,7 +32,10 @@ public:
     // A point inside the element where it, and nothing above it, takes the pointer.
     std::pair<int, int> pointOn(const forms::Element& element) const;
     void clickAt(int x, int y, forms::MouseButton button = forms::MouseButton::Left);
+    // Moves onto the element, then presses and releases the left button.
     void click(const forms::Element& element);
+    // Presses and releases without a move first, as when the element came under a resting pointer.
+    void clickInPlace(const forms::Element& element);
     // A second click within the double-click time.
     void doubleClick(const forms::Element& element);
     void hover(const forms::Element& element);

@@ -80,20 +80,20 @@ struct Check {
     bool minigun;
     bool aimed;
     int ap;
-    const char* disl;
+    int steps; // Mudokop's distance, shown by the move onto him before the click
     bool fires;
 };
 
 TEST(Shot, CostAndRangeChecks)
 {
     const Check cases[] = {
-        {"4 points, cost 5", false, false, 4, "10", false},
-        {"5 points, cost 5", false, false, 5, "10", true},
-        {"5 points, aimed cost 6", false, true, 5, "10", false},
-        {"plasma at 35", false, false, 10, "35", true},
-        {"plasma at 36", false, false, 10, "36", false},
-        {"minigun at 25", true, false, 10, "25", true},
-        {"minigun at 26", true, false, 10, "26", false},
+        {"4 points, cost 5", false, false, 4, 10, false},
+        {"5 points, cost 5", false, false, 5, 10, true},
+        {"5 points, aimed cost 6", false, true, 5, 10, false},
+        {"plasma at 35", false, false, 10, 35, true},
+        {"plasma at 36", false, false, 10, 36, false},
+        {"minigun at 25", true, false, 10, 25, true},
+        {"minigun at 26", true, false, 10, 26, false},
     };
     for (const auto& c : cases) {
         Battle b;
@@ -103,7 +103,8 @@ TEST(Shot, CostAndRangeChecks)
         if (c.aimed)
             b.click(t.Image3);
         t.ap = c.ap;
-        t.disl.setCaption(c.disl);
+        aimAt(b, c.steps);
+        ASSERT_EQ(t.disl.caption(), std::to_string(c.steps));
         b.click(t.en1);
         EXPECT_EQ(t.cshoot.running(), c.fires) << c.name;
         const int cost = c.minigun || c.aimed ? 6 : 5;
@@ -118,7 +119,7 @@ TEST(Shot, AnEmptyDistanceIsReportedAndSpendsNothing)
 {
     Battle b;
     auto& t = b.tb;
-    b.click(t.en1);
+    b.clickInPlace(t.en1); // no move over him has filled the readout
     EXPECT_EQ(b.report.messages, std::vector<std::string>{"'' is not a valid integer value."});
     EXPECT_EQ(t.ap, 10);
     EXPECT_FALSE(t.cshoot.running());
