@@ -107,12 +107,17 @@ void Edit::setText(const std::string& text)
         onChange();
 }
 
-TextSize measureText(const Font& font, const std::string& text, int wrapWidth)
+QFont toQFont(const Font& font)
 {
     QFont qfont(QString::fromStdString(font.family));
     qfont.setPixelSize(font.pixelSize);
     qfont.setBold(font.bold);
-    const QFontMetrics metrics(qfont);
+    return qfont;
+}
+
+TextSize measureText(const Font& font, const std::string& text, int wrapWidth)
+{
+    const QFontMetrics metrics(toQFont(font));
     // an empty caption still takes the height of a line (and a blank's width)
     const QString shown = text.empty() ? QStringLiteral(" ") : QString::fromStdString(text);
     if (wrapWidth > 0) {

@@ -10,6 +10,8 @@
 #include "forms/dispatcher.h"
 #include "forms/picture.h"
 
+class QFont;
+
 namespace forms {
 
 struct Rect {
@@ -198,5 +200,8 @@ struct TextSize {
     int width, height;
 };
 TextSize measureText(const Font& font, const std::string& text, int wrapWidth = 0);
+
+// The Qt font a caption is measured and drawn in.
+QFont toQFont(const Font& font);
 
 } // namespace forms

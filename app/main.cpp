@@ -1,0 +1,52 @@
+// The game's entry: the battle screen in its window.
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "battle/tbatform.h"
+#include "desktop/battle_window.h"
+#include "desktop/form_view.h"
+#include "desktop/message_box_report.h"
+#include "desktop/qt_timer_service.h"
+#include "forms/random.h"
+
+namespace {
+
+bool set(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) {
+        std::fputs("krombat: there is no display to open the window on; "
+                   "run it under a virtual one with: xvfb-run -a build/bin/krombat\n",
+                   stderr);
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("КРОМБАТ"));
+    QApplication::setApplicationDisplayName(QStringLiteral("КРОМБАТ"));
+
+    desktop::QtTimerService timers;
+    desktop::MessageBoxReport report;
+    forms::Random random(forms::systemMillisecondClock());
+    const QString pictures =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" KROMBAT_PICS_RELATIVE)) + '/';
+
+    battle::Tbatform batform(pictures.toStdString(), timers, report, random);
+    desktop::BattleWindow window(batform.form);
+    timers.setDeliver([&window](const std::function<void()>& tick) { window.view().deliver(tick); });
+    report.setParent(&window);
+
+    window.create();
+    window.showCentred();
+    return app.exec();
+}

@@ -1,0 +1,85 @@
+#include "desktop/battle_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "desktop/form_view.h"
+#include "desktop/panel_frame.h"
+
+namespace desktop {
+
+BattleWindow::BattleWindow(forms::Form& form)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), form_(form),
+      view_(new FormView(form, this))
+{
+    setWindowTitle(QString::fromStdString(form.caption));
+    setCentralWidget(view_);
+    for (forms::Panel* panel : form.panels())
+        new PanelFrame(*panel, *view_);
+    buildMenu();
+    // the window is as big as the menu bar and the client area, no bigger
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    view_->setFocus();
+
+    form.onClose = [this] {
+        close();
+        QCoreApplication::quit();
+    };
+}
+
+void BattleWindow::buildMenu()
+{
+    for (const forms::MenuItem& item : form_.menu) {
+        const QString caption = QString::fromStdString(item.caption);
+        if (item.items.empty())
+            addMenuItem(*menuBar()->addAction(caption), item);
+        else
+            addSubmenu(*menuBar()->addMenu(caption), item.items);
+    }
+}
+
+void BattleWindow::addSubmenu(QMenu& menu, const std::vector<forms::MenuItem>& items)
+{
+    for (const forms::MenuItem& item : items) {
+        const QString caption = QString::fromStdString(item.caption);
+        if (item.items.empty())
+            addMenuItem(*menu.addAction(caption), item);
+        else
+            addSubmenu(*menu.addMenu(caption), item.items);
+    }
+}
+
+void BattleWindow::addMenuItem(QAction& action, const forms::MenuItem& item)
+{
+    connect(&action, &QAction::triggered, this,
+            [this, name = item.name] { view_->deliver([&] { form_.chooseMenu(name); }); });
+}
+
+void BattleWindow::create()
+{
+    view_->deliver([this] { form_.create(); });
+}
+
+void BattleWindow::showCentred()
+{
+    ensurePolished();
+    adjustSize();
+    if (const QScreen* where = screen()) {
+        QRect area(QPoint(), size());
+        area.moveCenter(where->availableGeometry().center());
+        move(area.topLeft());
+    }
+    show();
+    view_->setFocus();
+}
+
+void BattleWindow::closeEvent(QCloseEvent* event)
+{
+    form_.close();
+    event->accept();
+}
+
+} // namespace desktop

@@ -1,0 +1,39 @@
+// The game's window: the form's caption and menu, the view as the client
+// area of exactly the form's size, the panels above it. It cannot be resized
+// and has no close, minimise or maximise box.
+#pragma once
+
+#include <vector>
+
+#include <QMainWindow>
+#include <QMenu>
+
+#include "forms/form.h"
+
+namespace desktop {
+
+class FormView;
+
+class BattleWindow : public QMainWindow {
+public:
+    explicit BattleWindow(forms::Form& form);
+
+    FormView& view() const { return *view_; }
+    // Runs the form's OnCreate (a failure is reported, the window opens anyway).
+    void create();
+    // Shows the window in the middle of its screen.
+    void showCentred();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    void addSubmenu(QMenu& menu, const std::vector<forms::MenuItem>& items);
+    void addMenuItem(QAction& action, const forms::MenuItem& item);
+
+    forms::Form& form_;
+    FormView* view_;
+};
+
+} // namespace desktop

@@ -1,0 +1,181 @@
+#include "desktop/form_view.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QToolTip>
+
+#include "desktop/keys.h"
+#include "desktop/qt_convert.h"
+
+namespace desktop {
+
+namespace {
+
+bool toFormButton(Qt::MouseButton button, forms::MouseButton& result)
+{
+    switch (button) {
+    case Qt::LeftButton: result = forms::MouseButton::Left; return true;
+    case Qt::RightButton: result = forms::MouseButton::Right; return true;
+    case Qt::MiddleButton: result = forms::MouseButton::Middle; return true;
+    default: return false;
+    }
+}
+
+Qt::CursorShape toQtCursor(forms::Cursor cursor)
+{
+    switch (cursor) {
+    case forms::Cursor::Cross: return Qt::CrossCursor;
+    case forms::Cursor::HandPoint: return Qt::PointingHandCursor;
+    case forms::Cursor::Arrow: break;
+    }
+    return Qt::ArrowCursor;
+}
+
+void paintImage(QPainter& painter, const forms::Image& image)
+{
+    const forms::PicturePtr& picture = image.picture();
+    if (!picture)
+        return;
+    const QImage& pixels = image.seeThrough() ? picture->seeThrough() : picture->opaque();
+    // drawn at its own size from the top-left corner, cut to the element
+    painter.drawImage(QPoint(image.left(), image.top()), pixels,
+                      QRect(0, 0, std::min(image.width(), pixels.width()), std::min(image.height(), pixels.height())));
+}
+
+void paintLabel(QPainter& painter, const forms::Label& label)
+{
+    const forms::Label::Settings& settings = label.settings();
+    const QRect area = toQRect(label.bounds());
+    if (!settings.seeThrough)
+        painter.fillRect(area, toQColor(settings.background));
+    painter.setFont(toQFont(settings.font));
+    painter.setPen(toQColor(settings.font.color));
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (settings.wordWrap ? Qt::TextWordWrap : 0);
+    painter.drawText(area, flags, QString::fromStdString(label.caption()));
+}
+
+} // namespace
+
+FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(form)
+{
+    setFixedSize(form.clientWidth, form.clientHeight);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    // every pixel is painted here: Qt need not clear the background first
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // the client area is a window of its own, as it was on the game's first
+    // platform; tools can then find it by its size
+    setAttribute(Qt::WA_NativeWindow);
+}
+
+void FormView::deliver(const std::function<void()>& input)
+{
+    input();
+    refresh();
+}
+
+void FormView::refresh()
+{
+    for (const forms::Rect& area : form_.takeChanges())
+        update(toQRect(area));
+    for (const auto& listener : listeners_)
+        listener();
+}
+
+void FormView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, toQColor(form_.color));
+    for (const forms::Element* element : form_.elements()) {
+        if (!element->visible())
+            continue;
+        const QRect area = toQRect(element->bounds());
+        if (!area.intersects(dirty))
+            continue;
+        painter.setClipRect(area);
+        if (const auto* image = dynamic_cast<const forms::Image*>(element))
+            paintImage(painter, *image);
+        else if (const auto* label = dynamic_cast<const forms::Label*>(element))
+            paintLabel(painter, *label);
+    }
+}
+
+void FormView::updateCursor(const QPoint& at)
+{
+    const Qt::CursorShape shape = toQtCursor(form_.cursorAt(at.x(), at.y()));
+    if (cursor().shape() != shape)
+        setCursor(shape);
+}
+
+void FormView::mousePressEvent(QMouseEvent* event)
+{
+    forms::MouseButton button;
+    if (!toFormButton(event->button(), button))
+        return;
+    const QPoint at = event->position().toPoint();
+    deliver([&] { form_.mouseDown(at.x(), at.y(), button); });
+    updateCursor(at);
+}
+
+// Qt delivers the second press of a double click as a press followed by this
+// event; the press has reached the form already, so only the click is called off.
+void FormView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        deliver([&] { form_.doubleClick(); });
+}
+
+void FormView::mouseReleaseEvent(QMouseEvent* event)
+{
+    forms::MouseButton button;
+    if (!toFormButton(event->button(), button))
+        return;
+    const QPoint at = event->position().toPoint();
+    deliver([&] { form_.mouseUp(at.x(), at.y(), button); });
+    updateCursor(at);
+}
+
+void FormView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    deliver([&] { form_.mouseMove(at.x(), at.y()); });
+    updateCursor(at);
+}
+
+// Auto-repeat presses reach the form as repeated key-downs; the releases the
+// system makes up between them do not, so a held key ends in one key-up.
+void FormView::keyPressEvent(QKeyEvent* event)
+{
+    const int key = virtualKey(event->key());
+    const unsigned shift = shiftState(event->modifiers());
+    deliver([&] { form_.keyDown(key, shift); });
+}
+
+void FormView::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat())
+        return;
+    const int key = virtualKey(event->key());
+    const unsigned shift = shiftState(event->modifiers());
+    deliver([&] { form_.keyUp(key, shift); });
+}
+
+bool FormView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (const forms::Element* element = form_.hintAt(help->pos().x(), help->pos().y()))
+            QToolTip::showText(help->globalPos(), QString::fromStdString(element->hint), this,
+                               toQRect(element->screenBounds()));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+} // namespace desktop

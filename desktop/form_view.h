@@ -1,0 +1,45 @@
+// The form's client area: draws the images and labels in creation order and
+// hands pointer and key input to the form. Everything handed to the form
+// (here, by the menu, the panel's controls or a timer) goes through
+// deliver(), which then repaints exactly what the form reports as changed.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QWidget>
+
+#include "forms/form.h"
+
+namespace desktop {
+
+class FormView : public QWidget {
+public:
+    explicit FormView(forms::Form& form, QWidget* parent = nullptr);
+
+    forms::Form& form() const { return form_; }
+
+    // Runs one piece of input on the form, then repaints what it changed and
+    // tells the listeners (the panels keep their widgets in step).
+    void deliver(const std::function<void()>& input);
+    void addListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void refresh();
+    void updateCursor(const QPoint& at);
+
+    forms::Form& form_;
+    std::vector<std::function<void()>> listeners_;
+};
+
+} // namespace desktop

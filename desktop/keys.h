@@ -1,0 +1,13 @@
+// Qt's keys and modifiers in the form's terms: the virtual-key codes and the
+// shift state the game's handlers were written against.
+#pragma once
+
+#include <Qt>
+
+namespace desktop {
+
+// 0 for a key the game has no code for.
+int virtualKey(int qtKey);
+unsigned shiftState(Qt::KeyboardModifiers modifiers);
+
+} // namespace desktop

@@ -1,0 +1,158 @@
+#include "desktop/panel_frame.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "desktop/form_view.h"
+#include "desktop/qt_convert.h"
+
+namespace desktop {
+
+namespace {
+
+// The "all done" glyph: two green ticks, one behind the other.
+QIcon doubleTick()
+{
+    QPixmap pixmap(18, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    auto tick = [&](qreal dx, const QColor& colour) {
+        QPainterPath path;
+        path.moveTo(dx + 1, 8);
+        path.lineTo(dx + 5, 12);
+        path.lineTo(dx + 12, 3);
+        painter.setPen(QPen(colour, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(path);
+    };
+    tick(0, QColor(0, 100, 0));
+    tick(5, QColor(0, 160, 0));
+    return QIcon(pixmap);
+}
+
+void place(QWidget& widget, const forms::Element& element)
+{
+    widget.setGeometry(toQRect(element.bounds()));
+    widget.setVisible(element.visible());
+    widget.setEnabled(element.enabled());
+}
+
+} // namespace
+
+QFont controlFont()
+{
+    forms::Font font;
+    font.pixelSize = 11;
+    font.bold = true;
+    return toQFont(font);
+}
+
+PanelFrame::PanelFrame(forms::Panel& panel, FormView& view) : QFrame(&view), panel_(panel), view_(view)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    // the bevel's light and shadow come from the panel's own colour
+    setPalette(QPalette(toQColor(panel.color)));
+    setAutoFillBackground(true);
+    setFont(controlFont());
+    setGeometry(toQRect(panel.screenBounds()));
+
+    std::vector<std::pair<int, QWidget*>> tabStops;
+    for (forms::Element* child : panel.children()) {
+        if (auto* label = dynamic_cast<forms::Label*>(child))
+            addLabel(*label);
+        else if (auto* radio = dynamic_cast<forms::RadioButton*>(child))
+            tabStops.emplace_back(radio->tabOrder, addRadioButton(*radio));
+        else if (auto* edit = dynamic_cast<forms::Edit*>(child))
+            tabStops.emplace_back(edit->tabOrder, addEdit(*edit));
+        else if (auto* button = dynamic_cast<forms::Button*>(child))
+            tabStops.emplace_back(button->tabOrder, addButton(*button));
+    }
+    std::stable_sort(tabStops.begin(), tabStops.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabStops.size(); ++i)
+        QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+
+    setVisible(panel.visible());
+    view.addListener([this] { follow(); });
+}
+
+void PanelFrame::follow()
+{
+    if (panel_.visible() == isVisible())
+        return;
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
+    setVisible(panel_.visible());
+    if (!panel_.visible() && hadFocus)
+        view_.setFocus();
+}
+
+void PanelFrame::addLabel(const forms::Label& label)
+{
+    const auto& settings = label.settings();
+    auto* widget = new QLabel(QString::fromStdString(label.caption()), this);
+    widget->setFont(toQFont(settings.font));
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, toQColor(settings.font.color));
+    colours.setColor(QPalette::Window, toQColor(settings.background));
+    widget->setPalette(colours);
+    widget->setAutoFillBackground(!settings.seeThrough);
+    widget->setWordWrap(settings.wordWrap);
+    widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(*widget, label);
+}
+
+QWidget* PanelFrame::addRadioButton(forms::RadioButton& radio)
+{
+    auto* group = findChild<QButtonGroup*>();
+    if (!group)
+        group = new QButtonGroup(this); // exclusive: one choice per panel
+    auto* widget = new QRadioButton(QString::fromStdString(radio.caption), this);
+    group->addButton(widget);
+    widget->setChecked(radio.checked());
+    place(*widget, radio);
+    radio.onChange = [widget, &radio] { widget->setChecked(radio.checked()); };
+    connect(widget, &QRadioButton::toggled, widget, [this, &radio](bool on) {
+        if (on)
+            view_.deliver([&] { radio.setChecked(true); });
+    });
+    return widget;
+}
+
+QWidget* PanelFrame::addEdit(forms::Edit& edit)
+{
+    auto* widget = new QLineEdit(QString::fromStdString(edit.text()), this);
+    place(*widget, edit);
+    edit.onChange = [widget, &edit] {
+        const QString text = QString::fromStdString(edit.text());
+        if (widget->text() != text)
+            widget->setText(text);
+    };
+    connect(widget, &QLineEdit::textEdited, widget, [this, &edit](const QString& text) {
+        view_.deliver([&] { edit.setText(text.toStdString()); });
+    });
+    return widget;
+}
+
+QWidget* PanelFrame::addButton(forms::Button& button)
+{
+    auto* widget = new QPushButton(doubleTick(), QString::fromStdString(button.caption), this);
+    place(*widget, button);
+    // a click by pointer, Space or Return alike
+    connect(widget, &QPushButton::clicked, widget, [this, &button] {
+        view_.deliver([&] { view_.form().run(button.onClick); });
+    });
+    return widget;
+}
+
+} // namespace desktop

@@ -1,0 +1,120 @@
+// The panel's real controls and the form's model stay in step both ways.
+#include "desktop/panel_frame.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "desktop/form_view.h"
+#include "fixture.h"
+
+namespace {
+
+using forms::Rect;
+
+struct PanelFixture {
+    desktop_test::FormFixture f;
+    forms::Panel& panel = f.form.add<forms::Panel>("panel", Rect{10, 10, 80, 60});
+    forms::Label& note = f.form.addTo<forms::Label>(panel, "note", Rect{2, 50, 0, 0}, "note", forms::Label::Settings{});
+    forms::RadioButton& one = f.form.addTo<forms::RadioButton>(panel, "one", Rect{2, 2, 60, 12}, "one", 2);
+    forms::RadioButton& two = f.form.addTo<forms::RadioButton>(panel, "two", Rect{2, 14, 60, 12}, "two", 0);
+    forms::Edit& edit = f.form.addTo<forms::Edit>(panel, "edit", Rect{2, 26, 60, 12}, "", 1);
+    forms::Button& button = f.form.addTo<forms::Button>(panel, "button", Rect{2, 38, 60, 12}, "Готово", 3);
+    int pressed = 0;
+    std::unique_ptr<desktop::FormView> view;
+    desktop::PanelFrame* frame = nullptr;
+
+    PanelFixture()
+    {
+        one.setChecked(true);
+        edit.setText("7");
+        button.onClick = [this] { ++pressed; };
+        view = std::make_unique<desktop::FormView>(f.form);
+        frame = new desktop::PanelFrame(panel, *view);
+        view->show();
+    }
+    template <class W>
+    W* widget(const char* text) const
+    {
+        for (W* w : frame->findChildren<W*>())
+            if (w->text() == QString::fromUtf8(text))
+                return w;
+        return nullptr;
+    }
+};
+
+TEST(PanelFrame, ControlsStartAsTheModelAndSitAtItsPlaces)
+{
+    PanelFixture p;
+    EXPECT_EQ(p.frame->geometry(), QRect(10, 10, 80, 60));
+    ASSERT_TRUE(p.widget<QRadioButton>("one"));
+    EXPECT_TRUE(p.widget<QRadioButton>("one")->isChecked());
+    EXPECT_FALSE(p.widget<QRadioButton>("two")->isChecked());
+    EXPECT_EQ(p.widget<QRadioButton>("two")->geometry(), QRect(2, 14, 60, 12));
+    ASSERT_TRUE(p.widget<QLineEdit>("7"));
+    ASSERT_TRUE(p.widget<QPushButton>("Готово"));
+    EXPECT_FALSE(p.widget<QPushButton>("Готово")->icon().isNull());
+    ASSERT_TRUE(p.widget<QLabel>("note"));
+}
+
+TEST(PanelFrame, TheTabKeyFollowsTheTabOrder)
+{
+    PanelFixture p;
+    EXPECT_EQ(p.widget<QRadioButton>("two")->nextInFocusChain(), p.widget<QLineEdit>("7"));
+    EXPECT_EQ(p.widget<QLineEdit>("7")->nextInFocusChain(), p.widget<QRadioButton>("one"));
+    EXPECT_EQ(p.widget<QRadioButton>("one")->nextInFocusChain(), p.widget<QPushButton>("Готово"));
+}
+
+TEST(PanelFrame, TheModelMovesTheControls)
+{
+    PanelFixture p;
+    p.view->deliver([&] { p.two.setChecked(true); p.edit.setText(""); });
+    EXPECT_TRUE(p.widget<QRadioButton>("two")->isChecked());
+    EXPECT_FALSE(p.widget<QRadioButton>("one")->isChecked());
+    EXPECT_TRUE(p.widget<QLineEdit>(""));
+}
+
+TEST(PanelFrame, TheControlsMoveTheModel)
+{
+    PanelFixture p;
+    QTest::mouseClick(p.widget<QRadioButton>("two"), Qt::LeftButton);
+    EXPECT_TRUE(p.two.checked());
+    EXPECT_FALSE(p.one.checked());
+
+    QLineEdit* line = p.widget<QLineEdit>("7");
+    line->setFocus();
+    QTest::keyClicks(line, "5");
+    EXPECT_EQ(p.edit.text(), "75");
+
+    QPushButton* done = p.widget<QPushButton>("Готово");
+    QTest::mouseClick(done, Qt::LeftButton);
+    done->setFocus();
+    QTest::keyClick(done, Qt::Key_Space);
+    EXPECT_EQ(p.pressed, 2);
+}
+
+TEST(PanelFrame, FollowsThePanelAndGivesTheKeyboardBackWhenHidden)
+{
+    PanelFixture p;
+    // left alone, Qt would hand the focus on to the next control in the window
+    auto* other = new QLineEdit(p.view.get());
+    other->show();
+    p.view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.view.get()));
+    p.view->deliver([&] { p.panel.setVisible(false); });
+    EXPECT_FALSE(p.frame->isVisible());
+    p.view->deliver([&] { p.panel.setVisible(true); });
+    EXPECT_TRUE(p.frame->isVisible());
+    QLineEdit* line = p.widget<QLineEdit>("7");
+    line->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), line);
+    p.view->deliver([&] { p.panel.setVisible(false); });
+    EXPECT_EQ(QApplication::focusWidget(), p.view.get());
+}
+
+} // namespace
