@@ -30,6 +30,17 @@ void plasmaBolt(Sprite& s, QPoint m)
     s.dot(x + 4, y + 2, visor.base);
 }
 
+void plasmaBoltShort(Sprite& s, QPoint m)
+{
+    const int x = m.x(), y = m.y();
+    s.box(x + 1, y - 2, 4, 5, plasma.dark); // the bolt's head, glowing
+    s.box(x + 1, y - 1, 4, 3, plasma.base);
+    s.box(x + 2, y, 3, 1, plasma.light);
+    s.box(x, y - 3, 1, 7, visor.base);      // flash at the muzzle
+    s.box(x - 1, y - 1, 2, 3, plasma.base);
+    s.dot(x, y, visor.light);
+}
+
 void muzzleFlash(Sprite& s, QPoint m, int variant)
 {
     const int x = m.x(), y = m.y();

@@ -12,6 +12,9 @@ namespace art {
 void plasmaGlow(Sprite& s, QPoint muzzle);
 // The bolt leaving the muzzle, with its flash.
 void plasmaBolt(Sprite& s, QPoint muzzle);
+// The same moment with only a few pixels of room past the muzzle: the flash
+// and the bolt's head as it leaves, cut off at the sprite's edge.
+void plasmaBoltShort(Sprite& s, QPoint muzzle);
 // Minigun muzzle flash; the two variants alternate during a burst.
 void muzzleFlash(Sprite& s, QPoint muzzle, int variant);
 // Spent brass falling from the gun; variant picks where each case is.

@@ -30,6 +30,19 @@ Sprite plasmaShot(bool firing)
     return std::move(f.sprite);
 }
 
+// Facing left the frame shares the stand picture's top-left corner and cannot
+// reach past it, so the shot is drawn in the stand picture's width with the
+// gun drawn back until the muzzle, its glow and a short bolt fit in front.
+Sprite plasmaShotInStandWidth(bool firing)
+{
+    SideFigure f = soldierSide({Carry::PlasmaGun, legs::standing, true, 28, 7});
+    if (firing)
+        plasmaBoltShort(f.sprite, f.muzzle);
+    else
+        plasmaGlow(f.sprite, f.muzzle);
+    return std::move(f.sprite);
+}
+
 Sprite minigunBurst(int frame)
 {
     SideFigure f = soldierSide({Carry::Minigun, legs::standing, false, 50});
@@ -64,8 +77,8 @@ void writeRunTimePictures(Output& out)
 
     out.bmp("pics/an/gs1p.bmp", facingRight(plasmaShot(false)));
     out.bmp("pics/an/gs2p.bmp", facingRight(plasmaShot(true)));
-    out.bmp("pics/an/gs1l.bmp", facingLeft(plasmaShot(false)));
-    out.bmp("pics/an/gs2l.bmp", facingLeft(plasmaShot(true)));
+    out.bmp("pics/an/gs1l.bmp", facingLeft(plasmaShotInStandWidth(false)));
+    out.bmp("pics/an/gs2l.bmp", facingLeft(plasmaShotInStandWidth(true)));
     out.bmp("pics/an/ms1p.bmp", facingRight(minigunBurst(0)));
     out.bmp("pics/an/ms2p.bmp", facingRight(minigunBurst(1)));
 

@@ -71,7 +71,9 @@ SideFigure soldierSide(const SidePose& pose)
     leg(s, hip + QPoint(-1, 0), l.farKnee, l.farFoot, farSuit, farArmour, farBoots);
     // The far arm reaches for the barrel (or the minigun's handle).
     const QPoint farShoulder(cx + 1, 16);
-    const QPoint grip = minigun ? QPoint(cx + 3, 27) : (pose.aiming ? QPoint(cx + 4, 19) : QPoint(cx + 4, 22));
+    const QPoint back(pose.gunBack, 0);
+    const QPoint grip =
+        (minigun ? QPoint(cx + 3, 27) : (pose.aiming ? QPoint(cx + 4, 19) : QPoint(cx + 4, 22))) - back;
     s.limb(farShoulder, grip + (minigun ? QPoint(2, -6) : QPoint(6, -2)), 3, farSuit);
     torsoSide(s, cx, minigun);
     helmetSide(s, cx);
@@ -83,7 +85,8 @@ SideFigure soldierSide(const SidePose& pose)
     Sprite f(pose.width, 60);
     figure.muzzle = minigun ? drawMinigun(f, grip) : drawPlasmaGun(f, grip);
     // Near arm: shoulder pad, upper arm, armoured forearm to the grip.
-    const QPoint elbow = minigun ? QPoint(cx - 2, 24) : (pose.aiming ? QPoint(cx - 1, 20) : QPoint(cx, 24));
+    const QPoint elbow =
+        (minigun ? QPoint(cx - 2, 24) : (pose.aiming ? QPoint(cx - 1, 20) : QPoint(cx, 24))) - QPoint(pose.gunBack / 2, 0);
     f.limb({cx, 16}, elbow, 4, suit);
     f.limb(elbow, grip + QPoint(0, 1), 4, armour);
     f.box(grip.x() - 1, grip.y(), 3, 3, suit.dark); // glove

@@ -27,6 +27,10 @@ struct SidePose {
     Legs legs = legs::standing;
     bool aiming = false; // gun raised to the eye
     int width = 28;
+    // Pixels the gun and hands are drawn back towards the body, so a short
+    // frame still holds the muzzle (facing left the frame cannot grow past
+    // the muzzle, only behind the back).
+    int gunBack = 0;
 };
 
 struct SideFigure {

@@ -2,6 +2,7 @@
 // the right kind and size, see-through where the game expects it, and the
 // picture tool giving the same bytes on every run.
 #include <map>
+#include <ostream>
 #include <string>
 
 #include <QDir>
@@ -90,6 +91,65 @@ TEST_P(RunTimePicture, IsSeeThroughAroundTheFigure)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pics, RunTimePicture, ::testing::ValuesIn(figures));
+
+// The game draws every picture of a figure from its top-left corner, so a
+// frame that replaces a stand picture must keep the body where the stand
+// picture has it, or the figure jumps while the frame shows.
+enum class Rows {
+    Legs, // the lower half of the picture
+    Hips, // belt and hips only: a walking stride reaches past the standing feet
+};
+
+struct Replacement {
+    const char* stand; // under pics/
+    const char* frame; // shown at the stand picture's corner
+    Rows rows;
+};
+
+// The first column with a figure pixel (not the key colour) in those rows.
+int leftmostBodyColumn(const QImage& image, Rows rows)
+{
+    const int top = rows == Rows::Legs ? image.height() / 2 : 31;
+    const int bottom = rows == Rows::Legs ? image.height() : 36;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = top; y < bottom; ++y)
+            if ((image.pixel(x, y) | 0xFF000000u) != spriteKey)
+                return x;
+    return image.width();
+}
+
+std::ostream& operator<<(std::ostream& os, const Replacement& r) { return os << r.stand << " -> " << r.frame; }
+
+// dead.bmp is left out: the fall moves the figure on purpose.
+const Replacement replacements[] = {
+    {"staygun.bmp", "an/gs1p.bmp", Rows::Legs},    {"staygun.bmp", "an/gs2p.bmp", Rows::Legs},
+    {"staygunl.bmp", "an/gs1l.bmp", Rows::Legs},   {"staygunl.bmp", "an/gs2l.bmp", Rows::Legs},
+    {"staymini.bmp", "an/ms1p.bmp", Rows::Legs},   {"staymini.bmp", "an/ms2p.bmp", Rows::Legs},
+    {"staygun.bmp", "an/go1p.bmp", Rows::Hips},    {"staygun.bmp", "an/go2p.bmp", Rows::Hips},
+    {"staymini.bmp", "an/go1p.bmp", Rows::Hips},   {"staymini.bmp", "an/go2p.bmp", Rows::Hips},
+    {"staygunl.bmp", "an/go1l.bmp", Rows::Hips},   {"staygunl.bmp", "an/go2l.bmp", Rows::Hips},
+    {"staygunl.bmp", "an/go3l.bmp", Rows::Hips},   {"stayminil.bmp", "an/go1l.bmp", Rows::Hips},
+    {"stayminil.bmp", "an/go2l.bmp", Rows::Hips},  {"staygun.bmp", "an/go1v.bmp", Rows::Hips},
+    {"staygun.bmp", "an/go2v.bmp", Rows::Hips},    {"staygun.bmp", "an/go1n.bmp", Rows::Hips},
+    {"staygun.bmp", "an/go2n.bmp", Rows::Hips},    {"staymini.bmp", "an/go1v.bmp", Rows::Hips},
+    {"staymini.bmp", "an/go2v.bmp", Rows::Hips},   {"staymini.bmp", "an/go1n.bmp", Rows::Hips},
+    {"staymini.bmp", "an/go2n.bmp", Rows::Hips},
+};
+
+class ReplacingFrame : public ::testing::TestWithParam<Replacement> {};
+
+TEST_P(ReplacingFrame, KeepsTheBodyWhereTheStandPictureHasIt)
+{
+    const Replacement& r = GetParam();
+    const auto stand = forms::Picture::load(sourceDir + "/pics/" + r.stand);
+    const auto frame = forms::Picture::load(sourceDir + "/pics/" + r.frame);
+    const int standX = leftmostBodyColumn(stand->opaque(), r.rows);
+    const int frameX = leftmostBodyColumn(frame->opaque(), r.rows);
+    EXPECT_LT(standX, stand->width()) << "no body in " << r.stand;
+    EXPECT_NEAR(frameX, standX, 2) << r.frame << " body at x " << frameX << ", " << r.stand << " at x " << standX;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pics, ReplacingFrame, ::testing::ValuesIn(replacements));
 
 enum class Clear { None, Corners, Key };
 
