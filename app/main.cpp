@@ -1,6 +1,7 @@
 // The game's entry: the battle screen in its window.
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
 
     battle::Tbatform batform(pictures.toStdString(), timers, report, random);
     desktop::BattleWindow window(batform.form);
+    window.setWindowIcon(QIcon(QStringLiteral(":/form/icon.png")));
     timers.setDeliver([&window](const std::function<void()>& tick) { window.view().deliver(tick); });
     report.setParent(&window);
 

@@ -54,17 +54,20 @@ screenshot() {
     import -window root "$shot"
 }
 
-if [[ $scenario == menu_exit ]]; then
-    # the client area is a window of its own, just below the menu bar
-    client=$(xwininfo -children -id "$window" | awk '/ 753x537\+0\+[0-9]+ /{print $0}')
-    [[ -n $client ]] || fail "no 753x537 client area in the window: $(xwininfo -children -id "$window")"
-    menu_h=$(sed -E 's/.* 753x537\+0\+([0-9]+) .*/\1/' <<<"$client")
-    [[ $win_w -eq 753 && $win_h -eq $((537 + menu_h)) ]] ||
-        fail "window is ${win_w}x${win_h}, expected 753x$((537 + menu_h)) (menu bar $menu_h)"
-    ((menu_h >= 15 && menu_h <= 40)) || fail "menu bar is $menu_h pixels high"
-    ((win_x >= (1024 - win_w) / 2 - 1 && win_x <= (1024 - win_w) / 2 + 1)) || fail "not centred: x = $win_x"
-    ((win_y >= (768 - win_h) / 2 - 1 && win_y <= (768 - win_h) / 2 + 1)) || fail "not centred: y = $win_y"
+# the client area is a window of its own, just below the menu bar
+client=$(xwininfo -children -id "$window" | awk '/ 753x537\+0\+[0-9]+ /{print $0}')
+[[ -n $client ]] || fail "no 753x537 client area in the window named КРОМБАТ (an error box?)"
+menu_h=$(sed -E 's/.* 753x537\+0\+([0-9]+) .*/\1/' <<<"$client")
+[[ $win_w -eq 753 && $win_h -eq $((537 + menu_h)) ]] ||
+    fail "window is ${win_w}x${win_h}, expected 753x$((537 + menu_h)) (menu bar $menu_h)"
+((menu_h >= 15 && menu_h <= 40)) || fail "menu bar is $menu_h pixels high"
+((win_x >= (1024 - win_w) / 2 - 1 && win_x <= (1024 - win_w) / 2 + 1)) || fail "not centred: x = $win_x"
+((win_y >= (768 - win_h) / 2 - 1 && win_y <= (768 - win_h) / 2 + 1)) || fail "not centred: y = $win_y"
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+grep -q "minimum size: $win_w by $win_h" <<<"$hints" && grep -q "maximum size: $win_w by $win_h" <<<"$hints" ||
+    fail "the window can be resized: $hints"
 
+if [[ $scenario == menu_exit ]]; then
     # drawn pictures: the ground and the control panel are not the black of the window
     cx=$win_x cy=$((win_y + menu_h))
     for _ in $(seq 30); do
