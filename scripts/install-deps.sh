@@ -7,6 +7,7 @@ packages=(
     cmake ninja-build g++ qt6-base-dev libgl1-mesa-dev
     libgtest-dev libgmock-dev libbenchmark-dev libgif-dev libx11-dev
     xvfb xauth xdotool x11-utils imagemagick fonts-liberation2
+    dpkg-dev file desktop-file-utils
 )
 
 missing=()
