@@ -1,0 +1,459 @@
+#include "soak_game.h"
+
+#include <algorithm>
+#include <iostream>
+#include <sstream>
+
+namespace soak {
+
+namespace {
+
+constexpr int clientWidth = 753, clientHeight = 537;
+constexpr std::uint32_t millisecondsPerDay = 86400000;
+
+// The longest an enemies' turn may take, in timer ticks: a walk of seven
+// steps of four ticks, the attack's eight, the duel's 49, and room to spare.
+constexpr std::int64_t enemyTurnTicks = 100;
+
+const char* buttonName(forms::MouseButton button)
+{
+    switch (button) {
+    case forms::MouseButton::Left: return "left";
+    case forms::MouseButton::Right: return "right";
+    case forms::MouseButton::Middle: return "middle";
+    }
+    return "?";
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Texts typed into the speed box: good, out of range, and not numbers at all.
+const char* const typedTexts[] = {"",    "0",    "1",     "10",  "150",        "199",         "200",
+                                  "-5",  " 150", "$64",   "150 ", "abc",       "99999999999", "2147483647",
+                                  "-2147483648", "0x1F", "x10", "+50", "$",    "-",           " ",
+                                  "1e3", "12a",  "$FFFFFFFF", "007", "  42", "4294967296"};
+
+const int otherKeys[] = {0, 8, 9, 13, 16, 17, 18, 27, 32, 33, 36, 41, 45, 46, 65, 87, 90, 112, 255, 1000};
+
+} // namespace
+
+bool Clock::start(forms::Timer& timer, int intervalMs)
+{
+    if (timer.name() == "endgame" && endgameStartedAt < 0)
+        endgameStartedAt = now();
+    return VirtualClock::start(timer, intervalMs);
+}
+
+std::string describe(const Event& e)
+{
+    std::ostringstream out;
+    const std::string at = e.aim.empty() ? "" : " [" + e.aim + "]";
+    switch (e.kind) {
+    case Event::Kind::Click:
+        out << "click " << buttonName(e.button) << " " << e.x << "," << e.y << at;
+        break;
+    case Event::Kind::DoubleClick:
+        out << "double-click " << e.x << "," << e.y << at;
+        break;
+    case Event::Kind::Drag:
+        out << "drag " << buttonName(e.button) << " " << e.x << "," << e.y << " -> " << e.x2 << "," << e.y2 << at;
+        break;
+    case Event::Kind::Move:
+        out << "move " << e.x << "," << e.y << at;
+        break;
+    case Event::Kind::Keys:
+        out << "key " << e.key << " x" << e.repeats << " shift " << e.shift << " then up";
+        break;
+    case Event::Kind::KeyDown:
+        out << "key down " << e.key << " shift " << e.shift;
+        break;
+    case Event::Kind::KeyUp:
+        out << "key up " << e.key;
+        break;
+    case Event::Kind::Menu:
+        out << "menu " << e.text;
+        break;
+    case Event::Kind::Type:
+        out << "type " << quoted(e.text) << " into custom";
+        break;
+    case Event::Kind::Advance:
+        out << "advance " << e.ms << " ms";
+        break;
+    case Event::Kind::Stall:
+        out << "stall " << e.ms << " ms";
+        break;
+    }
+    return out.str();
+}
+
+Game::Game(std::uint64_t seed, const std::string& picFolder, bool verbose)
+    : seed_(seed), verbose_(verbose), rng_(seed), millisecondBase_(static_cast<std::uint32_t>(rng_() % millisecondsPerDay)),
+      random_([this] { return static_cast<std::uint32_t>((millisecondBase_ + clock_.now()) % millisecondsPerDay); }),
+      tb_(picFolder, clock_, report_, random_)
+{
+    tb_.form.create();
+    lastHp_ = tb_.hp;
+    for (int i = 1; i <= 3; ++i)
+        lastEnhp_[i] = tb_.enhp[i];
+
+    // Most games run fast, so many turns fit in the budget; some keep the
+    // normal pace, a few go slow.
+    auto panel = [this](const char* radio, const std::string& typed) {
+        scripted_.push_back(Event{.kind = Event::Kind::Menu, .text = "N6"});
+        const forms::Element& r = *tb_.form.find(radio);
+        const forms::Rect b = r.screenBounds();
+        scripted_.push_back(Event{.kind = Event::Kind::Click, .x = b.left + 4, .y = b.top + 4, .aim = radio});
+        if (!typed.empty())
+            scripted_.push_back(Event{.kind = Event::Kind::Type, .text = typed});
+        const forms::Rect done = tb_.BitBtn1.screenBounds();
+        scripted_.push_back(
+            Event{.kind = Event::Kind::Click, .x = done.left + done.width / 2, .y = done.top + done.height / 2, .aim = "BitBtn1"});
+    };
+    const int pace = below(100);
+    if (pace < 55)
+        panel("sfast", "");
+    else if (pace < 75)
+        panel("snorm", std::to_string(between(1, 40)));
+    else if (pace < 95)
+        ; // the normal pace of 100
+    else
+        panel("sslow", "");
+    std::reverse(scripted_.begin(), scripted_.end());
+}
+
+void Game::aim(Event& e, bool interesting)
+{
+    auto& t = tb_;
+    if (interesting) {
+        std::vector<const forms::Element*> targets;
+        if (t.speedp.visible() && below(100) < 65) {
+            targets = {&t.BitBtn1, &t.BitBtn1, &t.BitBtn1, &t.sfast, &t.snorm, &t.sslow, &t.custom, &t.speedp, &t.Label1};
+        } else {
+            targets = {&t.gup,    &t.gdown,  &t.gleft,   &t.gright,  &t.en1,     &t.en1,     &t.en1,
+                       &t.en1,    &t.char_,  &t.Image3,  &t.Image2,  &t.endturn, &t.endturn, &t.endturn,
+                       &t.Image4, &t.Image16, &t.en2,    &t.en3};
+        }
+        const forms::Element* target = targets[below(static_cast<int>(targets.size()))];
+        const forms::Rect r = target->screenBounds();
+        const int left = std::max(r.left, 0), top = std::max(r.top, 0);
+        const int right = std::min(r.left + r.width, clientWidth), bottom = std::min(r.top + r.height, clientHeight);
+        if (left < right && top < bottom) {
+            e.x = between(left, right - 1);
+            e.y = between(top, bottom - 1);
+            e.aim = target->name();
+            return;
+        }
+    }
+    e.x = below(clientWidth);
+    e.y = below(clientHeight);
+}
+
+Event Game::pointerEvent(Event::Kind kind)
+{
+    Event e{.kind = kind};
+    aim(e, below(100) < 60);
+    const int b = below(100);
+    e.button = b < 85 ? forms::MouseButton::Left : b < 97 ? forms::MouseButton::Right : forms::MouseButton::Middle;
+    if (kind == Event::Kind::Drag) {
+        Event end{};
+        aim(end, below(100) < 50);
+        e.x2 = end.x;
+        e.y2 = end.y;
+        if (!end.aim.empty())
+            e.aim += (e.aim.empty() ? "" : " ") + std::string("-> ") + end.aim;
+    }
+    return e;
+}
+
+Event Game::nextEvent()
+{
+    if (!scripted_.empty()) {
+        Event e = scripted_.back();
+        scripted_.pop_back();
+        return e;
+    }
+    const int r = below(1000);
+    if (r < 280) {
+        Event e{.kind = Event::Kind::Advance};
+        const int range = below(100);
+        const std::int64_t due = clock_.nextDue();
+        if (range < 35)
+            e.ms = between(1, 150);
+        else if (range < 70)
+            e.ms = between(150, 1500);
+        else if (range < 85)
+            e.ms = between(1500, 6000);
+        else if (range < 95 && due > clock_.now())
+            e.ms = due - clock_.now() - below(2); // to the next tick, or just before it
+        else
+            e.ms = between(6000, 20000);
+        return e;
+    }
+    if (r < 300)
+        return Event{.kind = Event::Kind::Stall, .ms = between(20, 4000)};
+    if (r < 630)
+        return pointerEvent(Event::Kind::Click);
+    if (r < 680) {
+        Event e = pointerEvent(Event::Kind::DoubleClick);
+        e.button = forms::MouseButton::Left;
+        return e;
+    }
+    if (r < 710)
+        return pointerEvent(Event::Kind::Drag);
+    if (r < 810)
+        return pointerEvent(Event::Kind::Move);
+    if (r < 920) {
+        Event e{.kind = r < 900 ? Event::Kind::Keys : r < 910 ? Event::Kind::KeyDown : Event::Kind::KeyUp};
+        e.key = below(100) < 75 ? between(battle::VK_LEFT, battle::VK_DOWN)
+                                : otherKeys[below(static_cast<int>(std::size(otherKeys)))];
+        e.repeats = below(100) < 60 ? 1 : between(2, 8);
+        const unsigned shifts[] = {forms::NoShift, forms::NoShift, forms::ShiftKey, forms::AltKey, forms::CtrlKey,
+                                   forms::ShiftKey | forms::CtrlKey};
+        e.shift = shifts[below(static_cast<int>(std::size(shifts)))];
+        return e;
+    }
+    if (r < 960) {
+        // "Выход" is rare, so most games end by a fall
+        const int m = below(400);
+        const char* item = m < 3 ? "N2" : m < 120 ? "N4" : m < 360 ? "N6" : m < 375 ? "N1" : m < 390 ? "N3" : "N5";
+        return Event{.kind = Event::Kind::Menu, .text = item};
+    }
+    if (tb_.speedp.visible()) {
+        Event e{.kind = Event::Kind::Type};
+        if (below(100) < 70)
+            e.text = typedTexts[below(static_cast<int>(std::size(typedTexts)))];
+        else
+            e.text = std::to_string(between(-300, 400));
+        return e;
+    }
+    return pointerEvent(Event::Kind::Click);
+}
+
+void Game::apply(const Event& e)
+{
+    forms::Form& form = tb_.form;
+    switch (e.kind) {
+    case Event::Kind::Click:
+        form.mouseMove(e.x, e.y);
+        form.mouseDown(e.x, e.y, e.button);
+        form.mouseUp(e.x, e.y, e.button);
+        break;
+    case Event::Kind::DoubleClick:
+        form.mouseMove(e.x, e.y);
+        form.mouseDown(e.x, e.y, forms::MouseButton::Left);
+        form.mouseUp(e.x, e.y, forms::MouseButton::Left);
+        if (!form.closed()) {
+            form.mouseDown(e.x, e.y, forms::MouseButton::Left);
+            form.doubleClick();
+            form.mouseUp(e.x, e.y, forms::MouseButton::Left);
+        }
+        break;
+    case Event::Kind::Drag:
+        form.mouseMove(e.x, e.y);
+        form.mouseDown(e.x, e.y, e.button);
+        form.mouseMove((e.x + e.x2) / 2, (e.y + e.y2) / 2);
+        form.mouseMove(e.x2, e.y2);
+        form.mouseUp(e.x2, e.y2, e.button);
+        break;
+    case Event::Kind::Move:
+        form.mouseMove(e.x, e.y);
+        (void)form.cursorAt(e.x, e.y);
+        (void)form.hintAt(e.x, e.y);
+        break;
+    case Event::Kind::Keys:
+        for (int i = 0; i < e.repeats && !form.closed(); ++i)
+            form.keyDown(e.key, e.shift);
+        form.keyUp(e.key, e.shift);
+        break;
+    case Event::Kind::KeyDown:
+        form.keyDown(e.key, e.shift);
+        break;
+    case Event::Kind::KeyUp:
+        form.keyUp(e.key, e.shift);
+        break;
+    case Event::Kind::Menu:
+        if (e.text == "N2")
+            exited_ = true;
+        form.chooseMenu(e.text);
+        break;
+    case Event::Kind::Type:
+        tb_.custom.setText(e.text);
+        break;
+    case Event::Kind::Advance:
+        advance(e.ms);
+        break;
+    case Event::Kind::Stall:
+        stall(e.ms);
+        break;
+    }
+    form.takeChanges(); // as a front end would, each time it paints
+}
+
+// Time moves tick by tick, so the invariants hold between any two ticks too.
+void Game::advance(std::int64_t ms)
+{
+    const std::int64_t target = clock_.now() + ms;
+    for (std::int64_t due = clock_.nextDue(); due >= 0 && due <= target; due = clock_.nextDue()) {
+        clock_.advance(due - clock_.now());
+        ++ticks_;
+        if (verbose_)
+            std::cout << "      tick at " << clock_.now() << ": " << state() << "\n";
+        if (!check("after a tick") || tb_.form.closed())
+            return;
+    }
+    clock_.advance(target - clock_.now());
+}
+
+void Game::stall(std::int64_t ms)
+{
+    if (inEnemyTurn_)
+        stalledInTurn_ += ms;
+    clock_.stall(ms);
+    ++ticks_;
+}
+
+bool Game::check(const char* when)
+{
+    if (!failure_.empty())
+        return false;
+    auto& t = tb_;
+    std::ostringstream fault;
+    const std::int64_t now = clock_.now();
+    const int enemyTimers = int(t.e1activate.running()) + int(t.e2activate.running()) + int(t.e3activate.running());
+
+    if (t.ap < 0)
+        fault << "ap is " << t.ap;
+    else if (t.playerturn && enemyTimers != 0)
+        fault << enemyTimers << " enemy timers run during the player's turn";
+    else if (!t.playerturn && enemyTimers != 1)
+        fault << enemyTimers << " enemy timers run during the enemies' turn";
+
+    // The enemies' turn must come back within a bounded time at the slowest
+    // speed it saw; time lost to a stalled event loop does not count.
+    if (fault.str().empty()) {
+        if (!t.playerturn) {
+            if (!inEnemyTurn_) {
+                inEnemyTurn_ = true;
+                turnStart_ = now;
+                stalledInTurn_ = 0;
+                slowestSpeedInTurn_ = t.speed;
+                ++enemyTurns_;
+            }
+            slowestSpeedInTurn_ = std::max(slowestSpeedInTurn_, t.speed);
+            const std::int64_t bound = enemyTurnTicks * (slowestSpeedInTurn_ + 100) + stalledInTurn_;
+            if (now - turnStart_ > bound)
+                fault << "the enemies' turn started at " << turnStart_ << " has not come back after " << now - turnStart_
+                      << " ms (bound " << bound << " ms at speed " << slowestSpeedInTurn_ << ")";
+        } else if (inEnemyTurn_) {
+            inEnemyTurn_ = false;
+            longestTurnMs_ = std::max(longestTurnMs_, now - turnStart_ - stalledInTurn_);
+        }
+    }
+
+    if (fault.str().empty()) {
+        if (t.hp > lastHp_)
+            fault << "hp rose from " << lastHp_ << " to " << t.hp;
+        for (int i = 1; i <= 3 && fault.str().empty(); ++i)
+            if (t.enhp[i] > lastEnhp_[i])
+                fault << "enhp[" << i << "] rose from " << lastEnhp_[i] << " to " << t.enhp[i];
+        lastHp_ = t.hp;
+        for (int i = 1; i <= 3; ++i)
+            lastEnhp_[i] = t.enhp[i];
+    }
+
+    // A fall, and only a fall, starts the countdown; the window closes 3000 ms on.
+    if (fault.str().empty()) {
+        const bool fallen = t.hp <= 0 || t.enhp[1] <= 0;
+        const bool counting = clock_.endgameStartedAt >= 0;
+        if (fallen != counting)
+            fault << (fallen ? "a fall without the end-of-game countdown" : "the end-of-game countdown without a fall");
+        else if (counting && !t.form.closed() && now >= clock_.endgameStartedAt + 3000)
+            fault << "the window is still open " << now - clock_.endgameStartedAt << " ms after the fall";
+    }
+
+    // Every message is one of the four kinds; with the real pictures only a
+    // bad number can occur, and its text is the empty readout or the typed speed.
+    for (; messagesSeen_ < report_.messages.size() && fault.str().empty(); ++messagesSeen_) {
+        const std::string& m = report_.messages[messagesSeen_];
+        const std::string intHead = "'", intTail = "' is not a valid integer value.";
+        const std::string fileHead = "Cannot open file ";
+        const bool integer = m.size() >= intHead.size() + intTail.size() && m.compare(0, 1, intHead) == 0 &&
+                             m.compare(m.size() - intTail.size(), intTail.size(), intTail) == 0;
+        const bool known = integer || m == "Bitmap image is not valid." || m == "Not enough timers available." ||
+                           (m.size() > fileHead.size() + 1 && m.compare(0, fileHead.size(), fileHead) == 0 && m.back() == '.');
+        if (!known) {
+            fault << "an unknown message: " << quoted(m);
+        } else if (!integer) {
+            fault << "with the real pictures only a bad number may be reported, but got " << quoted(m);
+        } else {
+            const std::string text = m.substr(1, m.size() - intHead.size() - intTail.size());
+            if (!text.empty() && text != t.custom.text())
+                fault << "a bad number that is neither the empty readout nor the typed speed: " << quoted(m);
+            ++integerMessages_;
+        }
+    }
+
+    if (fault.str().empty())
+        return true;
+    failure_ = std::string(when) + " at " + std::to_string(now) + " ms: " + fault.str();
+    return false;
+}
+
+std::string Game::state() const
+{
+    const auto& t = tb_;
+    std::ostringstream out;
+    out << "t=" << clock_.now() << " hp=" << t.hp << " ap=" << t.ap << " enhp=" << t.enhp[1] << "/" << t.enhp[2] << "/"
+        << t.enhp[3] << (t.playerturn ? " player" : " enemies") << " speed=" << t.speed << " anim=" << t.anim
+        << " step=" << t.attackstep << " walk=" << t.walksteps << " attacks=" << t.attacks << " ch=" << t.chframe.left()
+        << "," << t.chframe.top() << " en1=" << t.en1frame.left() << " disl=" << quoted(t.disl.caption()) << " timers:";
+    for (const auto& timer : t.form.timers())
+        if (timer->running())
+            out << " " << timer->name() << "/" << timer->interval();
+    if (t.speedp.visible())
+        out << " [speed panel, custom " << quoted(t.custom.text()) << "]";
+    if (t.form.closed())
+        out << " CLOSED";
+    return out.str();
+}
+
+bool Game::play(int eventBudget)
+{
+    if (!check("at the start"))
+        return false;
+    if (verbose_)
+        std::cout << "game " << seed_ << ": " << state() << "\n";
+    for (events_ = 0; events_ < eventBudget && !tb_.form.closed(); ++events_) {
+        const Event e = nextEvent();
+        log_.push_back(std::to_string(events_) + ": " + describe(e));
+        if (verbose_)
+            std::cout << log_.back() << "\n";
+        apply(e);
+        if (verbose_)
+            std::cout << "   -> " << state() << "\n";
+        for (std::size_t i = messagesSeen_; verbose_ && i < report_.messages.size(); ++i)
+            std::cout << "   message: " << report_.messages[i] << "\n";
+        if (!check(("after event " + std::to_string(events_)).c_str()))
+            return false;
+    }
+    return true;
+}
+
+void Game::addTo(Totals& totals) const
+{
+    const auto& t = tb_;
+    ++totals.games;
+    totals.events += events_;
+    totals.ticks += ticks_;
+    totals.virtualMs += clock_.now();
+    totals.playerFalls += t.hp <= 0;
+    totals.mudokopFalls += t.enhp[1] <= 0;
+    totals.exits += exited_;
+    totals.closedAfterFall += t.form.closed() && !exited_;
+    totals.budgetEnds += !t.form.closed();
+    totals.enemyTurns += enemyTurns_;
+    totals.longestTurnMs = std::max(totals.longestTurnMs, longestTurnMs_);
+    totals.integerMessages += integerMessages_;
+}
+
+} // namespace soak

@@ -1,0 +1,103 @@
+// One soak game: a battle screen on virtual time, driven by a seeded stream
+// of random player events, with the game's invariants checked after every
+// event and after every batch of timer ticks.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "battle/tbatform.h"
+#include "forms/virtual_clock.h"
+
+namespace soak {
+
+// A virtual clock that remembers when the end-of-game countdown first started.
+class Clock : public forms::VirtualClock {
+public:
+    bool start(forms::Timer& timer, int intervalMs) override;
+    std::int64_t endgameStartedAt = -1;
+};
+
+struct Report : forms::ErrorReport {
+    std::vector<std::string> messages;
+    void show(const std::string& message) override { messages.push_back(message); }
+};
+
+struct Event {
+    enum class Kind { Click, DoubleClick, Drag, Move, Keys, KeyDown, KeyUp, Menu, Type, Advance, Stall };
+    Kind kind = Kind::Advance;
+    int x = 0, y = 0, x2 = 0, y2 = 0;
+    forms::MouseButton button = forms::MouseButton::Left;
+    int key = 0, repeats = 1;
+    unsigned shift = 0;
+    std::string text = {}; // the menu item or the typed text
+    std::string aim = {};  // the element aimed at, for the log only
+    std::int64_t ms = 0;
+};
+
+std::string describe(const Event& event);
+
+// Totals over many games.
+struct Totals {
+    std::int64_t games = 0, events = 0, ticks = 0, virtualMs = 0;
+    std::int64_t playerFalls = 0, mudokopFalls = 0, exits = 0, closedAfterFall = 0, budgetEnds = 0;
+    std::int64_t enemyTurns = 0, longestTurnMs = 0, integerMessages = 0;
+};
+
+class Game {
+public:
+    Game(std::uint64_t seed, const std::string& picFolder, bool verbose);
+
+    // Plays until the window closes or the event budget is spent. Returns
+    // false at the first broken invariant; failure() then says which.
+    bool play(int eventBudget);
+
+    const std::string& failure() const { return failure_; }
+    std::uint64_t seed() const { return seed_; }
+    // The events so far, one a line, numbered from 0.
+    const std::vector<std::string>& log() const { return log_; }
+    void addTo(Totals& totals) const;
+
+private:
+    Event nextEvent();
+    Event pointerEvent(Event::Kind kind);
+    void aim(Event& event, bool interesting);
+    void apply(const Event& event);
+    void advance(std::int64_t ms);
+    void stall(std::int64_t ms);
+    // Checks every invariant; records the first broken one in failure_.
+    bool check(const char* when);
+    std::string state() const;
+
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(rng_); }
+    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+
+    std::uint64_t seed_;
+    bool verbose_;
+    std::mt19937_64 rng_;
+    std::uint32_t millisecondBase_;
+
+    Clock clock_;
+    Report report_;
+    forms::Random random_;
+    battle::Tbatform tb_;
+
+    std::vector<Event> scripted_; // the speed chosen at the start, played first
+    std::vector<std::string> log_;
+    std::string failure_;
+    bool exited_ = false;
+
+    // what the checks remember between events
+    std::int32_t lastHp_ = 0;
+    std::int32_t lastEnhp_[4] = {};
+    std::size_t messagesSeen_ = 0;
+    bool inEnemyTurn_ = false;
+    std::int64_t turnStart_ = 0, stalledInTurn_ = 0;
+    std::int32_t slowestSpeedInTurn_ = 0;
+    std::int64_t enemyTurns_ = 0, longestTurnMs_ = 0, ticks_ = 0, integerMessages_ = 0;
+    int events_ = 0;
+};
+
+} // namespace soak

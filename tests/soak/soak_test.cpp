@@ -1,0 +1,137 @@
+// The soak: many whole games of random clicks, keys, menu commands, typed
+// speeds and timer runs on virtual time, each checked after every event.
+//
+//   KROMBAT_SOAK_SEED=<n>    replays game n alone, printing every event and tick
+//   KROMBAT_SOAK_GAMES=<n>   how many games (1000)
+//   KROMBAT_SOAK_FIRST=<n>   the seed of the first game (1)
+//   KROMBAT_SOAK_EVENTS=<n>  the event budget of a game (400)
+//   KROMBAT_SOAK_PICS=<dir/> the picture folder (the game's own pics/)
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iomanip>
+#include <iostream>
+
+#include <gtest/gtest.h>
+
+#include "soak_game.h"
+
+// The sanitizers end the program with abort(), so the game being played can
+// still be named.
+extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }
+extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
+
+namespace {
+
+std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
+}
+
+std::string pictureFolder()
+{
+    const char* value = std::getenv("KROMBAT_SOAK_PICS");
+    std::string folder = value && *value ? value : KROMBAT_PICS_DIR;
+    if (folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+std::string replayCommand(std::uint64_t seed)
+{
+    std::string command = "KROMBAT_SOAK_SEED=" + std::to_string(seed);
+    for (const char* name : {"KROMBAT_SOAK_EVENTS", "KROMBAT_SOAK_PICS"})
+        if (const char* value = std::getenv(name); value && *value)
+            command += std::string(" ") + name + "=" + value;
+    return command + " " + ::testing::internal::GetArgvs()[0];
+}
+
+void printGame(const soak::Game& game, std::ostream& out)
+{
+    out << "game " << game.seed() << " failed: " << game.failure() << "\n"
+        << "events of game " << game.seed() << ":\n";
+    for (const std::string& line : game.log())
+        out << "  " << line << "\n";
+    out << "replay: " << replayCommand(game.seed()) << "\n";
+}
+
+// The game being played, for a sanitizer's report.
+const soak::Game* current = nullptr;
+
+void onAbort(int)
+{
+    if (current) {
+        std::cerr << "game " << current->seed() << " was stopped at event "
+                  << (current->log().empty() ? 0 : current->log().size() - 1) << "; events of the game:\n";
+        for (const std::string& line : current->log())
+            std::cerr << "  " << line << "\n";
+        std::cerr << "replay: " << replayCommand(current->seed()) << std::endl;
+    }
+    std::signal(SIGABRT, SIG_DFL);
+    std::abort();
+}
+
+// Every picture the game reads at run time must be there, or the soak would
+// only see a broken game.
+void expectPictures(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    for (const char* name : {"staygun.bmp", "dead.bmp", "turnon.gif", "turnoff.gif", "an/go1v.bmp", "an/gs1p.bmp",
+                             "an/ms2p.bmp", "an/dch6.bmp", "an/alh1.bmp", "an/go3l.bmp"})
+        ASSERT_TRUE(fs::exists(folder + name)) << "the picture folder " << folder << " lacks " << name
+                                               << " (draw the pictures with krombat-art --out <dir> and set "
+                                                  "KROMBAT_SOAK_PICS=<dir>/pics/)";
+}
+
+TEST(Soak, RandomGamesKeepTheInvariants)
+{
+    const std::string folder = pictureFolder();
+    expectPictures(folder);
+    std::signal(SIGABRT, onAbort);
+    const int budget = static_cast<int>(fromEnvironment("KROMBAT_SOAK_EVENTS", 400));
+
+    if (const std::uint64_t seed = fromEnvironment("KROMBAT_SOAK_SEED", 0)) {
+        soak::Game game(seed, folder, true);
+        current = &game;
+        const bool kept = game.play(budget);
+        current = nullptr;
+        if (!kept)
+            ADD_FAILURE() << "game " << seed << " failed: " << game.failure();
+        return;
+    }
+
+    const std::uint64_t first = fromEnvironment("KROMBAT_SOAK_FIRST", 1);
+    const std::uint64_t games = fromEnvironment("KROMBAT_SOAK_GAMES", 1000);
+    const auto started = std::chrono::steady_clock::now();
+    soak::Totals totals;
+    std::vector<std::uint64_t> failed;
+    for (std::uint64_t seed = first; seed < first + games; ++seed) {
+        soak::Game game(seed, folder, false);
+        current = &game;
+        const bool kept = game.play(budget);
+        current = nullptr;
+        game.addTo(totals);
+        if (!kept) {
+            if (failed.empty())
+                printGame(game, std::cout);
+            else
+                std::cout << "game " << seed << " failed: " << game.failure() << "\n";
+            failed.push_back(seed);
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    std::cout << std::fixed << std::setprecision(2) << "soak: " << totals.games << " games, " << totals.events
+              << " events, " << totals.ticks << " tick batches, " << totals.virtualMs / 3600000.0 << " virtual hours, "
+              << totals.enemyTurns << " enemies' turns (longest " << totals.longestTurnMs << " ms)\n"
+              << "soak: falls: player " << totals.playerFalls << ", Mudokop " << totals.mudokopFalls
+              << "; closed after a fall " << totals.closedAfterFall << ", exits by \"Выход\" " << totals.exits
+              << ", out of events " << totals.budgetEnds << "; bad numbers reported " << totals.integerMessages << "\n"
+              << "soak: " << seconds << " s\n";
+    EXPECT_TRUE(failed.empty()) << failed.size() << " games failed; the first is " << failed.front() << "; replay with "
+                                << replayCommand(failed.front());
+}
+
+} // namespace
