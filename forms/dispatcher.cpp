@@ -11,14 +11,16 @@ std::string withFullStop(const std::string& message)
     return message;
 }
 
-void Dispatcher::run(const Handler& handler)
+bool Dispatcher::run(const Handler& handler)
 {
     if (!handler)
-        return;
+        return true;
     try {
         handler();
+        return true;
     } catch (const Failure& failure) {
         report_.show(withFullStop(failure.what()));
+        return false;
     }
 }
 

@@ -23,7 +23,8 @@ std::string withFullStop(const std::string& message);
 class Dispatcher {
 public:
     explicit Dispatcher(ErrorReport& report) : report_(report) {}
-    void run(const Handler& handler);
+    // Returns false when the handler failed (and was reported).
+    bool run(const Handler& handler);
 
 private:
     ErrorReport& report_;

@@ -97,10 +97,9 @@ Cursor Form::cursorAt(int x, int y) const
     return e ? e->cursor : Cursor::Arrow;
 }
 
-void Form::deliver(Element* target, const Handler Element::*handler)
+bool Form::deliver(Element* target, const Handler Element::*handler)
 {
-    if (target)
-        dispatcher_.run(target->*handler);
+    return !target || dispatcher_.run(target->*handler);
 }
 
 void Form::mouseDown(int x, int y, MouseButton button)
@@ -130,7 +129,9 @@ void Form::mouseUp(int x, int y, MouseButton button)
         if (click) {
             if (auto* radio = dynamic_cast<RadioButton*>(pressed))
                 radio->setChecked(true);
-            deliver(pressed, &Element::onClick);
+            // the release's mouse-up belongs to the same event: a failed click ends it
+            if (!deliver(pressed, &Element::onClick))
+                return;
         }
     }
     deliver(target, &Element::onMouseUp);

@@ -99,7 +99,7 @@ private:
     Element* search(int x, int y, bool needEnabled) const;
     // The element a pointer event goes to: the captured one while the left button is held.
     Element* pointerTarget(int x, int y) const;
-    void deliver(Element* target, const Handler Element::*handler);
+    bool deliver(Element* target, const Handler Element::*handler);
 
     Dispatcher dispatcher_;
     TimerService& timerService_;

@@ -280,6 +280,8 @@ TEST_F(PointerTest, AFailingHandlerIsReportedAndStopsThere)
     EXPECT_FALSE(after);
     EXPECT_EQ(report.messages, (std::vector<std::string>{"Cannot open file /tmp/x/y.bmp."}));
     EXPECT_EQ(form.captured(), nullptr);
+    // the release's mouse-up goes with the click that failed
+    EXPECT_EQ(take(), (Log{"front:down", "front:click"}));
 
     take();
     form.mouseMove(10, 10);
