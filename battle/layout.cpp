@@ -175,6 +175,10 @@ Tbatform::Tbatform(std::string folder, forms::TimerService& timers, forms::Error
     au.setCaption("КРОМБАТ. Пошаговая битва с Мудокопом. Программирование, рисунки и тесты: "
                   "команда разработчиков КРОМБАТа.");
     speedp.setVisible(false);
+    forms::Font controls = text(11, true, colors::windowText).font;
+    for (forms::Control* control : std::initializer_list<forms::Control*>{&sslow, &snorm, &sfast, &BitBtn1})
+        control->font = controls;
+    custom.font = form.font; // the edit box takes the window's font
     snorm.setChecked(true);
     BitBtn1.onClick = [this] { BitBtn1Click(); };
 }

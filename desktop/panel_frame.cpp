@@ -42,20 +42,14 @@ QIcon doubleTick()
 
 void place(QWidget& widget, const forms::Element& element)
 {
+    if (const auto* control = dynamic_cast<const forms::Control*>(&element))
+        widget.setFont(toQFont(control->font));
     widget.setGeometry(toQRect(element.bounds()));
     widget.setVisible(element.visible());
     widget.setEnabled(element.enabled());
 }
 
 } // namespace
-
-QFont controlFont()
-{
-    forms::Font font;
-    font.pixelSize = 11;
-    font.bold = true;
-    return toQFont(font);
-}
 
 PanelFrame::PanelFrame(forms::Panel& panel, FormView& view) : QFrame(&view), panel_(panel), view_(view)
 {
@@ -64,7 +58,6 @@ PanelFrame::PanelFrame(forms::Panel& panel, FormView& view) : QFrame(&view), pan
     // the bevel's light and shadow come from the panel's own colour
     setPalette(QPalette(toQColor(panel.color)));
     setAutoFillBackground(true);
-    setFont(controlFont());
     setGeometry(toQRect(panel.screenBounds()));
 
     std::vector<std::pair<int, QWidget*>> tabStops;

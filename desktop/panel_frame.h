@@ -30,7 +30,4 @@ private:
     FormView& view_;
 };
 
-// The panel's controls speak in this font.
-QFont controlFont();
-
 } // namespace desktop
