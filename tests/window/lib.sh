@@ -1,0 +1,80 @@
+# Shared by the window tests: a virtual X display, the game's window on it,
+# screenshots and pixel reads. Sourced by a script that has set
+#   scenario  (a name for the screenshots) and artifacts (their folder).
+# The script stops at the first failed command (set -euo pipefail is set here).
+set -euo pipefail
+mkdir -p "$artifacts"
+work=$(mktemp -d)
+xvfb_pid= game_pid=
+cleanup() {
+    [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    [[ -s $work/game.log ]] && { echo "--- the program said:" >&2; cat "$work/game.log" >&2; }
+    exit 1
+}
+
+# A virtual screen of 1024 x 768 on the first free display number.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+    [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$work/display")"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
+
+# start_game PROGRAM: runs it in the background (game_pid, its output in game.log).
+start_game() {
+    "$1" >"$work/game.log" 2>&1 &
+    game_pid=$!
+}
+
+geometry() { # prints: x y width height of a window
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
+                            /^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print x, y, w, h}'
+}
+
+# find_window: the one window called КРОМБАТ (an error box would be a second)
+# and its 753 x 537 client area just below the menu bar. Sets window, win_x,
+# win_y, win_w, win_h, menu_h and cx, cy: the client area's corner on the screen.
+find_window() {
+    timeout 15 xdotool search --sync --onlyvisible --name '^КРОМБАТ$' >/dev/null || fail "no window named КРОМБАТ appeared"
+    sleep 0.2 # let a box that opens with the window show up too
+    local windows
+    mapfile -t windows < <(xdotool search --onlyvisible --name '^КРОМБАТ$')
+    [[ ${#windows[@]} -eq 1 ]] || fail "${#windows[@]} windows named КРОМБАТ: an error box opened?"
+    window=${windows[0]}
+    read -r win_x win_y win_w win_h < <(geometry "$window")
+    local client
+    client=$(xwininfo -children -id "$window" | awk '/ 753x537\+0\+[0-9]+ /{print $0}')
+    [[ -n $client ]] || fail "no 753x537 client area in the window named КРОМБАТ (an error box?)"
+    menu_h=$(sed -E 's/.* 753x537\+0\+([0-9]+) .*/\1/' <<<"$client")
+    cx=$win_x cy=$((win_y + menu_h))
+}
+
+# screenshot NAME: the whole screen into $artifacts/window-<scenario>-NAME.png (kept in $shot)
+screenshot() {
+    shot="$artifacts/window-$scenario-$1.png"
+    import -window root "$shot"
+}
+
+# pixel X Y: the colour at a point of the screen in $shot as "r g b"
+pixel() {
+    convert "$shot" -crop "1x1+$1+$2" -depth 8 -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
+}
+
+# wait_exit SECONDS: waits for the program to end; sets status (its exit code).
+# Fails if it is still running after SECONDS.
+wait_exit() {
+    local steps=$(($1 * 20))
+    for _ in $(seq "$steps"); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$game_pid" 2>/dev/null && fail "still running $1 s after being told to close"
+    status=0
+    wait "$game_pid" || status=$?
+    game_pid=
+}
