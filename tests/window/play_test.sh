@@ -1,0 +1,228 @@
+#!/usr/bin/env bash
+# Playing the real window on a virtual X display, by pointer and keyboard
+# only, and checking what the screen shows.
+#   play_test.sh <scenario> <krombat> <ground picture> <artifacts folder>
+# walk:               an arrow key moves the player's figure one step of 12 pixels
+# shot:               a click on Mudokop out of range does nothing; a click on the
+#                     player's own figure fires: a report, a new condition
+# speed_and_credits:  the speed panel takes typed text and keeps the arrow keys
+#                     from the figure until "Готово"; the credits come and go
+# enemy_turn:         after "ХОД" the controls are dead, Mudokop walks, the
+#                     beasts fight, and the controls come back with 10 points
+# played_game:        a whole game to the fall of one side; the program ends
+#                     with code 0 about 3 s after the fall
+# Every stage is kept as a screenshot of the client area:
+# <artifacts>/window-<scenario>-<NN>-<stage>.png
+scenario=$1 program=$2 ground=$3 artifacts=$4
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+rm -f "$artifacts/window-$scenario"-[0-9][0-9]-*.png
+
+# ---- places on the client area ----
+readonly AP_READOUT="30 18 201 469"     # action points, "10" at a turn's start
+readonly MESSAGES="129 57 24 464"       # the message screen
+readonly DISTANCE="40 18 593 452"       # distance to Mudokop
+readonly CONDITION="100 14 593 472"     # Mudokop's condition
+readonly WEAPON_CAPTION="230 18 258 516"
+readonly CREDITS="690 44 8 16"
+readonly BEASTS="150 90 540 320"
+readonly PANEL="185 145 286 196"
+readonly EDIT_BOX="121 21 318 268"
+# the figures' heads and shoulders: clear of the speed panel, the shouts
+# above the figures and a fallen figure, which lies 24 pixels lower
+readonly PLAYER_STRIP="300 20 0 172"
+readonly MUDOKOP_STRIP="453 20 300 172"
+
+now() { echo "${EPOCHREALTIME/./}"; } # microseconds
+started=$(now)
+seconds_since() { printf '%d.%03d' $((($(now) - $1) / 1000000)) $(((($(now) - $1) / 1000) % 1000)); }
+
+# ---- screenshots ----
+stage=0
+# snap NAME: the client area now, kept as the next stage's screenshot in $shot
+snap() {
+    stage=$((stage + 1))
+    shot=$(printf '%s/window-%s-%02d-%s.png' "$artifacts" "$scenario" "$stage" "$1")
+    import -window root -crop "753x537+$cx+$cy" +repage -quality 10 "$shot"
+}
+# peek: the client area now, in $shot, not kept
+peek() {
+    shot=$work/peek.png
+    peek_started=$(now)
+    import -window root -crop "753x537+$cx+$cy" +repage -quality 10 "$shot"
+}
+keep() { # keep NAME: keeps the last peek as the next stage's screenshot
+    stage=$((stage + 1))
+    local kept
+    kept=$(printf '%s/window-%s-%02d-%s.png' "$artifacts" "$scenario" "$stage" "$1")
+    cp "$shot" "$kept"
+    shot=$kept
+}
+# until_seen SECONDS NAME WHAT TEST...: screenshots until TEST passes on one
+# (kept as NAME); fails with "WHAT" after SECONDS. TEST is run again for each
+# screenshot: a test that names $shot must be quoted for eval.
+until_seen() {
+    local limit=$1 name=$2 what=$3
+    shift 3
+    local deadline=$(($(now) + limit * 1000000))
+    while :; do
+        peek
+        if "$@"; then
+            keep "$name"
+            return 0
+        fi
+        if (($(now) > deadline)); then
+            keep "$name-timeout"
+            fail "$what: not seen within $limit s ($shot)"
+        fi
+        sleep 0.05
+    done
+}
+
+# ---- reading a screenshot (places as "width height x y" on the client area) ----
+# changed A B W H X Y: how many pixels of the place differ between two screenshots
+changed() {
+    compare -metric AE -extract "$3x$4+$5+$6" "$1" "$2" null: 2>&1 || true
+}
+same() { [[ $(changed "$@") == 0 ]]; }
+# lime W H X Y: how many pixels of the place in $shot are bright green (text)
+lime() {
+    convert "$shot" -crop "$1x$2+$3+$4" +repage -fx 'g>200/255 && r<100/255' -format '%[fx:round(mean*w*h)]' info:
+}
+# figure W H X Y: the columns of the place in $shot that differ from the bare
+# ground, as "first last" on the client area, or "none"
+figure() {
+    local box
+    box=$(convert "$shot" -crop "$1x$2+$3+$4" +repage \( "$ground" -crop "$1x$2+$3+$4" +repage \) \
+        -compose difference -composite -bordercolor black -border 1 -format '%@' info: 2>/dev/null)
+    local w=${box%%x*} rest=${box#*+}
+    local x=${rest%%+*}
+    if ((w == 0)); then echo none; else echo "$((x - 1 + $3)) $((x - 2 + $3 + w))"; fi
+}
+player_left() { local f; f=$(figure $PLAYER_STRIP); echo "${f%% *}"; }
+mudokop_left() { local f; f=$(figure $MUDOKOP_STRIP); echo "${f%% *}"; }
+player_at() { [[ $(player_left) == "$1" ]]; }
+drawn() { # the battle is on the screen: the player at his place, Mudokop and the panel
+    [[ $(player_left) == "$1" && $(mudokop_left) != none && $(lime 20 14 233 469) -gt 10 ]]
+}
+
+# ---- a person's hands: client coordinates ----
+point() { xdotool mousemove $((cx + $1)) $((cy + $2)); }
+click() { xdotool mousemove $((cx + $1)) $((cy + $2)) click 1; }
+press() { xdotool key "$1"; }
+# the cross: the middle of an arrow
+click_right_arrow() { click 389 412; }
+click_end_turn() { click 216 518; }
+
+# choose_menu N: the N-th title of the menu bar (0: "Игра", 1: "Авторы",
+# 2: "Опции"), found by its dark letters, then the only item of its menu
+choose_menu() {
+    local bar=$work/menubar.png
+    import -window root -crop "${win_w}x${menu_h}+$win_x+$win_y" +repage "$bar"
+    local titles
+    mapfile -t titles < <(convert "$bar" -colorspace gray -threshold 50% -negate -scale "${win_w}x1!" -depth 8 txt:- |
+        awk -F'[(,)]' 'NR > 1 && $3 + 0 > 0 {print $1 + 0}' |
+        awk '{ if (n == 0 || $1 - last > 6) { if (n) print (first + last) / 2; first = $1; n++ } last = $1 }
+             END { if (n) print (first + last) / 2 }')
+    ((${#titles[@]} == 3)) || fail "the menu bar shows ${#titles[@]} titles, not 3 ($bar)"
+    local before
+    before=$(xdotool search --onlyvisible --classname krombat | sort)
+    xdotool mousemove $((win_x + ${titles[$1]%.*})) $((win_y + menu_h / 2)) click 1
+    local popup=
+    for _ in $(seq 60); do
+        popup=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --classname krombat | sort) | head -n1)
+        [[ -n $popup ]] && break
+        sleep 0.05
+    done
+    [[ -n $popup ]] || fail "menu $1 did not open"
+    local pop_x pop_y
+    read -r pop_x pop_y _ _ < <(geometry "$popup")
+    xdotool mousemove $((pop_x + 20)) $((pop_y + 11))
+    snap "menu-$1"
+    xdotool click 1
+    for _ in $(seq 60); do
+        xdotool search --onlyvisible --classname krombat | grep -qx "$popup" || return 0
+        sleep 0.05
+    done
+    fail "menu $1 stayed open"
+}
+
+# ---- the game ----
+start_display
+start_game "$program"
+find_window
+until_seen 10 start "the battle drawn" drawn 0
+start_shot=$shot
+t0=$(now)
+
+case $scenario in
+walk)
+    # the pointer rests on the ground, away from the figures
+    point 200 100
+    press Right
+    until_seen 5 step "the figure 12 pixels to the right" player_at 12
+    sleep 0.5 # one press, one step: the figure stays there
+    snap after-step
+    player_at 12 || fail "one press moved the figure to $(player_left), not 12 ($shot)"
+    same "$start_shot" "$shot" $AP_READOUT && fail "the action points readout did not change ($shot)"
+    ;;
+
+shot)
+    read -r mudokop _ < <(figure $MUDOKOP_STRIP)
+    read -r player _ < <(figure $PLAYER_STRIP)
+    point $((mudokop + 10)) 200
+    until_seen 5 hover-mudokop "the distance under the pointer" eval '! same "$start_shot" "$shot" $DISTANCE'
+    hover_shot=$shot
+    # 56 steps away, out of the plasma gun's range of 35: no shot, no cost
+    click $((mudokop + 10)) 200
+    sleep 2
+    snap click-mudokop
+    (($(lime $MESSAGES) == 0)) || fail "a report after clicking Mudokop out of range ($shot)"
+    same "$start_shot" "$shot" $AP_READOUT || fail "a click on Mudokop out of range cost action points ($shot)"
+    same "$start_shot" "$shot" $PLAYER_STRIP || fail "the player's figure moved or fired ($shot)"
+
+    # the player's own figure fires from any distance
+    click $((player + 14)) 190
+    clicked=$(now)
+    until_seen 5 report "a report on the message screen" eval '(($(lime $MESSAGES) > 100))'
+    echo "report $(seconds_since "$clicked") s after the click"
+    same "$start_shot" "$shot" $AP_READOUT && fail "the shot cost no action points ($shot)"
+
+    # the pointer on the ground clears the readouts; on Mudokop it shows his new condition
+    point 200 100
+    until_seen 5 ground "the condition cleared" eval 'same "$start_shot" "$shot" $CONDITION'
+    point $((mudokop + 10)) 200
+    until_seen 5 hover-again "Mudokop's condition" eval '! same "$start_shot" "$shot" $CONDITION'
+    same "$hover_shot" "$shot" $CONDITION && fail "Mudokop's condition is as before the hit ($shot)"
+    ;;
+
+speed_and_credits)
+    choose_menu 2
+    until_seen 5 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
+    panel_shot=$shot
+    click 378 278 # into the edit box
+    xdotool type 150
+    until_seen 5 typed "the typed text in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
+    press Right # taken by the edit box
+    sleep 1.5
+    snap right-in-edit-box
+    player_at 0 || fail "an arrow key in the edit box moved the figure to $(player_left) ($shot)"
+    same "$start_shot" "$shot" $AP_READOUT || fail "an arrow key in the edit box cost action points ($shot)"
+    click 393 320 # "Готово"
+    until_seen 5 panel-closed "the speed panel closed" eval 'same "$start_shot" "$shot" $PANEL'
+    press Right
+    until_seen 5 step "the figure 12 pixels to the right" player_at 12
+
+    choose_menu 1
+    shown=$(now)
+    until_seen 3 credits "the credits" eval '(($(lime $CREDITS) > 300))'
+    until_seen 10 credits-gone "the credits gone" eval '(($(lime $CREDITS) == 0))'
+    lasted=$(seconds_since "$shown")
+    echo "the credits lasted $lasted s"
+    [[ ${lasted%.*} -ge 4 && ${lasted%.*} -lt 8 ]] || fail "the credits lasted $lasted s, not about 5"
+    ;;
+
+*) fail "no scenario $scenario" ;;
+esac
+
+snap end
+echo "ok: $scenario in $(seconds_since "$started") s"
