@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Start-up: process start to the first painted frame of the window, the game
+# and the bare window taken in turns. Prints "<game median ms> <bare median ms>".
+#   bench/startup.sh <bin folder> [runs]
+set -euo pipefail
+bin=$1
+runs=${2:-15}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+game=() bare=()
+for _ in $(seq "$runs"); do
+    game+=("$("$bin/first-frame" "$bin/krombat" 2>/dev/null)")
+    bare+=("$("$bin/first-frame" "$bin/bare-window" 2>/dev/null)")
+done
+echo "$(printf '%s\n' "${game[@]}" | median) $(printf '%s\n' "${bare[@]}" | median)"
