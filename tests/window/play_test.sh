@@ -47,6 +47,7 @@ snap() {
 # peek: the client area now, in $shot, not kept
 peek() {
     shot=$work/peek.png
+    previous_peek_started=${peek_started:-0}
     peek_started=$(now)
     import -window root -crop "753x537+$cx+$cy" +repage -quality 10 "$shot"
 }
@@ -107,11 +108,47 @@ drawn() { # the battle is on the screen: the player at his place, Mudokop and th
 
 # ---- a person's hands: client coordinates ----
 point() { xdotool mousemove $((cx + $1)) $((cy + $2)); }
-click() { xdotool mousemove $((cx + $1)) $((cy + $2)) click 1; }
+# A second click on the same spot soon after the first is a double click,
+# which is no second click; like a person meaning two clicks, wait a little.
+last_click_x=-100 last_click_y=-100 last_click_at=0
+click() {
+    if (($1 - last_click_x < 6 && last_click_x - $1 < 6 && $2 - last_click_y < 6 && last_click_y - $2 < 6)); then
+        local wait=$((last_click_at + 800000 - $(now)))
+        ((wait <= 0)) || sleep "$(printf '0.%06d' "$wait")"
+    fi
+    xdotool mousemove $((cx + $1)) $((cy + $2)) click 1
+    last_click_x=$1 last_click_y=$2 last_click_at=$(now)
+}
 press() { xdotool key "$1"; }
 # the cross: the middle of an arrow
 click_right_arrow() { click 389 412; }
 click_end_turn() { click 216 518; }
+click_plasma_gun() { click 331 478; }
+click_minigun() { click 424 478; }
+click_done() { click 393 320; } # "Готово" on the speed panel
+
+# set_speed TEXT: types TEXT into the speed panel's edit box, or chooses a
+# radio button (fast, normal, slow) if TEXT is empty; then "Готово"
+set_speed() {
+    choose_menu 2
+    until_seen 5 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
+    local panel_shot=$shot
+    case $1 in
+    fast | normal | slow)
+        local row
+        case $1 in fast) row=212 ;; normal) row=236 ;; slow) row=260 ;; esac
+        click 325 $row
+        until_seen 5 "$1" "the radio button \"$1\" chosen" eval '! same "$panel_shot" "$shot" 20 70 318 204'
+        ;;
+    *)
+        click 378 278
+        xdotool type "$1"
+        until_seen 5 typed "the typed text in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
+        ;;
+    esac
+    click_done
+    until_seen 5 panel-closed "the speed panel closed" eval 'same "$start_shot" "$shot" $PANEL'
+}
 
 # choose_menu N: the N-th title of the menu bar (0: "Игра", 1: "Авторы",
 # 2: "Опции"), found by its dark letters, then the only item of its menu
@@ -207,7 +244,7 @@ speed_and_credits)
     snap right-in-edit-box
     player_at 0 || fail "an arrow key in the edit box moved the figure to $(player_left) ($shot)"
     same "$start_shot" "$shot" $AP_READOUT || fail "an arrow key in the edit box cost action points ($shot)"
-    click 393 320 # "Готово"
+    click_done
     until_seen 5 panel-closed "the speed panel closed" eval 'same "$start_shot" "$shot" $PANEL'
     press Right
     until_seen 5 step "the figure 12 pixels to the right" player_at 12
@@ -219,6 +256,109 @@ speed_and_credits)
     lasted=$(seconds_since "$shown")
     echo "the credits lasted $lasted s"
     [[ ${lasted%.*} -ge 4 && ${lasted%.*} -lt 8 ]] || fail "the credits lasted $lasted s, not about 5"
+    ;;
+
+enemy_turn)
+    set_speed fast
+    click_right_arrow
+    until_seen 5 step "the figure 12 pixels to the right" player_at 12
+    step_shot=$shot # 9 action points left
+    mudokop=$(mudokop_left)
+    click_end_turn
+    until_seen 5 mudokop-walks "Mudokop walking" eval '[[ $(mudokop_left) != none && $(mudokop_left) -lt $mudokop ]]'
+    # his turn: the cross and the keys do nothing
+    click_right_arrow
+    press Right
+    sleep 0.3
+    snap controls-dead
+    same "$step_shot" "$shot" $AP_READOUT ||
+        fail "the action points readout changed: a step during the enemies' turn, or the turn over too soon ($shot)"
+    until_seen 10 duel "the beasts fighting" eval '! same "$step_shot" "$shot" $BEASTS'
+    player_at 12 || fail "the figure moved to $(player_left) during the enemies' turn ($shot)"
+    until_seen 15 turn-back "the action points back to 10" eval 'same "$start_shot" "$shot" $AP_READOUT'
+    player_at 12 || fail "the figure moved to $(player_left) during the enemies' turn ($shot)"
+    # 55 steps away he walked all his 7 steps of 12 pixels
+    walked=$((mudokop - $(mudokop_left)))
+    ((walked == 84)) || fail "Mudokop walked $walked pixels, not 84 ($shot)"
+    # the controls are back
+    click_right_arrow
+    until_seen 5 step-again "the figure 12 pixels further" player_at 24
+    same "$start_shot" "$shot" $AP_READOUT && fail "the step cost no action points ($shot)"
+    ;;
+
+played_game)
+    set_speed 1
+    # walking: a key and the cross
+    press Right
+    until_seen 5 step-key "the figure 12 pixels to the right" player_at 12
+    click_right_arrow
+    until_seen 5 step-cross "the figure 24 pixels to the right" player_at 24
+    ap=8
+    # Mudokop's distance and condition under the pointer
+    point $(($(mudokop_left) + 10)) 200
+    until_seen 5 hover-mudokop "the distance under the pointer" eval '! same "$start_shot" "$shot" $DISTANCE'
+    # the plasma gun's aimed shot and back, the minigun and back
+    click_plasma_gun
+    until_seen 5 aimed-shot "the aimed shot chosen" eval '! same "$start_shot" "$shot" $WEAPON_CAPTION'
+    click_plasma_gun
+    until_seen 5 plain-shot "the plain shot chosen" eval 'same "$start_shot" "$shot" $WEAPON_CAPTION'
+    click_minigun
+    until_seen 5 minigun "the minigun chosen" eval '! same "$start_shot" "$shot" $WEAPON_CAPTION'
+    click_plasma_gun
+    until_seen 5 plasma-gun "the plasma gun chosen" eval 'same "$start_shot" "$shot" $WEAPON_CAPTION'
+    point 200 100
+
+    # A fall: a figure's head and shoulders gone from its strip. The fall
+    # came after the screenshot before the one that shows it.
+    fallen() {
+        [[ $(player_left) == none || $(mudokop_left) == none ]] || return 1
+        fall_after=$previous_peek_started fall_seen=$(now)
+    }
+    fall_seen=
+    turn=1 shots=0
+    while [[ -z $fall_seen ]]; do
+        # the plasma gun, 5 points a shot, fired by a click on the player's own figure
+        while ((ap >= 5)) && [[ -z $fall_seen ]]; do
+            peek
+            before=$work/before-shot.png
+            cp "$shot" "$before"
+            click $(($(player_left) + 14)) 185
+            point 200 100
+            clicked=$(now) shots=$((shots + 1)) ap=$((ap - 5))
+            # the shot is over when its report is up; a report can read as the
+            # one before, so a second and a half later, with the figure
+            # standing as before, it is over too
+            until_seen 8 "turn-$turn-shot-$shots" "the end of the shot" eval 'fallen || ! same "$before" "$shot" $MESSAGES ||
+                { (($(now) - clicked > 1500000)) && same "$before" "$shot" 60 60 0 168; }'
+            same "$before" "$shot" $AP_READOUT && fail "the shot cost no action points ($shot)"
+        done
+        [[ -n $fall_seen ]] && break
+        ((turn < 10)) || fail "nobody fell in $turn turns"
+        before=$shot
+        click_end_turn
+        until_seen 20 "turn-$turn-duel" "the beasts fighting" eval 'fallen || ! same "$before" "$shot" $BEASTS'
+        [[ -n $fall_seen ]] && break
+        until_seen 20 "turn-$turn-back" "the player's turn back" eval 'fallen || same "$start_shot" "$shot" $AP_READOUT'
+        turn=$((turn + 1)) ap=10
+    done
+    [[ $(mudokop_left) == none ]] && echo "Mudokop fell in turn $turn after $shots shots" ||
+        echo "the player fell in turn $turn"
+    keep fall
+
+    # the window closes 3 s after the fall, and the program ends with code 0
+    for _ in $(seq 200); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
+    ended=$(now)
+    kill -0 "$game_pid" 2>/dev/null && fail "still running 10 s after the fall"
+    status=0
+    wait "$game_pid" || status=$?
+    game_pid=
+    [[ $status -eq 0 ]] || fail "the program ended with code $status"
+    at_least=$(((ended - fall_seen) / 1000)) at_most=$(((ended - fall_after) / 1000))
+    echo "the program ended $at_least to $at_most ms after the fall"
+    ((at_most >= 2500)) || fail "the program ended at most $at_most ms after the fall, sooner than 3 s"
+    ((at_least <= 6000)) || fail "the program ended at least $at_least ms after the fall, later than 3 s"
+    echo "ok: $scenario in $(seconds_since "$started") s"
+    exit 0
     ;;
 
 *) fail "no scenario $scenario" ;;
