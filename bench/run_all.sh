@@ -50,7 +50,7 @@ row "peak resident memory (VmHWM), KiB" "$kib_game" "$kib_bare" 1.2
 # the target is the game's own lateness; the bare QTimer shows what the machine gives
 for kind in shot walk; do
     p95=$(late $kind 3) bare=$(late bare-$kind 3)
-    plain "$kind ticks late, ms p95 ($(late $kind 5)/$(late $kind 6) ticks; vs bare QTimer)" "$p95" "$bare" \
+    plain "$kind ticks late p95, ms ($(late $kind 5)/$(late $kind 6); vs bare QTimer)" "$p95" "$bare" \
         "$(awk -v g="$p95" -v b="$bare" 'BEGIN { if (b > 0) printf "%.2f", g / b; else print "-" }')" "<= 2ms" \
         "$(awk -v p="$p95" 'BEGIN { print (p != "" && p <= 2) ? "yes" : "NO" }')"
 done
