@@ -1,6 +1,5 @@
 #include "forms/picture.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QImageReader>
@@ -27,11 +26,11 @@ std::string lowerExtension(const std::string& path)
 
 // Qt decodes a cut-off bitmap into a picture with a blank tail; ours must be
 // read whole, so an uncompressed bitmap's pixel rows must all be there.
-bool bitmapComplete(const QByteArray& data)
+bool bitmapComplete(const QByteArray& header, qint64 fileSize)
 {
-    if (data.size() < 54 || data[0] != 'B' || data[1] != 'M')
+    if (header.size() < 54 || header[0] != 'B' || header[1] != 'M')
         return false;
-    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const auto* bytes = reinterpret_cast<const uchar*>(header.constData());
     const quint32 offset = qFromLittleEndian<quint32>(bytes + 10);
     const quint32 headerSize = qFromLittleEndian<quint32>(bytes + 14);
     if (headerSize < 40)
@@ -46,15 +45,12 @@ bool bitmapComplete(const QByteArray& data)
         return false;
     const quint64 rows = static_cast<quint64>(height < 0 ? -static_cast<qint64>(height) : height);
     const quint64 stride = ((static_cast<quint64>(width) * bitCount + 31) / 32) * 4;
-    return static_cast<quint64>(data.size()) >= offset + stride * rows;
+    return static_cast<quint64>(fileSize) >= offset + stride * rows;
 }
 
-QImage decode(const QByteArray& data, const char* format)
+QImage decode(QIODevice& device, const char* format)
 {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
+    QImageReader reader(&device, format);
     reader.setDecideFormatFromContent(false);
     reader.setAutoTransform(false);
     QImage image;
@@ -63,19 +59,21 @@ QImage decode(const QByteArray& data, const char* format)
     return image;
 }
 
-// Alpha is all or nothing here, so the premultiplied picture is the plain one
-// with the key colour cleared in place: one pass, no further conversion.
-QImage withoutColour(const QImage& source, QRgb key)
+// Every pixel of the key colour becomes transparent, in place. A bitmap
+// decodes to 0xffRRGGBB, which already is a valid premultiplied pixel, so
+// neither a conversion nor a copy is needed.
+QImage keyedOut(QImage image, QRgb key)
 {
-    QImage result = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    key |= 0xFF000000u;
-    for (int y = 0; y < result.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x)
-            if ((line[x] | 0xFF000000u) == key)
+    if (image.format() != QImage::Format_RGB32)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] == key)
                 line[x] = 0;
     }
-    return result;
+    return image;
 }
 
 } // namespace
@@ -101,13 +99,10 @@ std::shared_ptr<const Picture> Picture::load(const std::string& path)
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
         throw cannotOpenFile(path);
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw cannotOpenFile(path);
 
     QImage image;
-    if (kind != PictureKind::Bitmap || bitmapComplete(data))
-        image = decode(data, format);
+    if (kind != PictureKind::Bitmap || bitmapComplete(file.peek(54), file.size()))
+        image = decode(file, format);
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
         if (kind == PictureKind::Bitmap)
             throw bitmapNotValid();
@@ -119,19 +114,41 @@ std::shared_ptr<const Picture> Picture::load(const std::string& path)
     auto picture = std::shared_ptr<Picture>(new Picture);
     picture->kind_ = kind;
     picture->source_ = path;
-    picture->opaque_ = image.convertToFormat(QImage::Format_RGB32);
     switch (kind) {
     case PictureKind::Bitmap:
-        picture->seeThrough_ = withoutColour(image, image.pixel(0, image.height() - 1));
+        picture->key_ = image.pixel(0, image.height() - 1) | 0xFF000000u;
+        picture->seeThrough_ = keyedOut(std::move(image), picture->key_);
         break;
     case PictureKind::Gif:
         picture->seeThrough_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         break;
     case PictureKind::Jpeg:
-        picture->seeThrough_ = picture->opaque_;
+        picture->seeThrough_ = image.convertToFormat(QImage::Format_RGB32);
+        picture->opaque_ = picture->seeThrough_;
         break;
     }
     return picture;
+}
+
+const QImage& Picture::opaque() const
+{
+    if (opaque_.isNull()) {
+        QImage whole = seeThrough_.copy();
+        if (kind_ == PictureKind::Bitmap) {
+            // the key colour back where it was left out
+            for (int y = 0; y < whole.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(whole.scanLine(y));
+                for (int x = 0; x < whole.width(); ++x)
+                    if (line[x] == 0)
+                        line[x] = key_;
+            }
+            whole.reinterpretAsFormat(QImage::Format_RGB32);
+        } else {
+            whole = whole.convertToFormat(QImage::Format_RGB32);
+        }
+        opaque_ = whole;
+    }
+    return opaque_;
 }
 
 } // namespace forms

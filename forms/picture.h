@@ -19,10 +19,10 @@ public:
 
     PictureKind kind() const { return kind_; }
     const std::string& source() const { return source_; }
-    int width() const { return opaque_.width(); }
-    int height() const { return opaque_.height(); }
-    // Drawn whole.
-    const QImage& opaque() const { return opaque_; }
+    int width() const { return seeThrough_.width(); }
+    int height() const { return seeThrough_.height(); }
+    // Drawn whole. Made on first use: the figures are only ever drawn see-through.
+    const QImage& opaque() const;
     // Drawn see-through: a bitmap without the colour of its bottom-left pixel,
     // a GIF without its transparent colour, a JPEG whole.
     const QImage& seeThrough() const { return seeThrough_; }
@@ -30,8 +30,9 @@ public:
 private:
     PictureKind kind_ = PictureKind::Bitmap;
     std::string source_;
-    QImage opaque_;
+    QRgb key_ = 0; // a bitmap's left-out colour
     QImage seeThrough_;
+    mutable QImage opaque_;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

@@ -109,8 +109,9 @@ TEST(Shot, CostAndRangeChecks)
         EXPECT_EQ(t.cshoot.running(), c.fires) << c.name;
         const int cost = c.minigun || c.aimed ? 6 : 5;
         EXPECT_EQ(t.ap, c.fires ? c.ap - cost : c.ap) << c.name;
-        if (c.fires)
+        if (c.fires) {
             EXPECT_EQ(t.tpl.caption(), std::to_string(c.ap - cost)) << c.name;
+        }
         EXPECT_TRUE(b.report.messages.empty()) << c.name;
     }
 }
@@ -218,10 +219,7 @@ TEST(Shot, TheConditionAfterTheHit)
         t.wmax = 36; // exactly 35
         b.click(t.char_);
         b.advance(825);
-        if (c.shown)
-            EXPECT_EQ(t.cond.caption(), c.shown) << c.hpBefore;
-        else
-            EXPECT_EQ(t.cond.caption(), "Ранен");
+        EXPECT_EQ(t.cond.caption(), c.shown ? c.shown : "Ранен") << c.hpBefore;
     }
 }
 
