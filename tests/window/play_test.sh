@@ -249,13 +249,16 @@ speed_and_credits)
     press Right
     until_seen 5 step "the figure 12 pixels to the right" player_at 12
 
+    asked=$(now)
     choose_menu 1
-    shown=$(now)
+    chosen=$(now)
     until_seen 3 credits "the credits" eval '(($(lime $CREDITS) > 300))'
     until_seen 10 credits-gone "the credits gone" eval '(($(lime $CREDITS) == 0))'
-    lasted=$(seconds_since "$shown")
-    echo "the credits lasted $lasted s"
-    [[ ${lasted%.*} -ge 4 && ${lasted%.*} -lt 8 ]] || fail "the credits lasted $lasted s, not about 5"
+    # they went between the last screenshot that shows them and this one
+    still_at=$(((previous_peek_started - chosen) / 1000)) gone_by=$((($(now) - asked) / 1000))
+    echo "the credits went $still_at to $gone_by ms after they were chosen"
+    ((gone_by >= 4500)) || fail "the credits were gone $gone_by ms after they were chosen, before 5 s"
+    ((still_at <= 5500)) || fail "the credits were still there $still_at ms after they were chosen, after 5 s"
     ;;
 
 enemy_turn)
