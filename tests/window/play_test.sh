@@ -127,8 +127,8 @@ click_plasma_gun() { click 331 478; }
 click_minigun() { click 424 478; }
 click_done() { click 393 320; } # "Готово" on the speed panel
 
-# set_speed TEXT: types TEXT into the speed panel's edit box, or chooses a
-# radio button (fast, normal, slow) if TEXT is empty; then "Готово"
+# set_speed fast|normal|slow|TEXT: chooses that radio button on the speed
+# panel, or types TEXT into its edit box; then "Готово"
 set_speed() {
     choose_menu 2
     until_seen 5 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
