@@ -15,6 +15,8 @@ using forms::Image;
 using forms::Label;
 using forms::Timer;
 
+struct Weapon;
+
 // Virtual-key codes of the arrow keys.
 enum Key : int { VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40 };
 
@@ -157,6 +159,7 @@ private:
     void startStep(Timer& walkTimer);
     void walkTickVertical(Timer& walkTimer, int dy, const char* picture1, const char* picture2);
     void walkTickHorizontal(Timer& walkTimer, int dx, const char* picture1, const char* picture2);
+    void takeWeapon(const Weapon& weapon);
     void payShot();
     void fall(Image& figure);
     void showCry();
