@@ -8,14 +8,13 @@
 set -euo pipefail
 program=$1 source=$2 checker=$3 artifacts=$4
 . "$(dirname "$0")/screen.sh"
-mkdir -p "$artifacts"
 failure_shot=$artifacts/double-density-failed.png
 pics=$(dirname "$program")/../share/krombat/pics
 stored=$source/battle/form_pictures
 shot=$artifacts/double-density.png
 
-start_screen 1920x1400x24
-start_game "$program" 1506 1074 QT_SCALE_FACTOR=2
+start_display 1920x1400x24
+start_game_at "$program" 1506 1074 QT_SCALE_FACTOR=2
 # drawn <picture> <logical x> <logical y> [<w> <h> [<px> <py>]]: on the last screenshot, doubled
 drawn() {
     local picture=$1 x=$2 y=$3

@@ -7,7 +7,6 @@
 set -euo pipefail
 build=$1 source=$2 checker=$3 uninstall=$4 artifacts=$5
 . "$(dirname "$0")/screen.sh"
-mkdir -p "$artifacts"
 failure_shot=$artifacts/install-failed.png
 prefix=$work/prefix
 
@@ -45,8 +44,8 @@ diff <(sort "$work/manifest") "$work/files" >&2 || fail "the install manifest do
 
 # --- the installed program runs and finds its pictures: the player's figure
 # stands at 0,168 of the client area, drawn from share/krombat/pics/staygun.bmp
-start_screen 1024x768x24
-start_game "$prefix/bin/krombat" 753 537
+start_display 1024x768x24
+start_game_at "$prefix/bin/krombat" 753 537
 wait_drawn "$artifacts/installed.png" "$prefix/share/krombat/pics/staygun.bmp" \
     "$client_x" $((client_y + 168)) 1 19 60 || fail "the player's figure is not drawn ($artifacts/installed.png)"
 stop_game

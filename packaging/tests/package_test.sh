@@ -7,7 +7,6 @@
 set -euo pipefail
 build=$1 source=$2 checker=$3 artifacts=$4
 . "$(dirname "$0")/screen.sh"
-mkdir -p "$artifacts"
 failure_shot=$artifacts/package-failed.png
 
 # the manifest of the last real install is what `uninstall` removes: cpack
@@ -45,8 +44,8 @@ done
 
 # --- unpacked, the program runs and draws the player's figure from its pictures
 dpkg -x "$deb" "$work/root"
-start_screen 1024x768x24
-start_game "$work/root/usr/bin/krombat" 753 537
+start_display 1024x768x24
+start_game_at "$work/root/usr/bin/krombat" 753 537
 wait_drawn "$artifacts/packaged.png" "$work/root/usr/share/krombat/pics/staygun.bmp" \
     "$client_x" $((client_y + 168)) 1 19 60 || fail "the player's figure is not drawn ($artifacts/packaged.png)"
 stop_game

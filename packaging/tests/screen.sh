@@ -2,40 +2,15 @@
 # Sets: work (a temporary folder, removed at exit), DISPLAY, game_pid, window,
 # client_x, client_y (the top-left corner of the client area on the screen).
 
-work=$(mktemp -d)
-xvfb_pid= game_pid=
-cleanup_steps=()
-cleanup() {
-    for step in "${cleanup_steps[@]}"; do eval "$step" || true; done
-    [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -n ${failure_shot:-} && -n $xvfb_pid ]] && import -window root "$failure_shot" 2>/dev/null &&
-        echo "the screen at the failure: $failure_shot" >&2
-    [[ -s $work/game.log ]] && { echo "--- the program said:" >&2; cat "$work/game.log" >&2; }
-    exit 1
-}
+# The virtual screen, failures and cleaning up are the window tests' own.
+. "$(dirname "${BASH_SOURCE[0]}")/../../tests/window/lib.sh"
 
-# start_screen <width>x<height>x<depth>: Xvfb on the first free display number
-start_screen() {
-    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-    [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$(head -n1 "$work/display")"
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
-}
-
-# start_game <program> <client width> <client height> [VAR=value...]: runs
+# start_game_at <program> <client width> <client height> [VAR=value...]: runs
 # the program from / (so nothing is found by the working folder) and waits for
 # its window: the only one called КРОМБАТ, holding the client area, which is a
 # window of its own. A message box about missing pictures opens before the
 # main window, under the same title.
-start_game() {
+start_game_at() {
     local program=$1 width=$2 height=$3
     shift 3
     (cd / && exec env "$@" "$program") >"$work/game.log" 2>&1 &

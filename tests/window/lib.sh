@@ -6,26 +6,32 @@ set -euo pipefail
 mkdir -p "$artifacts"
 work=$(mktemp -d)
 xvfb_pid= game_pid=
+cleanup_steps=() # commands a script adds, run at exit before the rest
 cleanup() {
+    for step in "${cleanup_steps[@]}"; do eval "$step" || true; done
     [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
+# fail MESSAGE: stops the test; the screen goes to $failure_shot when a script set one
 fail() {
     echo "FAIL: $*" >&2
+    [[ -n ${failure_shot:-} && -n $xvfb_pid ]] && import -window root "$failure_shot" 2>/dev/null &&
+        echo "the screen at the failure: $failure_shot" >&2
     [[ -s $work/game.log ]] && { echo "--- the program said:" >&2; cat "$work/game.log" >&2; }
     exit 1
 }
 
-# A virtual screen of 1024 x 768 on the first free display number.
+# start_display [WIDTHxHEIGHTxDEPTH]: a virtual screen (1024x768x24 unless
+# told) on the first free display number, with no scaling asked of Qt.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
     [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(head -n1 "$work/display")"
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
 }
 
 # start_game PROGRAM: runs it in the background (game_pid, its output in game.log).
