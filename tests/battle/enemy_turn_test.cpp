@@ -8,10 +8,10 @@ using test::Battle;
 
 namespace {
 
-void placeMudokopSteps(battle::Tbatform& t, int steps)
+// Mudokop the given number of steps straight right of the player.
+void placeMudokopSteps(Battle& b, int steps)
 {
-    t.en1frame.setLeft(t.chframe.left() + 12 * steps);
-    t.en1.setLeft(t.en1frame.left());
+    b.placeMudokop(b.tb.chframe.left() + 12 * steps, b.tb.chframe.top());
 }
 
 TEST(EnemyTurn, ThePlanFromTheDistance)
@@ -23,7 +23,7 @@ TEST(EnemyTurn, ThePlanFromTheDistance)
     for (const auto& c : cases) {
         Battle b;
         auto& t = b.tb;
-        placeMudokopSteps(t, c.d);
+        placeMudokopSteps(b, c.d);
         b.click(t.endturn);
         EXPECT_EQ(t.disl.caption(), std::to_string(c.d));
         EXPECT_EQ(t.walksteps, c.walksteps) << c.d;
@@ -47,7 +47,7 @@ TEST(EnemyTurn, AStepTakesFourTicksAtEachSpeed)
         Battle b;
         auto& t = b.tb;
         t.speed = c.speed;
-        placeMudokopSteps(t, 56);
+        placeMudokopSteps(b, 56);
         b.click(t.endturn);
         std::vector<int> gaps, lefts;
         std::vector<std::string> pictures;
@@ -75,7 +75,7 @@ TEST(EnemyTurn, AWalkWithoutAttackEndsStandingAndHandsOver)
 {
     Battle b;
     auto& t = b.tb;
-    placeMudokopSteps(t, 40); // 5 steps, no attack
+    placeMudokopSteps(b, 40); // 5 steps, no attack
     b.click(t.endturn);
     b.advance(150 + 5 * 650 - 150);
     EXPECT_EQ(t.walksteps, 0);
@@ -92,10 +92,8 @@ TEST(EnemyTurn, NoLowerBoundOnMudokopsLeft)
 {
     Battle b;
     auto& t = b.tb;
-    t.en1frame.setLeft(10);
-    t.en1.setLeft(10);
-    t.chframe.setLeft(600);
-    t.char_.setLeft(600);
+    b.placeMudokop(10, 168);
+    b.placePlayer(600, 168);
     b.click(t.endturn); // 49 steps: seven steps further away, to the left
     EXPECT_EQ(t.walksteps, 7);
     b.advance(150 + 7 * 650);
@@ -107,7 +105,7 @@ TEST(EnemyTurn, TheAttackFramesShoutHitAndHandOver)
 {
     Battle b;
     auto& t = b.tb;
-    placeMudokopSteps(t, 30);
+    placeMudokopSteps(b, 30);
     b.click(t.endturn);
     std::vector<std::string> frames;
     b.advance(150);
@@ -141,7 +139,7 @@ TEST(EnemyTurn, TheShoutIsDrawnWithoutReseeding)
 {
     Battle b;
     auto& t = b.tb;
-    placeMudokopSteps(t, 20);
+    placeMudokopSteps(b, 20);
     b.click(t.endturn);
     t.random.setSeed(12345);
     forms::Random probe([] { return 0u; });
@@ -155,7 +153,7 @@ TEST(Duel, FourStrikesOfEn2ThreeOfEn3And49Ticks)
 {
     Battle b;
     auto& t = b.tb;
-    placeMudokopSteps(t, 40); // no attack: straight to the duel after the walk
+    placeMudokopSteps(b, 40); // no attack: straight to the duel after the walk
     t.ap = 3;
     b.click(t.endturn);
     while (!t.e2activate.running())
@@ -209,7 +207,7 @@ TEST(EnemyTurn, ExactlyOneEnemyTimerRunsAtEveryTick)
     for (int steps : {30, 37, 45}) {
         Battle b;
         auto& t = b.tb;
-        placeMudokopSteps(t, steps);
+        placeMudokopSteps(b, steps);
         auto enemyTimers = [&] { return int(t.e1activate.running()) + int(t.e2activate.running()) + int(t.e3activate.running()); };
         EXPECT_EQ(enemyTimers(), 0);
         b.click(t.endturn);
@@ -236,7 +234,7 @@ TEST(EnemyTurn, AShotDuringTheWalkCannotStallIt)
                           Case{"fired late in the walk", false, 1700}}) {
         Battle b;
         auto& t = b.tb;
-        placeMudokopSteps(t, 41); // six steps
+        placeMudokopSteps(b, 41); // six steps
         if (c.shotBeforeTheEnd) {
             b.click(t.char_);
             b.advance(300);
@@ -259,7 +257,7 @@ TEST(EnemyTurn, AFallOfThePlayerStillHandsOverToTheDuel)
     Battle b;
     auto& t = b.tb;
     t.hp = 1;
-    placeMudokopSteps(t, 30);
+    placeMudokopSteps(b, 30);
     b.click(t.endturn);
     b.advance(7 * 150);
     EXPECT_EQ(b.shows(t.char_), "dead.bmp");

@@ -16,6 +16,12 @@ Battle::Battle(const std::string& picFolder, bool create) : tb(picFolder, clock,
         tb.form.create();
 }
 
+void Battle::place(forms::Image& frame, forms::Image& figure, int left, int top)
+{
+    frame.setBounds({left, top, frame.width(), frame.height()});
+    figure.setBounds({left, top, figure.width(), figure.height()});
+}
+
 std::pair<int, int> Battle::pointOn(const forms::Element& element) const
 {
     const forms::Rect r = element.screenBounds();

@@ -29,6 +29,11 @@ public:
     forms::Random random{[this] { return millisecond; }};
     battle::Tbatform tb;
 
+    // Stands the player or Mudokop at a place: the frame and the figure together.
+    void placePlayer(int left, int top) { place(tb.chframe, tb.char_, left, top); }
+    void placeMudokop(int left, int top) { place(tb.en1frame, tb.en1, left, top); }
+    static void place(forms::Image& frame, forms::Image& figure, int left, int top);
+
     // A point inside the element where it, and nothing above it, takes the pointer.
     std::pair<int, int> pointOn(const forms::Element& element) const;
     void clickAt(int x, int y, forms::MouseButton button = forms::MouseButton::Left);

@@ -84,8 +84,7 @@ TEST(ApplyHit, TheCryStandsUnderTheHitFigure)
     };
     Battle b;
     auto& t = b.tb;
-    t.chframe.setLeft(96);
-    t.char_.setLeft(96);
+    b.placePlayer(96, 168);
     const Case cases[] = {{0, t.chframe, t.char_}, {1, t.en1frame, t.en1}, {2, t.en2frame, t.en2}, {3, t.en3frame, t.en3}};
     for (const auto& c : cases) {
         t.ApplyHit(c.target, 36, 35, 1, false);

@@ -109,8 +109,7 @@ TEST(Walking, PicturesAndFacingAtTheEndOfEachDirection)
     for (const auto& c : cases) {
         Battle b;
         auto& t = b.tb;
-        t.chframe.setLeft(120);
-        t.char_.setLeft(120);
+        b.placePlayer(120, 168);
         b.click(t.Image2); // the minigun in hand: the stand pictures are its own
         b.key(c.key);
         b.advance(150);
@@ -219,8 +218,7 @@ TEST(Walking, TwoDirectionsAtOnceShareTheStepCounter)
 {
     Battle b;
     auto& t = b.tb;
-    t.chframe.setLeft(120);
-    t.char_.setLeft(120);
+    b.placePlayer(120, 168);
     b.click(t.gleft); // right, ticks at 150, 300, ...
     b.advance(75);
     b.click(t.gdown); // down, ticks at 225, 375, ...
@@ -237,8 +235,7 @@ TEST(Walking, AWalkTimerIdlesWhileAShotOwnsTheCounter)
 {
     Battle b;
     auto& t = b.tb;
-    t.chframe.setLeft(120);
-    t.char_.setLeft(120);
+    b.placePlayer(120, 168);
     b.click(t.gleft);
     b.advance(150);
     t.anim = 5; // a shot's value

@@ -5,12 +5,10 @@ using test::Battle;
 
 namespace {
 
-void placeMudokop(battle::Tbatform& t, int dx, int dy)
+// Mudokop dx, dy pixels from the player.
+void placeMudokop(Battle& b, int dx, int dy)
 {
-    t.en1frame.setLeft(t.chframe.left() + dx);
-    t.en1frame.setTop(t.chframe.top() + dy);
-    t.en1.setLeft(t.en1frame.left());
-    t.en1.setTop(t.en1frame.top());
+    b.placeMudokop(b.tb.chframe.left() + dx, b.tb.chframe.top() + dy);
 }
 
 TEST(Readout, AtTheStartMudokopIs56StepsAwayAndWhole)
@@ -34,9 +32,8 @@ TEST(Readout, DistancesInStepsRoundedHalfToEven)
     for (const auto& c : cases) {
         Battle b;
         auto& t = b.tb;
-        t.chframe.setLeft(100);
-        t.char_.setLeft(100);
-        placeMudokop(t, c.dx, c.dy);
+        b.placePlayer(100, 168);
+        placeMudokop(b, c.dx, c.dy);
         b.hover(t.en1);
         EXPECT_EQ(t.disl.caption(), c.shown) << c.dx << "," << c.dy;
         EXPECT_DOUBLE_EQ(t.Distance(0, 1), t.Distance(1, 0));

@@ -9,8 +9,7 @@ namespace {
 void aimAt(Battle& b, int steps)
 {
     auto& t = b.tb;
-    t.en1frame.setLeft(t.chframe.left() + 12 * steps);
-    t.en1.setLeft(t.en1frame.left());
+    b.placeMudokop(t.chframe.left() + 12 * steps, t.chframe.top());
     b.hover(t.en1);
 }
 
@@ -193,8 +192,7 @@ TEST(Shot, AfterTheHitTheFigureFacesRight)
 {
     Battle b;
     auto& t = b.tb;
-    t.chframe.setLeft(120);
-    t.char_.setLeft(120);
+    b.placePlayer(120, 168);
     b.key(battle::VK_LEFT);
     b.release(battle::VK_LEFT);
     b.advance(450);

@@ -83,10 +83,7 @@ TEST(Stacking, ThePlayersFrameCoversMudokopAndSwallowsClickAndHover)
     Battle b;
     auto& t = b.tb;
     const int left = t.char_.width() + 2;
-    t.en1frame.setLeft(left);
-    t.en1.setLeft(left);
-    t.en1frame.setTop(170);
-    t.en1.setTop(170);
+    b.placeMudokop(left, 170);
     t.disl.setCaption("1");
     const int x = left + 3, y = 200;
     ASSERT_TRUE(t.chframe.bounds().contains(x, y));
@@ -118,10 +115,7 @@ TEST(Stacking, TheShownSpeedPanelCoversAFigure)
 {
     Battle b;
     auto& t = b.tb;
-    t.chframe.setLeft(300);
-    t.char_.setLeft(300);
-    t.chframe.setTop(240);
-    t.char_.setTop(240);
+    b.placePlayer(300, 240);
     const auto [x, y] = b.pointOn(t.char_);
     t.speedp.setVisible(true);
     b.clickAt(x, y);
@@ -133,10 +127,7 @@ TEST(Stacking, TheCrossLiesAboveAFigureThatWalksUnderIt)
 {
     Battle b;
     auto& t = b.tb;
-    t.chframe.setLeft(348);
-    t.char_.setLeft(348);
-    t.chframe.setTop(384);
-    t.char_.setTop(384);
+    b.placePlayer(348, 384);
     const auto [x, y] = b.pointOn(t.gup);
     ASSERT_TRUE(t.char_.bounds().contains(x, y));
     b.clickAt(x, y);
