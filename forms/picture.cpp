@@ -67,12 +67,11 @@ QImage keyedOut(QImage image, QRgb key)
     if (image.format() != QImage::Format_RGB32)
         image = image.convertToFormat(QImage::Format_RGB32);
     image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (line[x] == key)
-                line[x] = 0;
-    }
+    // 32-bit rows have no padding: one branch-free pass over all pixels
+    auto* pixel = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype count = image.sizeInBytes() / qsizetype(sizeof(QRgb));
+    for (qsizetype i = 0; i < count; ++i)
+        pixel[i] = pixel[i] == key ? 0u : pixel[i];
     return image;
 }
 
