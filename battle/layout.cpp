@@ -108,6 +108,7 @@ Tbatform::Tbatform(std::string folder, forms::TimerService& timers, forms::Error
 {
     registerStoredPictures();
 
+    form.name = "batform";
     form.caption = "КРОМБАТ";
     form.clientWidth = 753;
     form.clientHeight = 537;

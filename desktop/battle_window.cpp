@@ -15,6 +15,7 @@ BattleWindow::BattleWindow(forms::Form& form)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), form_(form),
       view_(new FormView(form, this))
 {
+    setObjectName(QString::fromStdString(form.name));
     setWindowTitle(QString::fromStdString(form.caption));
     setCentralWidget(view_);
     for (forms::Panel* panel : form.panels())

@@ -61,18 +61,28 @@ void paintLabel(QPainter& painter, const forms::Label& label)
 
 FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(form)
 {
+    setObjectName(QStringLiteral("client"));
     setFixedSize(form.clientWidth, form.clientHeight);
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // the window has the keys unless a control of the speed panel was given
+    // them by a click or Tab; a click on the battlefield takes nothing back
+    setFocusPolicy(Qt::NoFocus);
     // every pixel is painted here: Qt need not clear the background first
     setAttribute(Qt::WA_OpaquePaintEvent);
     // the client area is a window of its own, as it was on the game's first
     // platform; tools can then find it by its size
     setAttribute(Qt::WA_NativeWindow);
+
+    // long enough for the press of a repeat pair to arrive, too short to notice
+    releaseWait_.setSingleShot(true);
+    releaseWait_.setInterval(50);
+    connect(&releaseWait_, &QTimer::timeout, this, [this] { letReleaseThrough(); });
 }
 
 void FormView::deliver(const std::function<void()>& input)
 {
+    // a key's release comes before whatever follows it
+    letReleaseThrough();
     input();
     refresh();
 }
@@ -111,22 +121,23 @@ void FormView::updateCursor(const QPoint& at)
         setCursor(shape);
 }
 
-void FormView::mousePressEvent(QMouseEvent* event)
+void FormView::mousePressEvent(QMouseEvent* event) { press(*event, false); }
+
+// Qt sends the second press of a double click as this event, in place of a
+// press; whether it counts as one is the form's to say (the same element?).
+void FormView::mouseDoubleClickEvent(QMouseEvent* event) { press(*event, true); }
+
+void FormView::press(const QMouseEvent& event, bool secondOfDouble)
 {
     forms::MouseButton button;
-    if (!toFormButton(event->button(), button))
+    if (!toFormButton(event.button(), button))
         return;
-    const QPoint at = event->position().toPoint();
-    deliver([&] { form_.mouseDown(at.x(), at.y(), button); });
+    const QPoint at = event.position().toPoint();
+    deliver([&] {
+        forgetLostRelease(event);
+        form_.mouseDown(at.x(), at.y(), button, secondOfDouble);
+    });
     updateCursor(at);
-}
-
-// Qt delivers the second press of a double click as a press followed by this
-// event; the press has reached the form already, so only the click is called off.
-void FormView::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        deliver([&] { form_.doubleClick(); });
 }
 
 void FormView::mouseReleaseEvent(QMouseEvent* event)
@@ -135,14 +146,29 @@ void FormView::mouseReleaseEvent(QMouseEvent* event)
     if (!toFormButton(event->button(), button))
         return;
     const QPoint at = event->position().toPoint();
-    deliver([&] { form_.mouseUp(at.x(), at.y(), button); });
+    deliver([&] {
+        if (button != forms::MouseButton::Left)
+            forgetLostRelease(*event);
+        form_.mouseUp(at.x(), at.y(), button);
+    });
     updateCursor(at);
+}
+
+// The left button's release went elsewhere (a box or a grab had the
+// pointer): the form still holds it, while Qt says it is up.
+void FormView::forgetLostRelease(const QMouseEvent& event)
+{
+    if (form_.captured() && !(event.buttons() & Qt::LeftButton))
+        form_.pointerLost();
 }
 
 void FormView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    deliver([&] { form_.mouseMove(at.x(), at.y()); });
+    deliver([&] {
+        forgetLostRelease(*event);
+        form_.mouseMove(at.x(), at.y());
+    });
     updateCursor(at);
 }
 
@@ -150,6 +176,10 @@ void FormView::mouseMoveEvent(QMouseEvent* event)
 // system makes up between them do not, so a held key ends in one key-up.
 void FormView::keyPressEvent(QKeyEvent* event)
 {
+    if (heldRelease_ && heldRelease_->qtKey == event->key() && heldRelease_->timestamp == event->timestamp()) {
+        heldRelease_.reset(); // the release was the repeat's
+        releaseWait_.stop();
+    }
     const int key = virtualKey(event->key());
     const unsigned shift = shiftState(event->modifiers());
     deliver([&] { form_.keyDown(key, shift); });
@@ -159,9 +189,19 @@ void FormView::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->isAutoRepeat())
         return;
-    const int key = virtualKey(event->key());
-    const unsigned shift = shiftState(event->modifiers());
-    deliver([&] { form_.keyUp(key, shift); });
+    letReleaseThrough();
+    heldRelease_ = HeldRelease{event->key(), shiftState(event->modifiers()), event->timestamp()};
+    releaseWait_.start();
+}
+
+void FormView::letReleaseThrough()
+{
+    if (!heldRelease_)
+        return;
+    const HeldRelease release = *heldRelease_;
+    heldRelease_.reset();
+    releaseWait_.stop();
+    deliver([&] { form_.keyUp(virtualKey(release.qtKey), release.shift); });
 }
 
 bool FormView::event(QEvent* event)

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include <QTimer>
 #include <QWidget>
 
 #include "forms/form.h"
@@ -35,11 +37,25 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    void press(const QMouseEvent& event, bool secondOfDouble);
+    void letReleaseThrough();
+    void forgetLostRelease(const QMouseEvent& event);
     void refresh();
     void updateCursor(const QPoint& at);
 
     forms::Form& form_;
     std::vector<std::function<void()>> listeners_;
+
+    // X repeats a held key as a release and a press with one time stamp,
+    // and Qt does not always mark the pair as a repeat: a release waits a
+    // moment for such a press before it reaches the form.
+    struct HeldRelease {
+        int qtKey;
+        unsigned shift;
+        quint64 timestamp;
+    };
+    std::optional<HeldRelease> heldRelease_;
+    QTimer releaseWait_;
 };
 
 } // namespace desktop

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -42,6 +43,7 @@ QIcon doubleTick()
 
 void place(QWidget& widget, const forms::Element& element)
 {
+    widget.setObjectName(QString::fromStdString(element.name()));
     if (const auto* control = dynamic_cast<const forms::Control*>(&element))
         widget.setFont(toQFont(control->font));
     widget.setGeometry(toQRect(element.bounds()));
@@ -53,6 +55,7 @@ void place(QWidget& widget, const forms::Element& element)
 
 PanelFrame::PanelFrame(forms::Panel& panel, FormView& view) : QFrame(&view), panel_(panel), view_(view)
 {
+    setObjectName(QString::fromStdString(panel.name()));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     // the bevel's light and shadow come from the panel's own colour
@@ -73,8 +76,10 @@ PanelFrame::PanelFrame(forms::Panel& panel, FormView& view) : QFrame(&view), pan
     }
     std::stable_sort(tabStops.begin(), tabStops.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < tabStops.size(); ++i)
-        QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+    for (const auto& stop : tabStops)
+        tabStops_.push_back(stop.second);
+    for (std::size_t i = 1; i < tabStops_.size(); ++i)
+        QWidget::setTabOrder(tabStops_[i - 1], tabStops_[i]);
 
     setVisible(panel.visible());
     view.addListener([this] { follow(); });
@@ -89,6 +94,28 @@ void PanelFrame::follow()
     if (!panel_.visible() && hadFocus)
         view_.setFocus();
 }
+
+bool PanelFrame::focusNextPrevChild(bool next)
+{
+    const auto at = std::find(tabStops_.begin(), tabStops_.end(), QApplication::focusWidget());
+    if (at == tabStops_.end())
+        return QFrame::focusNextPrevChild(next);
+    const auto count = static_cast<std::ptrdiff_t>(tabStops_.size());
+    std::ptrdiff_t index = at - tabStops_.begin();
+    for (std::ptrdiff_t step = 1; step < count; ++step) {
+        index = (index + (next ? 1 : count - 1)) % count;
+        QWidget* stop = tabStops_[static_cast<std::size_t>(index)];
+        if (stop->isVisible() && stop->isEnabled()) {
+            stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
+void PanelFrame::keyPressEvent(QKeyEvent* event) { event->accept(); }
+
+void PanelFrame::keyReleaseEvent(QKeyEvent* event) { event->accept(); }
 
 void PanelFrame::addLabel(const forms::Label& label)
 {
@@ -141,6 +168,8 @@ QWidget* PanelFrame::addButton(forms::Button& button)
 {
     auto* widget = new QPushButton(doubleTick(), QString::fromStdString(button.caption), this);
     place(*widget, button);
+    // Return presses the focused button as Space does
+    widget->setAutoDefault(true);
     // a click by pointer, Space or Return alike
     connect(widget, &QPushButton::clicked, widget, [this, &button] {
         view_.deliver([&] { view_.form().run(button.onClick); });

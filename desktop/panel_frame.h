@@ -3,6 +3,8 @@
 // controls and the form's model are kept in step both ways.
 #pragma once
 
+#include <vector>
+
 #include <QFrame>
 
 #include "forms/form.h"
@@ -20,6 +22,15 @@ public:
     // keyboard back to the view.
     void follow();
 
+protected:
+    // Keys a control of the panel leaves alone (an arrow in the edit box,
+    // one a radio button passes on) end here: they never reach the window.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab visit every control in its tab order, round and
+    // round (Qt alone would stop at one radio button of the group).
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void addLabel(const forms::Label& label);
     QWidget* addRadioButton(forms::RadioButton& radio);
@@ -28,6 +39,7 @@ private:
 
     forms::Panel& panel_;
     FormView& view_;
+    std::vector<QWidget*> tabStops_;
 };
 
 } // namespace desktop

@@ -24,7 +24,7 @@ void Form::adopt(std::unique_ptr<Element> element, Panel* panel)
 
 Timer& Form::addTimer(const std::string& name, Handler onTimer)
 {
-    timers_.push_back(std::make_unique<Timer>(name, timerService_, [this, onTimer] { dispatcher_.run(onTimer); }));
+    timers_.push_back(std::make_unique<Timer>(name, timerService_, [this, onTimer] { dispatch(onTimer); }));
     return *timers_.back();
 }
 
@@ -51,7 +51,7 @@ MenuItem* findIn(std::vector<MenuItem>& items, const std::string& name)
 
 MenuItem* Form::findMenuItem(const std::string& name) { return findIn(menu, name); }
 
-void Form::create() { dispatcher_.run(onCreate); }
+void Form::create() { dispatch(onCreate); }
 
 void Form::close()
 {
@@ -97,35 +97,41 @@ Cursor Form::cursorAt(int x, int y) const
     return e ? e->cursor : Cursor::Arrow;
 }
 
+bool Form::dispatch(const Handler& handler)
+{
+    if (dispatcher_.run(handler))
+        return true;
+    // the error box that reported the failure has taken the pointer
+    pointerLost();
+    return false;
+}
+
 bool Form::deliver(Element* target, const Handler Element::*handler)
 {
-    return !target || dispatcher_.run(target->*handler);
+    return !target || dispatch(target->*handler);
 }
 
-void Form::mouseDown(int x, int y, MouseButton button)
+void Form::mouseDown(int x, int y, MouseButton button, bool secondOfDouble)
 {
-    Element* target = pointerTarget(x, y);
-    if (button == MouseButton::Left && !leftHeld_) {
-        // the window keeps the pointer while the left button is held, even
-        // when it was pressed where no element lies
-        leftHeld_ = true;
+    if (button == MouseButton::Left) {
+        // a second left press means the release of the first never reached us
+        pointerLost();
+        Element* target = elementAt(x, y);
+        // only a press on an element captures the pointer; the second press
+        // of a double click on that same element gives no click
         captured_ = target;
-        clickPending_ = target != nullptr;
+        clickPending_ = target && !(secondOfDouble && target == lastLeftPress_);
+        lastLeftPress_ = target;
     }
-    deliver(target, &Element::onMouseDown);
+    deliver(pointerTarget(x, y), &Element::onMouseDown);
 }
-
-void Form::doubleClick() { clickPending_ = false; }
 
 void Form::mouseUp(int x, int y, MouseButton button)
 {
-    Element* target = pointerTarget(x, y);
-    if (button == MouseButton::Left && leftHeld_) {
+    if (button == MouseButton::Left && captured_) {
         Element* pressed = captured_;
-        const bool click = clickPending_ && pressed && pressed->screenBounds().contains(x, y);
-        leftHeld_ = false;
-        captured_ = nullptr;
-        clickPending_ = false;
+        const bool click = clickPending_ && pressed->screenBounds().contains(x, y);
+        pointerLost();
         if (click) {
             if (auto* radio = dynamic_cast<RadioButton*>(pressed))
                 radio->setChecked(true);
@@ -133,30 +139,38 @@ void Form::mouseUp(int x, int y, MouseButton button)
             if (!deliver(pressed, &Element::onClick))
                 return;
         }
+        deliver(pressed, &Element::onMouseUp);
+        return;
     }
-    deliver(target, &Element::onMouseUp);
+    deliver(pointerTarget(x, y), &Element::onMouseUp);
 }
 
 void Form::mouseMove(int x, int y) { deliver(pointerTarget(x, y), &Element::onMouseMove); }
 
-Element* Form::pointerTarget(int x, int y) const { return leftHeld_ ? captured_ : elementAt(x, y); }
+void Form::pointerLost()
+{
+    captured_ = nullptr;
+    clickPending_ = false;
+}
+
+Element* Form::pointerTarget(int x, int y) const { return captured_ ? captured_ : elementAt(x, y); }
 
 void Form::keyDown(int key, unsigned shift)
 {
     if (onKeyDown)
-        dispatcher_.run([&] { onKeyDown(key, shift); });
+        dispatch([&] { onKeyDown(key, shift); });
 }
 
 void Form::keyUp(int key, unsigned shift)
 {
     if (onKeyUp)
-        dispatcher_.run([&] { onKeyUp(key, shift); });
+        dispatch([&] { onKeyUp(key, shift); });
 }
 
 void Form::chooseMenu(const std::string& itemName)
 {
     if (MenuItem* item = findMenuItem(itemName))
-        dispatcher_.run(item->onClick);
+        dispatch(item->onClick);
 }
 
 void Form::changed(const Rect& area) { changes_.push_back(area); }

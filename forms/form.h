@@ -28,6 +28,7 @@ public:
     Form(TimerService& timers, ErrorReport& report);
     ~Form() override;
 
+    std::string name;
     std::string caption;
     int clientWidth = 0;
     int clientHeight = 0;
@@ -71,16 +72,19 @@ public:
     void close();
     bool closed() const { return closed_; }
 
-    // Pointer input, in client coordinates. A press that the system counts as
-    // the second of a double click is followed by doubleClick() before its release.
-    void mouseDown(int x, int y, MouseButton button);
-    void doubleClick();
+    // Pointer input, in client coordinates. secondOfDouble: the system counts
+    // this press as the second of a double click (its time and distance).
+    void mouseDown(int x, int y, MouseButton button, bool secondOfDouble = false);
     void mouseUp(int x, int y, MouseButton button);
     void mouseMove(int x, int y);
+    // Something else took the pointer while a button was held (a message box,
+    // a grab): the held left button ends here, without a click or a mouse-up.
+    void pointerLost();
     void keyDown(int key, unsigned shift = NoShift);
     void keyUp(int key, unsigned shift = NoShift);
     void chooseMenu(const std::string& itemName);
-    void run(const Handler& handler) { dispatcher_.run(handler); }
+    // Runs a handler of the form's own; a failure is reported (see dispatch).
+    void run(const Handler& handler) { dispatch(handler); }
 
     // The element that receives a pointer event at a point (capture aside),
     // a shown panel's control or the panel itself over its rectangle.
@@ -99,6 +103,9 @@ private:
     Element* search(int x, int y, bool needEnabled) const;
     // The element a pointer event goes to: the captured one while the left button is held.
     Element* pointerTarget(int x, int y) const;
+    // Every handler runs here: false when it failed and was reported, which
+    // also ends a held button's capture, since the report's box takes the pointer.
+    bool dispatch(const Handler& handler);
     bool deliver(Element* target, const Handler Element::*handler);
 
     Dispatcher dispatcher_;
@@ -107,9 +114,11 @@ private:
     std::vector<Element*> elements_;
     std::vector<Panel*> panels_;
     std::vector<std::unique_ptr<Timer>> timers_;
-    bool leftHeld_ = false;
+    // the element the held left button was pressed on: it has the pointer
     Element* captured_ = nullptr;
     bool clickPending_ = false;
+    // the element of the last left press, for the second press of a double click
+    const Element* lastLeftPress_ = nullptr;
     bool closed_ = false;
     std::vector<Rect> changes_;
 };

@@ -60,8 +60,7 @@ void Battle::doubleClick(const forms::Element& element)
 {
     const auto [x, y] = pointOn(element);
     clickAt(x, y);
-    tb.form.mouseDown(x, y, forms::MouseButton::Left);
-    tb.form.doubleClick();
+    tb.form.mouseDown(x, y, forms::MouseButton::Left, true);
     tb.form.mouseUp(x, y, forms::MouseButton::Left);
 }
 

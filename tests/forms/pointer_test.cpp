@@ -140,12 +140,42 @@ TEST_F(PointerTest, ALeftPressCapturesEveryEventUntilItsRelease)
     EXPECT_EQ(take(), (Log{"front:down", "front:move", "front:move", "front:move", "front:down", "front:up", "front:up",
                            "back:move"}));
 
-    // held down where no element lies, the pointer belongs to nothing until the release
+    // held down where no element lies, nothing is captured: moves and the
+    // release go to whatever lies under the pointer, and nothing clicks
     form.mouseDown(250, 250, MouseButton::Left);
+    EXPECT_EQ(form.captured(), nullptr);
     form.mouseMove(10, 10);
     form.mouseUp(100, 60, MouseButton::Left);
     form.mouseMove(100, 60);
-    EXPECT_EQ(take(), Log{"front:move"});
+    EXPECT_EQ(take(), (Log{"back:move", "front:up", "front:move"}));
+}
+
+TEST_F(PointerTest, ALostPointerEndsTheCaptureWithoutAClick)
+{
+    // a box took the pointer under the held button: the release never comes
+    form.mouseDown(100, 60, MouseButton::Left);
+    form.pointerLost();
+    EXPECT_EQ(form.captured(), nullptr);
+    form.mouseMove(60, 60);
+    click(10, 10);
+    EXPECT_EQ(take(), (Log{"front:down", "label:move", "back:down", "back:click", "back:up"}));
+
+    // nor does a second left press without a release in between keep the first
+    form.mouseDown(100, 60, MouseButton::Left);
+    form.mouseDown(60, 60, MouseButton::Left);
+    form.mouseUp(60, 60, MouseButton::Left);
+    EXPECT_EQ(take(), (Log{"front:down", "label:down", "label:click", "label:up"}));
+}
+
+TEST_F(PointerTest, AFailingHandlerHasItsBoxTakeThePointer)
+{
+    front.onMouseDown = [&] { throw forms::Failure("Cannot open file /tmp/x/turnon.gif"); };
+    form.mouseDown(100, 60, MouseButton::Left);
+    EXPECT_EQ(report.messages, (std::vector<std::string>{"Cannot open file /tmp/x/turnon.gif."}));
+    EXPECT_EQ(form.captured(), nullptr);
+    // the release went to the box; later clicks go where they are made
+    click(10, 10);
+    EXPECT_EQ(take(), (Log{"back:down", "back:click", "back:up"}));
 }
 
 TEST_F(PointerTest, AClickComesAtTheReleaseOnThePressedElementBeforeMouseUp)
@@ -183,16 +213,38 @@ TEST_F(PointerTest, TheRightButtonNeitherClicksNorCaptures)
     EXPECT_EQ(take(), (Log{"front:down", "back:move", "front:up", "front:down", "label:up"}));
 }
 
-TEST_F(PointerTest, TheSecondPressOfADoubleClickGivesNoClick)
+TEST_F(PointerTest, TheSecondPressOfADoubleClickOnTheSameElementGivesNoClick)
 {
-    form.mouseDown(100, 60, MouseButton::Left);
-    form.mouseUp(100, 60, MouseButton::Left);
-    form.mouseDown(100, 60, MouseButton::Left);
-    form.doubleClick();
-    form.mouseUp(100, 60, MouseButton::Left);
-    EXPECT_EQ(take(), (Log{"front:down", "front:click", "front:up", "front:down", "front:up"}));
+    constexpr bool second = true; // the system counts the press as a double click's second
+    const struct {
+        const char* name;
+        std::pair<int, int> first, again;
+        MouseButton button;
+        Log events; // of the second press and its release
+    } cases[] = {
+        {"same element", {100, 60}, {101, 61}, MouseButton::Left, {"front:down", "front:up"}},
+        {"next element", {81, 60}, {78, 60}, MouseButton::Left, {"label:down", "label:click", "label:up"}},
+        {"onto nothing", {199, 199}, {201, 199}, MouseButton::Left, {}},
+        {"right button", {100, 60}, {100, 60}, MouseButton::Right, {"front:down", "front:up"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        click(c.first.first, c.first.second);
+        take();
+        form.mouseDown(c.again.first, c.again.second, c.button, second);
+        EXPECT_EQ(form.captured() != nullptr, c.button == MouseButton::Left && !c.events.empty());
+        form.mouseUp(c.again.first, c.again.second, c.button);
+        EXPECT_EQ(take(), c.events);
+        click(c.again.first, c.again.second); // a later single press clicks again
+        take();
+    }
 
-    click(100, 60); // a later single press clicks again
+    // a double click's second press on the element of a press that was not
+    // its first (after a press on nothing) clicks
+    form.mouseDown(250, 250, MouseButton::Left);
+    form.mouseUp(250, 250, MouseButton::Left);
+    form.mouseDown(100, 60, MouseButton::Left, second);
+    form.mouseUp(100, 60, MouseButton::Left);
     EXPECT_EQ(take(), (Log{"front:down", "front:click", "front:up"}));
 }
 

@@ -243,8 +243,7 @@ void Game::apply(const Event& e)
         form.mouseDown(e.x, e.y, forms::MouseButton::Left);
         form.mouseUp(e.x, e.y, forms::MouseButton::Left);
         if (!form.closed()) {
-            form.mouseDown(e.x, e.y, forms::MouseButton::Left);
-            form.doubleClick();
+            form.mouseDown(e.x, e.y, forms::MouseButton::Left, true);
             form.mouseUp(e.x, e.y, forms::MouseButton::Left);
         }
         break;

@@ -34,9 +34,9 @@ start_display() {
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
 }
 
-# start_game PROGRAM: runs it in the background (game_pid, its output in game.log).
+# start_game PROGRAM [ARGS...]: runs it in the background (game_pid, its output in game.log).
 start_game() {
-    "$1" >"$work/game.log" 2>&1 &
+    "$@" >"$work/game.log" 2>&1 &
     game_pid=$!
 }
 

@@ -1,0 +1,287 @@
+// The gestures recorded from Qt on X11 (the .events files beside this one),
+// sent again to the game's real window and widgets, with the battle on
+// virtual time: what the player did there must do the same here.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include "../battle/harness.h"
+#include "desktop/battle_window.h"
+#include "desktop/form_view.h"
+#include "recorded_events.h"
+
+namespace {
+
+using recorded::Line;
+
+std::vector<Line> readRecording(const QString& name)
+{
+    QFile file(QStringLiteral(KROMBAT_RECORDINGS "/") + name + QStringLiteral(".events"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << name.toStdString();
+    std::vector<Line> lines;
+    QTextStream in(&file);
+    while (!in.atEnd())
+        if (auto line = recorded::parse(in.readLine()))
+            lines.push_back(*line);
+    EXPECT_FALSE(lines.empty()) << name.toStdString();
+    return lines;
+}
+
+// The battle in its window, offscreen, and a recording played into it.
+class Replay {
+public:
+    explicit Replay(const QString& name, const std::string& pictures = KROMBAT_PICS_DIR)
+        : battle_(pictures), window_(battle_.tb.form), lines_(readRecording(name))
+    {
+        window_.showCentred();
+        window_.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+    }
+
+    test::Battle& battle() { return battle_; }
+    template <class T>
+    T* control(const std::string& name)
+    {
+        return window_.findChild<T*>(QString::fromStdString(name));
+    }
+    battle::Tbatform& tb() { return battle_.tb; }
+
+    // Plays the lines up to and including the next one of this receiver and type.
+    void playThrough(const char* receiver, QEvent::Type type)
+    {
+        while (next_ < lines_.size()) {
+            const Line& line = lines_[next_++];
+            play(line);
+            if (line.receiver == QLatin1String(receiver) && line.type == type)
+                return;
+        }
+        ADD_FAILURE() << "no " << receiver << " " << recorded::typeName(type) << " left in the recording";
+    }
+
+    // Plays the lines before the last one of this receiver and type.
+    void playUpToLast(const char* receiver, QEvent::Type type)
+    {
+        std::size_t last = lines_.size();
+        for (std::size_t i = next_; i < lines_.size(); ++i)
+            if (lines_[i].receiver == QLatin1String(receiver) && lines_[i].type == type)
+                last = i;
+        ASSERT_LT(last, lines_.size()) << "no " << receiver << " " << recorded::typeName(type) << " left";
+        while (next_ < last)
+            play(lines_[next_++]);
+    }
+
+    // Plays the rest; then lets a held key release through and the animations end.
+    void playToEnd()
+    {
+        while (next_ < lines_.size())
+            play(lines_[next_++]);
+        settle();
+    }
+
+    void settle()
+    {
+        QTest::qWait(120);
+        battle_.advance(2000);
+    }
+
+private:
+    void play(const Line& line)
+    {
+        if (time_ >= 0 && line.time > time_)
+            battle_.advance(line.time - time_);
+        time_ = line.time;
+
+        if (line.type == recorded::MenuChosen) {
+            for (QAction* action : window_.findChildren<QAction*>())
+                if (action->text() == line.item && action->menu() == nullptr)
+                    return action->trigger();
+            ADD_FAILURE() << "no menu item " << line.item.toStdString();
+            return;
+        }
+        // the box and the menu's own popups are Qt's business; the test's
+        // error report is no box
+        QWidget* to = widget(line.receiver);
+        if (!to)
+            return;
+        switch (line.type) {
+        case QEvent::FocusIn: to->setFocus(line.reason); return;
+        case QEvent::FocusOut: return; // the other side of a FocusIn
+        case QEvent::WindowBlocked:
+        case QEvent::WindowUnblocked: {
+            QEvent event(line.type);
+            QApplication::sendEvent(to, &event);
+            return;
+        }
+        default: break;
+        }
+        const std::unique_ptr<QEvent> event = line.event(*to);
+        QApplication::sendEvent(to, event.get());
+    }
+
+    QWidget* widget(const QString& name)
+    {
+        if (name == QLatin1String("box") || name.startsWith(QLatin1String("QMenu")))
+            return nullptr;
+        if (name == window_.objectName())
+            return &window_;
+        auto* found = window_.findChild<QWidget*>(name);
+        EXPECT_NE(found, nullptr) << "no widget " << name.toStdString();
+        return found;
+    }
+
+    test::Battle battle_;
+    desktop::BattleWindow window_;
+    std::vector<Line> lines_;
+    std::size_t next_ = 0;
+    qint64 time_ = -1;
+};
+
+TEST(RecordedInput, AnArrowKeyHeldForSecondsIsOneStep)
+{
+    // X repeats the held key as releases and presses in pairs of one time
+    // stamp, which Qt here marks as repeats only now and then
+    Replay r(QStringLiteral("held_key"));
+    r.playUpToLast("client", QEvent::KeyPress);
+    r.settle();
+    EXPECT_EQ(r.tb().ap, 9);
+    EXPECT_EQ(r.tb().chframe.left(), 12);
+    EXPECT_EQ(r.tb().char_.left(), 12);
+    EXPECT_FALSE(r.tb().keyheld) << "the real release came through";
+    // released, the next press is a step of its own
+    r.playToEnd();
+    EXPECT_EQ(r.tb().ap, 8);
+    EXPECT_EQ(r.tb().chframe.left(), 24);
+}
+
+TEST(RecordedInput, KeysTypedIntoTheSpeedPanelNeverWalk)
+{
+    Replay r(QStringLiteral("panel_keys"));
+    r.playThrough("BitBtn1", QEvent::MouseButtonPress);
+    EXPECT_EQ(r.tb().ap, 10);
+    EXPECT_EQ(r.tb().chframe.left(), 0);
+    EXPECT_EQ(r.tb().chframe.top(), 168);
+    EXPECT_EQ(r.tb().custom.text(), "7") << "the arrows and Return left the typed text alone";
+    // the arrows moved the choice down to "Медленно", in the model and on screen
+    for (forms::RadioButton* radio : {&r.tb().sslow, &r.tb().snorm, &r.tb().sfast}) {
+        EXPECT_EQ(radio->checked(), radio == &r.tb().sslow) << radio->name();
+        EXPECT_EQ(r.control<QRadioButton>(radio->name())->isChecked(), radio->checked()) << radio->name();
+    }
+    r.playToEnd();
+    EXPECT_FALSE(r.tb().speedp.visible());
+    EXPECT_EQ(r.tb().ap, 9) << "with the panel gone the arrow walks again";
+    EXPECT_EQ(r.tb().chframe.left(), 12);
+}
+
+TEST(RecordedInput, AClickOnTheBattlefieldLeavesTheKeysWithThePanel)
+{
+    Replay r(QStringLiteral("battlefield_click"));
+    r.playThrough("BitBtn1", QEvent::MouseButtonPress);
+    EXPECT_TRUE(r.tb().speedp.visible());
+    EXPECT_EQ(r.tb().ap, 10);
+    EXPECT_EQ(r.tb().chframe.left(), 0);
+    EXPECT_EQ(r.tb().chframe.top(), 168);
+    r.playToEnd();
+    EXPECT_EQ(r.tb().ap, 9);
+    EXPECT_EQ(r.tb().chframe.left(), 12);
+}
+
+TEST(RecordedInput, TabReachesTheButtonAndReturnPressesIt)
+{
+    Replay r(QStringLiteral("return_on_done"));
+    r.playThrough("BitBtn1", QEvent::FocusIn);
+    EXPECT_TRUE(r.tb().speedp.visible());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtn1")) << "Tab from the edit box";
+    r.playThrough("BitBtn1", QEvent::KeyPress);
+    EXPECT_FALSE(r.tb().speedp.visible()) << "Return pressed the button";
+    r.playToEnd();
+    EXPECT_EQ(r.tb().ap, 9);
+}
+
+TEST(RecordedInput, AQuickSecondClickCountsOnlyOnTheSameElement)
+{
+    Replay r(QStringLiteral("quick_clicks"));
+    // up, then quickly right on the touching arm: two requests, two points
+    r.playThrough("client", QEvent::MouseButtonDblClick);
+    r.playThrough("client", QEvent::MouseButtonRelease);
+    EXPECT_EQ(r.tb().ap, 8);
+    EXPECT_TRUE(r.tb().cgoup.running());
+    EXPECT_TRUE(r.tb().cgoright.running());
+    // the same arrow twice, quickly: one request
+    r.playThrough("client", QEvent::MouseButtonDblClick);
+    r.playThrough("client", QEvent::MouseButtonRelease);
+    EXPECT_EQ(r.tb().ap, 7);
+    // the minigun, the plasma gun, then quickly the plasma gun's last column
+    // and the minigun's first: the minigun in hand
+    r.playToEnd();
+    EXPECT_EQ(r.tb().weapon, 2);
+    EXPECT_EQ(r.tb().vtype.caption(), "Минипушка Авенжер:очередь");
+    EXPECT_EQ(r.battle().report.messages, std::vector<std::string>{});
+}
+
+TEST(RecordedInput, AQuickSecondRightPressStillPressesTheEndTurnButton)
+{
+    Replay r(QStringLiteral("right_double_press"));
+    r.playThrough("client", QEvent::MouseButtonDblClick);
+    EXPECT_EQ(r.battle().shows(r.tb().endturn), "turnon.gif");
+    r.playToEnd();
+    EXPECT_EQ(r.battle().shows(r.tb().endturn), "turnoff.gif");
+    EXPECT_TRUE(r.tb().playerturn) << "the right button ends no turn";
+}
+
+TEST(RecordedInput, APressWhoseHandlerOpensABoxLeavesNoButtonHeld)
+{
+    test::PictureFolderCopy pictures;
+    pictures.remove("turnon.gif");
+    Replay r(QStringLiteral("box_mid_press"), pictures.path());
+    r.playThrough("client", QEvent::MouseButtonPress);
+    ASSERT_EQ(r.battle().report.messages.size(), 1u);
+    EXPECT_EQ(r.tb().form.captured(), nullptr);
+    r.playToEnd();
+    EXPECT_EQ(r.tb().ap, 9) << "the later click on the cross took a step";
+    EXPECT_EQ(r.battle().report.messages.size(), 1u) << "and opened no second box";
+    EXPECT_TRUE(r.tb().playerturn);
+}
+
+TEST(RecordedInput, APressOnNoElementCapturesNothing)
+{
+    Replay r(QStringLiteral("press_on_nothing"));
+    r.playThrough("client", QEvent::MouseButtonPress);
+    EXPECT_EQ(r.tb().form.captured(), nullptr);
+    r.playToEnd();
+    EXPECT_FALSE(r.tb().disl.caption().empty()) << "the held pointer over Mudokop showed the distance";
+    EXPECT_EQ(r.tb().ap, 10) << "the release over Mudokop is no click on him";
+    EXPECT_FALSE(r.tb().cshoot.running());
+}
+
+// Tab moves through the panel's controls in their tab order, round and
+// round, and never onto the battlefield.
+TEST(PanelKeys, TabFollowsTheTabOrderOfThePanel)
+{
+    test::Battle battle;
+    desktop::BattleWindow window(battle.tb.form);
+    window.showCentred();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.view().deliver([&] { battle.tb.form.chooseMenu("N6"); });
+    ASSERT_TRUE(battle.tb.speedp.visible());
+
+    QStringList visited;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // from the battlefield into the panel
+    for (int i = 0; i < 6; ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited.join(' ').toStdString(), "sslow snorm sfast custom BitBtn1 sslow");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("sslow"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtn1"));
+    EXPECT_EQ(battle.tb.ap, 10);
+}
+
+} // namespace

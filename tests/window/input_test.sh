@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# Input as X really delivers it to the game: held keys, the keyboard focus
+# on the speed panel, quick second presses, a box that opens under a held
+# button. XTEST only (xdotool without --window), checked on screenshots.
+#   input_test.sh <scenario> <krombat> <ground picture> <artifacts> [<recorder> <recordings folder>]
+# With a recorder, the game is played by it instead and every event Qt hands
+# to the game's widgets goes to <recordings folder>/<scenario>.events
+# (record_gestures.sh does that for every scenario).
+# held_key:           an arrow key held for two seconds is one step
+# panel_keys:         keys typed into the speed panel's controls never walk
+# battlefield_click:  a click on the battlefield leaves the focus in the panel
+# return_on_done:     Tab from the edit box reaches "Готово"; Return presses it
+# quick_clicks:       a quick click on the next element is a click of its own,
+#                     on the cross and on the weapons; a quick second click
+#                     on the same arrow is none
+# right_double_press: a quick second right press on "ХОД" still presses it
+# box_mid_press:      a press whose handler opens an error box leaves no
+#                     button held: the next click goes where it is made
+# press_on_nothing:   a left press where no element lies captures nothing
+scenario=$1 program=$2 ground=$3 artifacts=$4 recorder=${5:-} recordings=${6:-}
+source "$(dirname "${BASH_SOURCE[0]}")/play_lib.sh"
+
+readonly END_TURN="64 28 184 504"
+readonly MINIGUN=424
+
+# play [FOLDER]: the game, or the recorder, reading the pictures in FOLDER
+# (the ones next to the program unless told)
+play() {
+    local pictures=${1:-$(dirname "$program")/../share/krombat/pics}
+    if [[ -n $recorder ]]; then
+        open_battle "$recorder" "$recordings/$scenario.events" "$pictures"
+    elif [[ -n ${1:-} ]]; then
+        # the program finds its pictures next to itself: a copy beside the folder
+        mkdir -p "$work/tree/bin" "$work/tree/share/krombat"
+        cp "$program" "$work/tree/bin/"
+        ln -s "$pictures" "$work/tree/share/krombat/pics"
+        open_battle "$work/tree/bin/$(basename "$program")"
+    else
+        open_battle
+    fi
+}
+
+# open_panel: the speed panel from the menu, shown
+open_panel() {
+    choose_menu 2
+    until_seen 5 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
+    panel_shot=$shot
+}
+panel_closed() { until_seen 5 panel-closed "the speed panel closed" eval 'same "$start_shot" "$shot" $PANEL'; }
+# stays NAME WHAT TEST...: TEST holds now and still a second later
+stays() {
+    local name=$1 what=$2
+    shift 2
+    peek
+    "$@" || { keep "$name"; fail "$what ($shot)"; }
+    sleep 1
+    peek
+    keep "$name"
+    "$@" || fail "$what, a second later ($shot)"
+}
+unmoved() { player_at 0 && same "$start_shot" "$shot" $AP_READOUT; }
+
+case $scenario in
+held_key)
+    play
+    point 200 100
+    xdotool keydown Right
+    sleep 2
+    xdotool keyup Right
+    until_seen 5 step "the figure 12 pixels to the right" player_at 12
+    stays held "a held key walked the figure on to $(player_left)" player_at 12
+    # released, the next press is a step of its own
+    press Right
+    until_seen 5 next-step "the figure 24 pixels to the right" player_at 24
+    ;;
+
+panel_keys)
+    play
+    open_panel
+    click 378 278 # into the edit box
+    for key in Up Down Left Right Return Up; do press $key; done
+    xdotool type 7
+    until_seen 5 typed "the typed text in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
+    click 325 236 # "Нормально": the arrows now move the choice between the radio buttons
+    for key in Up Up Up Down Down Down Down Left Right Right; do press $key; done
+    stays keys-kept "keys typed into the speed panel moved the figure or cost points" unmoved
+    click_done
+    panel_closed
+    press Right
+    until_seen 5 step "the figure 12 pixels to the right" player_at 12
+    ;;
+
+battlefield_click)
+    play
+    open_panel
+    click 378 278
+    click 200 100 # the battlefield, outside the panel
+    press Right
+    press Up
+    stays focus-kept "after a click on the battlefield the arrows walked the figure" unmoved
+    click_done
+    panel_closed
+    press Right
+    until_seen 5 step "the figure 12 pixels to the right" player_at 12
+    ;;
+
+return_on_done)
+    play
+    open_panel
+    click 378 278
+    press Tab
+    press Return
+    panel_closed
+    press Right
+    until_seen 5 step "the figure 12 pixels to the right" player_at 12
+    ;;
+
+quick_clicks)
+    play
+    point 200 100
+    # the upper and the right arm of the cross touch: up, then right, 3 pixels
+    # apart; the two steps share one animation, but the figure goes right
+    xdotool mousemove $((cx + 378)) $((cy + 405)) click 1 mousemove $((cx + 381)) $((cy + 407)) click 1
+    until_seen 5 up-and-right "the step to the right after the step up" eval '! player_at 0'
+    sleep 1
+    peek
+    from=$(player_left)
+    # the same arrow twice, quickly: one step
+    xdotool mousemove $((cx + 389)) $((cy + 412)) click 1 click 1
+    until_seen 5 one-more "the step to the right" player_at $((from + 12))
+    stays double-click "a quick second click on the same arrow was a second step" player_at $((from + 12))
+    # the weapons: the minigun's look, then the plasma gun again, slowly
+    click $MINIGUN 478
+    until_seen 5 minigun "the minigun chosen" eval '! same "$start_shot" "$shot" $WEAPON_CAPTION'
+    minigun_shot=$shot
+    click_plasma_gun
+    until_seen 5 plasma-gun "the plasma gun chosen" eval 'same "$start_shot" "$shot" $WEAPON_CAPTION'
+    sleep 1
+    # the two guns lie 2 pixels apart: the plasma gun, then the minigun, quickly
+    xdotool mousemove $((cx + 376)) $((cy + 478)) click 1 mousemove $((cx + 379)) $((cy + 478)) click 1
+    until_seen 5 quick-minigun "the minigun chosen by the quick second click" \
+        eval 'same "$minigun_shot" "$shot" $WEAPON_CAPTION'
+    ;;
+
+right_double_press)
+    play
+    point 216 518
+    xdotool click 3 mousedown 3
+    until_seen 5 pressed "the pressed look of ХОД under the second right press" \
+        eval '! same "$start_shot" "$shot" $END_TURN'
+    xdotool mouseup 3
+    until_seen 5 released "the released look of ХОД" eval 'same "$start_shot" "$shot" $END_TURN'
+    ;;
+
+box_mid_press)
+    damaged=$work/pics
+    cp -r "$(dirname "$program")/../share/krombat/pics" "$damaged"
+    rm "$damaged/turnon.gif"
+    play "$damaged"
+    point 216 518
+    xdotool mousedown 1
+    # the box: a second window of the game
+    for _ in $(seq 100); do
+        (($(xdotool search --onlyvisible --name '^КРОМБАТ$' | wc -l) == 2)) && break
+        sleep 0.05
+    done
+    (($(xdotool search --onlyvisible --name '^КРОМБАТ$' | wc -l) == 2)) || fail "no error box for the missing turnon.gif"
+    xdotool mouseup 1
+    xdotool key Return
+    for _ in $(seq 100); do
+        (($(xdotool search --onlyvisible --name '^КРОМБАТ$' | wc -l) == 1)) && break
+        sleep 0.05
+    done
+    (($(xdotool search --onlyvisible --name '^КРОМБАТ$' | wc -l) == 1)) || fail "the error box did not close"
+    # the next click goes to the arrow it is made on
+    click_right_arrow
+    until_seen 5 step "the figure 12 pixels to the right" player_at 12
+    (($(xdotool search --onlyvisible --name '^КРОМБАТ$' | wc -l) == 1)) || fail "a click on the cross opened a box"
+    ;;
+
+press_on_nothing)
+    play
+    mudokop=$(mudokop_left)
+    # the window's last two rows hold no element
+    xdotool mousemove $((cx + 100)) $((cy + 536)) mousedown 1
+    point $((mudokop + 10)) 200
+    until_seen 5 hover-mudokop "the distance under the held pointer" eval '! same "$start_shot" "$shot" $DISTANCE'
+    xdotool mouseup 1
+    ;;
+
+*) fail "no scenario $scenario" ;;
+esac
+
+snap end
+echo "ok: $scenario in $(seconds_since "$started") s"

@@ -1,0 +1,183 @@
+# Playing the real window like a person: places on the client area, the
+# game's window on a virtual display, screenshots read by their pixels, and
+# the pointer and keyboard driven with XTEST (xdotool without --window).
+# Sourced after a script has set scenario, program, ground and artifacts.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+rm -f "$artifacts/window-$scenario"-[0-9][0-9]-*.png
+
+# ---- places on the client area ----
+readonly AP_READOUT="30 18 201 469"     # action points, "10" at a turn's start
+readonly MESSAGES="129 57 24 464"       # the message screen
+readonly DISTANCE="40 18 593 452"       # distance to Mudokop
+readonly CONDITION="100 14 593 472"     # Mudokop's condition
+readonly WEAPON_CAPTION="230 18 258 516"
+readonly CREDITS="690 44 8 16"
+readonly BEASTS="150 90 540 320"
+readonly PANEL="185 145 286 196"
+readonly EDIT_BOX="121 21 318 268"
+# the figures' heads and shoulders: clear of the speed panel, the shouts
+# above the figures and a fallen figure, which lies 24 pixels lower
+readonly PLAYER_STRIP="300 20 0 172"
+readonly MUDOKOP_STRIP="453 20 300 172"
+
+now() { echo "${EPOCHREALTIME/./}"; } # microseconds
+started=$(now)
+seconds_since() { printf '%d.%03d' $((($(now) - $1) / 1000000)) $(((($(now) - $1) / 1000) % 1000)); }
+
+# ---- screenshots ----
+stage=0
+# snap NAME: the client area now, kept as the next stage's screenshot in $shot
+snap() {
+    stage=$((stage + 1))
+    shot=$(printf '%s/window-%s-%02d-%s.png' "$artifacts" "$scenario" "$stage" "$1")
+    import -window root -crop "753x537+$cx+$cy" +repage -quality 10 "$shot"
+}
+# peek: the client area now, in $shot, not kept
+peek() {
+    shot=$work/peek.png
+    previous_peek_started=${peek_started:-0}
+    peek_started=$(now)
+    import -window root -crop "753x537+$cx+$cy" +repage -quality 10 "$shot"
+}
+keep() { # keep NAME: keeps the last peek as the next stage's screenshot
+    stage=$((stage + 1))
+    local kept
+    kept=$(printf '%s/window-%s-%02d-%s.png' "$artifacts" "$scenario" "$stage" "$1")
+    cp "$shot" "$kept"
+    shot=$kept
+}
+# until_seen SECONDS NAME WHAT TEST...: screenshots until TEST passes on one
+# (kept as NAME); fails with "WHAT" after SECONDS. TEST is run again for each
+# screenshot: a test that names $shot must be quoted for eval.
+until_seen() {
+    local limit=$1 name=$2 what=$3
+    shift 3
+    local deadline=$(($(now) + limit * 1000000))
+    while :; do
+        peek
+        if "$@"; then
+            keep "$name"
+            return 0
+        fi
+        if (($(now) > deadline)); then
+            keep "$name-timeout"
+            fail "$what: not seen within $limit s ($shot)"
+        fi
+        sleep 0.05
+    done
+}
+
+# ---- reading a screenshot (places as "width height x y" on the client area) ----
+# changed A B W H X Y: how many pixels of the place differ between two screenshots
+changed() {
+    compare -metric AE -extract "$3x$4+$5+$6" "$1" "$2" null: 2>&1 || true
+}
+same() { [[ $(changed "$@") == 0 ]]; }
+# lime W H X Y: how many pixels of the place in $shot are bright green (text)
+lime() {
+    convert "$shot" -crop "$1x$2+$3+$4" +repage -fx 'g>200/255 && r<100/255' -format '%[fx:round(mean*w*h)]' info:
+}
+# figure W H X Y: the columns of the place in $shot that differ from the bare
+# ground, as "first last" on the client area, or "none"
+figure() {
+    local box
+    box=$(convert "$shot" -crop "$1x$2+$3+$4" +repage \( "$ground" -crop "$1x$2+$3+$4" +repage \) \
+        -compose difference -composite -bordercolor black -border 1 -format '%@' info: 2>/dev/null)
+    local w=${box%%x*} rest=${box#*+}
+    local x=${rest%%+*}
+    if ((w == 0)); then echo none; else echo "$((x - 1 + $3)) $((x - 2 + $3 + w))"; fi
+}
+player_left() { local f; f=$(figure $PLAYER_STRIP); echo "${f%% *}"; }
+mudokop_left() { local f; f=$(figure $MUDOKOP_STRIP); echo "${f%% *}"; }
+player_at() { [[ $(player_left) == "$1" ]]; }
+drawn() { # the battle is on the screen: the player at his place, Mudokop and the panel
+    [[ $(player_left) == "$1" && $(mudokop_left) != none && $(lime 20 14 233 469) -gt 10 ]]
+}
+
+# ---- a person's hands: client coordinates ----
+point() { xdotool mousemove $((cx + $1)) $((cy + $2)); }
+# A second click on the same spot soon after the first is a double click,
+# which is no second click; like a person meaning two clicks, wait a little.
+last_click_x=-100 last_click_y=-100 last_click_at=0
+click() {
+    if (($1 - last_click_x < 6 && last_click_x - $1 < 6 && $2 - last_click_y < 6 && last_click_y - $2 < 6)); then
+        local wait=$((last_click_at + 800000 - $(now)))
+        ((wait <= 0)) || sleep "$(printf '0.%06d' "$wait")"
+    fi
+    xdotool mousemove $((cx + $1)) $((cy + $2)) click 1
+    last_click_x=$1 last_click_y=$2 last_click_at=$(now)
+}
+press() { xdotool key "$1"; }
+# the cross: the middle of an arrow
+click_right_arrow() { click 389 412; }
+click_end_turn() { click 216 518; }
+click_plasma_gun() { click 331 478; }
+click_minigun() { click 424 478; }
+click_done() { click 393 320; } # "Готово" on the speed panel
+
+# set_speed fast|normal|slow|TEXT: chooses that radio button on the speed
+# panel, or types TEXT into its edit box; then "Готово"
+set_speed() {
+    choose_menu 2
+    until_seen 5 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
+    local panel_shot=$shot
+    case $1 in
+    fast | normal | slow)
+        local row
+        case $1 in fast) row=212 ;; normal) row=236 ;; slow) row=260 ;; esac
+        click 325 $row
+        until_seen 5 "$1" "the radio button \"$1\" chosen" eval '! same "$panel_shot" "$shot" 20 70 318 204'
+        ;;
+    *)
+        click 378 278
+        xdotool type "$1"
+        until_seen 5 typed "the typed text in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
+        ;;
+    esac
+    click_done
+    until_seen 5 panel-closed "the speed panel closed" eval 'same "$start_shot" "$shot" $PANEL'
+}
+
+# choose_menu N: the N-th title of the menu bar (0: "Игра", 1: "Авторы",
+# 2: "Опции"), found by its dark letters, then the only item of its menu
+choose_menu() {
+    local bar=$work/menubar.png
+    import -window root -crop "${win_w}x${menu_h}+$win_x+$win_y" +repage "$bar"
+    local titles
+    mapfile -t titles < <(convert "$bar" -colorspace gray -threshold 50% -negate -scale "${win_w}x1!" -depth 8 txt:- |
+        awk -F'[(,)]' 'NR > 1 && $3 + 0 > 0 {print $1 + 0}' |
+        awk '{ if (n == 0 || $1 - last > 6) { if (n) print (first + last) / 2; first = $1; n++ } last = $1 }
+             END { if (n) print (first + last) / 2 }')
+    ((${#titles[@]} == 3)) || fail "the menu bar shows ${#titles[@]} titles, not 3 ($bar)"
+    local before
+    before=$(xdotool search --onlyvisible --classname krombat | sort)
+    xdotool mousemove $((win_x + ${titles[$1]%.*})) $((win_y + menu_h / 2)) click 1
+    local popup=
+    for _ in $(seq 60); do
+        popup=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --classname krombat | sort) | head -n1)
+        [[ -n $popup ]] && break
+        sleep 0.05
+    done
+    [[ -n $popup ]] || fail "menu $1 did not open"
+    local pop_x pop_y
+    read -r pop_x pop_y _ _ < <(geometry "$popup")
+    xdotool mousemove $((pop_x + 20)) $((pop_y + 11))
+    snap "menu-$1"
+    xdotool click 1
+    for _ in $(seq 60); do
+        xdotool search --onlyvisible --classname krombat | grep -qx "$popup" || return 0
+        sleep 0.05
+    done
+    fail "menu $1 stayed open"
+}
+
+
+# open_battle [PROGRAM ARGS...]: the game (the program under test unless told)
+# on a new virtual display, drawn and ready; start_shot is its first screen
+open_battle() {
+    start_display
+    start_game "${@:-$program}"
+    find_window
+    until_seen 10 start "the battle drawn" drawn 0
+    start_shot=$shot
+}
