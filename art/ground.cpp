@@ -76,7 +76,7 @@ void pebble(QImage& image, Dice& dice, int bx, int by)
     for (int j = 0; j <= h; ++j)
         for (int i = 0; i <= w; ++i)
             if (i == w || j == h)
-                fillBlock(image, bx + i + 0, by + j, gravel.dark);
+                fillBlock(image, bx + i, by + j, gravel.dark);
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i)
             fillBlock(image, bx + i, by + j, j == 0 && i < w - (w > 1) ? gravel.light : gravel.base);
