@@ -10,7 +10,7 @@ using namespace colours;
 
 namespace {
 
-constexpr Ramp farHide{qRgb(40, 30, 26), qRgb(66, 52, 42), qRgb(90, 72, 56)};
+constexpr Ramp farHide{qRgb(56, 42, 34), qRgb(88, 70, 54), qRgb(116, 94, 72)};
 
 struct ClawPose {
     int lean;        // upper body shift along x (negative: towards the prey)
@@ -32,13 +32,22 @@ constexpr ClawPose poses[6] = {
     {-1, {28, 32}, {20, 40}, 105, 1, false, {}, {}, 0}, // drawing back
 };
 
+QPoint along(QPoint from, double deg, double length)
+{
+    const double a = deg * M_PI / 180.0;
+    return from + QPoint(static_cast<int>(std::lround(std::cos(a) * length)),
+                         static_cast<int>(std::lround(std::sin(a) * length)));
+}
+
+// Three hooked claws: a thick base, the tip bent round and pale.
 void claws(Sprite& s, QPoint hand, double deg, int length)
 {
     for (int k = -1; k <= 1; ++k) {
-        const double a = (deg + k * 18) * M_PI / 180.0;
-        const QPoint tip = hand + QPoint(static_cast<int>(std::lround(std::cos(a) * length)),
-                                         static_cast<int>(std::lround(std::sin(a) * length)));
-        s.line(hand, tip, bone.base, 2);
+        const double d = deg + k * 20;
+        const QPoint bend = along(hand, d, length * 0.6);
+        const QPoint tip = along(bend, d + 35, length * 0.45);
+        s.line(hand, bend, bone.dark, 2);
+        s.line(bend, tip, bone.base);
         s.dot(tip.x(), tip.y(), bone.light);
     }
 }
@@ -76,39 +85,56 @@ void head(Sprite& s, int x, int jaw)
 
 } // namespace
 
+// Room round the beast's own 78 x 56 drawing, so the raised claws, the
+// horns and the low swipe keep a see-through pixel from the edges.
+constexpr QPoint room(6, 8);
+
 Sprite clawBeast(int frame)
 {
     const ClawPose& p = poses[(frame - 1) % 6];
-    Sprite s(78, 56);
+    Sprite s(78 + room.x() + 2, 56 + room.y());
+    s.setOrigin(room);
     const QPoint lean(p.lean, 0);
 
-    s.polygon({{62, 34}, {77, 46}, {74, 48}, {60, 42}}, beastHide.dark); // tail
+    s.polygon({{62, 34}, {76, 45}, {74, 48}, {60, 42}}, beastHide.dark); // tail
     hindLeg(s, {52, 36}, farHide);
     // Far arm hangs in the shade, lagging behind the near one.
     s.limb(QPoint(38, 20) + lean, QPoint(34, 32) + lean, 5, farHide);
     s.limb(QPoint(34, 32) + lean, QPoint(30, 40) + lean, 4, farHide);
-    claws(s, QPoint(30, 41) + lean, 100, 6);
-    // Hunched body: hump over the shoulders, pale ribbed belly.
-    s.ellipse(36 + p.lean / 2, 12, 32, 30, beastHide.base);
+    claws(s, QPoint(30, 41) + lean, 100, 7);
+    // Hunched body: hump over the shoulders, a rounded belly lit from the top left.
+    const int bx = p.lean / 2;
+    s.ellipse(36 + bx, 12, 32, 30, beastHide.base);
     s.ellipse(30 + p.lean, 7, 22, 22, beastHide.base);
     s.ellipse(33 + p.lean, 8, 12, 6, beastHide.light);
-    s.ellipse(38 + p.lean / 2, 24, 20, 17, beastBelly.base);
-    for (int y = 27; y < 40; y += 3)
-        s.box(41 + p.lean / 2, y, 14, 1, beastBelly.dark);
+    s.ellipse(38 + bx, 23, 20, 18, beastBelly.dark);
+    s.ellipse(38 + bx, 23, 18, 16, beastBelly.base);
+    s.ellipse(40 + bx, 25, 9, 8, beastBelly.light);
+    for (int i = 0; i < 3; ++i) // plates where the belly turns away below
+        s.box(44 + bx + i, 33 + 2 * i, 8 - 2 * i, 1, beastBelly.dark);
     for (int i = 0; i < 5; ++i) // spines along the back
         s.polygon({{40 + 5 * i + p.lean, 9 + 2 * i}, {43 + 5 * i + p.lean, 3 + 2 * i}, {45 + 5 * i + p.lean, 10 + 2 * i}},
                   bone.dark);
     hindLeg(s, {58, 37}, beastHide);
     head(s, 14 + p.lean, p.jaw);
+    s.rimLight(0.2);
     s.outline();
-    // Near arm: heavy upper arm, forearm, three long claws; outlined on its
-    // own so the swing reads against the body.
-    Sprite arm(78, 56);
-    const QPoint shoulder = QPoint(36, 18) + lean;
-    arm.limb(shoulder, p.elbow + lean, 7, beastHide);
-    arm.limb(p.elbow + lean, p.hand + lean, 5, beastHide);
-    arm.ellipse(p.hand.x() + p.lean - 3, p.hand.y() - 3, 7, 7, beastHide.base);
-    claws(arm, p.hand + lean, p.clawDeg, 10);
+    // Near arm: a bulging upper arm, a forearm narrowing to the wrist, a
+    // hand with three claws; outlined on its own so the swing reads against
+    // the body.
+    Sprite arm(s.width(), s.height());
+    arm.setOrigin(room);
+    const QPoint shoulder = QPoint(36, 18) + lean, elbow = p.elbow + lean, hand = p.hand + lean;
+    const QPoint wrist = elbow + (hand - elbow) * 3 / 4;
+    arm.limb(shoulder, elbow, 6, beastHide);
+    const QPoint biceps = (shoulder + elbow) / 2;
+    arm.ellipse(biceps.x() - 4, biceps.y() - 3, 8, 7, beastHide.base);
+    arm.ellipse(biceps.x() - 3, biceps.y() - 3, 4, 3, beastHide.light);
+    arm.limb(elbow, wrist, 5, beastHide);
+    arm.limb(wrist, hand, 3, beastHide);
+    arm.ellipse(hand.x() - 3, hand.y() - 2, 6, 5, beastHide.base);
+    claws(arm, hand, p.clawDeg, 11);
+    arm.rimLight(0.2);
     arm.outline();
     s.stamp(arm, 0, 0);
     if (p.slash)

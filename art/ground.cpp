@@ -12,66 +12,86 @@ namespace {
 
 constexpr int width = 800;
 constexpr int height = 510;
+constexpr int block = 2; // the figures' pixel size: the ground is drawn in 2 x 2 blocks
 
-QRgb shifted(QRgb c, int d)
+// Four tones of dry, dark earth, darkest first. Dark and dull on purpose:
+// the red cries and shouts must read on it, and the figures stand out.
+constexpr QRgb earthTones[] = {qRgb(44, 36, 28), qRgb(54, 44, 34), qRgb(64, 52, 39), qRgb(76, 62, 46)};
+// Bits of gravel: shadow, body and lit top, three tones like the sprites.
+constexpr Ramp gravel{qRgb(34, 28, 22), qRgb(92, 84, 72), qRgb(124, 116, 100)};
+constexpr Ramp grass{qRgb(58, 56, 30), qRgb(86, 82, 42), qRgb(112, 106, 58)};
+constexpr QRgb crackShade = qRgb(30, 24, 19);
+constexpr QRgb crackLip = earthTones[3];
+
+// 4 x 4 ordered thresholds: between two tones the blocks cluster into a
+// regular pattern instead of a blur.
+constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+void fillBlock(QImage& image, int bx, int by, QRgb c)
 {
-    return qRgb(std::clamp(qRed(c) + d, 0, 250), std::clamp(qGreen(c) + d, 0, 250), std::clamp(qBlue(c) + d, 0, 250));
+    for (int y = by * block; y < std::min(height, (by + 1) * block); ++y)
+        for (int x = bx * block; x < std::min(width, (bx + 1) * block); ++x)
+            image.setPixel(x, y, c);
 }
 
-// Earth in 2 x 2 blocks, so it matches the pixel size of the figures;
-// brightness steps of 3 keep it from looking smeared.
+// Lumps of earth lit from the top left: a lump's tone follows how its
+// height falls towards the light, on top of broad lighter and darker
+// patches; a little ordered dither where a patch changes tone.
 QImage earth()
 {
     QImage image(width, height, QImage::Format_RGB32);
-    for (int by = 0; by < height; by += 2)
-        for (int bx = 0; bx < width; bx += 2) {
-            const double broad = layeredNoise(bx, by, 140, 4, 11u) - 0.5;
-            const double tint = valueNoise(bx / 90.0, by / 90.0, 12u);
-            const double grain = latticeValue(bx / 2, by / 2, 13u) - 0.5;
-            const int d = static_cast<int>(std::round((broad * 60 + grain * 10) / 3)) * 3;
-            const int r = 116 + static_cast<int>(tint * 10), g = 86, b = 58 - static_cast<int>(tint * 6);
-            const QRgb c = shifted(qRgb(r, g, b), d);
-            for (int y = by; y < by + 2; ++y)
-                for (int x = bx; x < bx + 2; ++x)
-                    image.setPixel(x, y, c);
+    auto lumps = [](int bx, int by) { return layeredNoise(bx, by, 6, 2, 13u); };
+    for (int by = 0; by < height / block; ++by)
+        for (int bx = 0; bx < width / block; ++bx) {
+            const double broad = layeredNoise(bx, by, 80, 3, 11u) - 0.5;
+            const double lit = lumps(bx - 1, by - 1) - lumps(bx, by);
+            const double v = std::clamp(1.5 + broad * 3.2 + lit * 9 + (bayer[by % 4][bx % 4] - 7.5) / 16 * 0.6, 0.0, 3.0);
+            fillBlock(image, bx, by, earthTones[static_cast<int>(std::lround(v))]);
         }
     return image;
 }
 
-void crack(Sprite& s, Dice& dice, QPoint at, double heading, int steps)
+// A crack as a chain of dark blocks with a lit lip under it, wandering.
+void crack(QImage& image, Dice& dice, QPoint at, double heading, int steps)
 {
+    double x = at.x(), y = at.y();
     for (int i = 0; i < steps; ++i) {
-        heading += (dice.unit() - 0.5) * 0.9;
-        const int len = dice.range(2, 4);
-        const QPoint next = at + QPoint(static_cast<int>(std::round(std::cos(heading) * len)),
-                                        static_cast<int>(std::round(std::sin(heading) * len)));
-        s.line(at + QPoint(0, 1), next + QPoint(0, 1), qRgb(150, 116, 82)); // sunlit far lip
-        s.line(at, next, qRgb(62, 44, 30));
-        if (dice.range(0, 9) == 0)
-            crack(s, dice, next, heading + (dice.unit() - 0.5) * 2.5, steps / 3);
-        at = next;
+        heading += (dice.unit() - 0.5) * 0.8;
+        x += std::cos(heading);
+        y += std::sin(heading);
+        const int bx = static_cast<int>(std::lround(x)), by = static_cast<int>(std::lround(y));
+        if (bx < 0 || by < 0 || bx >= width / block || by + 1 >= height / block)
+            return;
+        fillBlock(image, bx, by + 1, crackLip);
+        fillBlock(image, bx, by, crackShade);
+        if (dice.range(0, 14) == 0)
+            crack(image, dice, {bx, by}, heading + (dice.unit() < 0.5 ? -1.1 : 1.1), steps / 3);
     }
 }
 
-void pebble(Sprite& s, Dice& dice, int x, int y)
+// A stone of whole blocks: its shadow falls right and down, lit on top.
+void pebble(QImage& image, Dice& dice, int bx, int by)
 {
-    const int w = dice.range(3, 8), h = dice.range(2, 5);
-    const int tone = dice.range(-14, 14);
-    s.ellipse(x + 1, y + 1, w, h, qRgb(74, 54, 38)); // shadow
-    s.ellipse(x, y, w, h, shifted(qRgb(132, 122, 106), tone));
-    s.dot(x + w / 3, y + h / 3, shifted(qRgb(176, 166, 148), tone));
-    if (w > 4)
-        s.box(x + 1, y + h - 1, w - 2, 1, shifted(qRgb(104, 94, 80), tone));
+    const int w = dice.range(1, 3), h = dice.range(1, 2);
+    for (int j = 0; j <= h; ++j)
+        for (int i = 0; i <= w; ++i)
+            if (i == w || j == h)
+                fillBlock(image, bx + i, by + j, gravel.dark);
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            fillBlock(image, bx + i, by + j, j == 0 && i < w - (w > 1) ? gravel.light : gravel.base);
 }
 
+// A tuft of dry grass in single pixels: blades of three tones on a shadow.
 void tuft(Sprite& s, Dice& dice, int x, int y)
 {
-    const QRgb blades[] = {qRgb(124, 104, 52), qRgb(160, 140, 74), qRgb(188, 170, 98)};
-    const int count = dice.range(4, 7);
+    const QRgb blades[] = {grass.dark, grass.base, grass.light};
+    s.box(x - 3, y + 1, 7, 1, crackShade);
+    const int count = dice.range(3, 5);
     for (int i = 0; i < count; ++i) {
-        const int lean = dice.range(-4, 4);
-        const int tall = dice.range(3, 8);
-        s.line({x + i - count / 2, y}, {x + i - count / 2 + lean, y - tall}, blades[dice.range(0, 2)]);
+        const int lean = dice.range(-2, 2);
+        const int tall = dice.range(3, 6);
+        s.line({x + i - count / 2, y}, {x + i - count / 2 + lean, y - tall}, blades[std::min(2, i % 3 + (tall > 4))]);
     }
 }
 
@@ -80,13 +100,13 @@ void tuft(Sprite& s, Dice& dice, int x, int y)
 QImage ground()
 {
     QImage image = earth();
-    Sprite details(width, height);
     Dice dice(2024u);
-    for (int i = 0; i < 9; ++i)
-        crack(details, dice, {dice.range(20, 780), dice.range(20, 490)}, dice.unit() * 6.28, dice.range(12, 30));
-    for (int i = 0; i < 70; ++i)
-        pebble(details, dice, dice.range(4, 790), dice.range(4, 500));
-    for (int i = 0; i < 45; ++i)
+    for (int i = 0; i < 7; ++i)
+        crack(image, dice, {dice.range(10, 390), dice.range(10, 245)}, dice.unit() * 6.28, dice.range(10, 22));
+    for (int i = 0; i < 80; ++i)
+        pebble(image, dice, dice.range(2, 395), dice.range(2, 250));
+    Sprite details(width, height);
+    for (int i = 0; i < 30; ++i)
         tuft(details, dice, dice.range(8, 792), dice.range(10, 505));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)

@@ -8,12 +8,11 @@ using namespace colours;
 
 namespace {
 
+constexpr QRgb rim = qRgb(214, 226, 196);
+
 Sprite head()
 {
     Sprite s(32, 32);
-    // Plasma glow behind the head, so it reads on light and dark desktops.
-    s.ellipse(1, 1, 30, 30, qRgb(24, 60, 40));
-    s.ellipse(3, 3, 26, 26, qRgb(30, 84, 52));
     // Shoulders.
     s.ellipse(3, 24, 26, 14, armour.dark);
     s.ellipse(4, 24, 24, 12, armour.base);
@@ -35,6 +34,24 @@ Sprite head()
     s.box(8, 13, 16, 1, visor.dark);
     s.box(15, 4, 2, 5, armour.dark); // centre ridge
     s.outline();
+    s.outline(rim);
+    return s;
+}
+
+// At 16 pixels only the shape is kept: the dome, a bright visor band and
+// the shoulders, in a dark outline with a light rim round it, so it reads on
+// dark and light panels alike.
+Sprite smallHead()
+{
+    Sprite s(16, 16);
+    s.ellipse(1, 11, 14, 6, armour.dark);  // shoulders
+    s.ellipse(3, 2, 10, 11, armour.base);  // dome
+    s.box(5, 3, 3, 2, armour.light);
+    s.box(3, 6, 10, 3, visor.base);        // visor band
+    s.box(4, 6, 4, 1, visor.light);
+    s.box(5, 10, 6, 2, suit.base);         // respirator
+    s.outline();
+    s.outline(rim);
     return s;
 }
 
@@ -42,6 +59,8 @@ Sprite head()
 
 QImage icon(int size)
 {
+    if (size <= 16)
+        return smallHead().image().scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage pixels = head().image();
     // Whole multiples keep the pixels square; other sizes go through the
     // next multiple and are then smoothed down.

@@ -10,7 +10,7 @@ using namespace colours;
 
 namespace {
 
-constexpr Ramp farScales{qRgb(16, 40, 38), qRgb(28, 70, 62), qRgb(50, 100, 84)};
+constexpr Ramp farScales{qRgb(28, 70, 62), qRgb(46, 108, 90), qRgb(80, 146, 114)};
 constexpr QRgb glowSpot = qRgb(120, 240, 250);
 
 struct LizardPose {
@@ -19,15 +19,17 @@ struct LizardPose {
     int jaw;       // how far the mouth is open
     QPoint claw;   // near front claw, absolute
     bool slash;
+    // Where the other three feet are: the legs push off, step and land.
+    QPoint nearHind, farHind, farFront;
 };
 
 constexpr LizardPose poses[6] = {
-    {{0, 2}, {-2, 2}, 0, {34, 42}, false},  // crouches
-    {{0, 0}, {1, -5}, 3, {42, 18}, false},  // rears, claw raised
-    {{2, -1}, {0, -1}, 5, {48, 22}, false}, // lunges, jaws wide
-    {{2, 0}, {0, 1}, 4, {52, 30}, true},    // bites and claws
-    {{1, 1}, {0, 1}, 2, {44, 36}, false},   // pulls back
-    {{0, 0}, {0, 0}, 0, {37, 42}, false},   // rest
+    {{0, 2}, {-2, 2}, 0, {34, 42}, false, {17, 42}, {12, 42}, {30, 42}},  // crouches
+    {{0, 0}, {1, -5}, 3, {42, 18}, false, {21, 42}, {14, 42}, {37, 39}},  // rears, claw raised
+    {{2, -1}, {0, -1}, 5, {48, 22}, false, {14, 42}, {9, 41}, {41, 42}},  // lunges, jaws wide
+    {{2, 0}, {0, 1}, 4, {50, 30}, true, {12, 42}, {8, 42}, {44, 42}},     // bites and claws
+    {{1, 1}, {0, 1}, 2, {44, 36}, false, {18, 40}, {13, 42}, {37, 42}},   // pulls back
+    {{0, 0}, {0, 0}, 0, {37, 42}, false, {19, 42}, {14, 42}, {32, 42}},   // rest
 };
 
 void leg(Sprite& s, QPoint hip, QPoint foot, const Ramp& ramp)
@@ -62,14 +64,16 @@ void head(Sprite& s, QPoint at, int jaw)
 Sprite lizard(int frame)
 {
     const LizardPose& p = poses[(frame - 1) % 6];
-    Sprite s(55, 44);
+    // A see-through column each side of the snout and the tail's tip.
+    Sprite s(58, 44);
+    s.setOrigin({1, 0});
     const QPoint b = p.body;
 
     // Tail curls behind, thinning to a point.
     s.line(QPoint(2, 20) + b / 2, QPoint(7, 26) + b / 2, scales.dark, 2);
     s.limb(QPoint(7, 26) + b / 2, QPoint(16, 28) + b, 4, scales);
-    leg(s, QPoint(18, 30) + b, {14, 42}, farScales);
-    leg(s, QPoint(34, 29) + b, {32, 42}, farScales);
+    leg(s, QPoint(18, 30) + b, p.farHind, farScales);
+    leg(s, QPoint(34, 29) + b, p.farFront, farScales);
     // Body: scaly back, pale belly, spines, glowing spots.
     s.ellipse(12 + b.x(), 19 + b.y(), 28, 15, scales.base);
     s.ellipse(16 + b.x(), 20 + b.y(), 18, 4, scales.light);
@@ -79,18 +83,21 @@ Sprite lizard(int frame)
                   scales.dark);
     for (int i = 0; i < 4; ++i)
         s.dot(18 + 5 * i + b.x(), 25 + b.y() + (i % 2), glowSpot);
-    leg(s, QPoint(20, 30) + b, {19, 42}, scales);
+    leg(s, QPoint(20, 30) + b, p.nearHind, scales);
+    s.rimLight(0.2);
     s.outline();
     // Head and striking claw outlined on their own, over the body.
-    Sprite front(55, 44);
+    Sprite front(s.width(), s.height());
+    front.setOrigin(s.origin());
     const QPoint headAt = QPoint(38, 14) + b + p.head;
     front.limb(QPoint(36, 25) + b, headAt + QPoint(0, 5), 6, scales);
     head(front, headAt, p.jaw);
     leg(front, QPoint(35, 29) + b, p.claw, scales);
+    front.rimLight(0.2);
     front.outline();
     s.stamp(front, 0, 0);
     if (p.slash)
-        swingTrail(s, {50, 26}, {53, 42}, 2, 2);
+        swingTrail(s, {49, 25}, {51, 41}, 2, 2);
     return s;
 }
 

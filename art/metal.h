@@ -13,7 +13,9 @@ namespace art {
 inline constexpr Ramp steel{qRgb(44, 48, 54), qRgb(92, 98, 106), qRgb(168, 174, 182)};
 inline constexpr Ramp darkSteel{qRgb(26, 28, 32), qRgb(56, 60, 66), qRgb(104, 110, 118)};
 inline constexpr Ramp gold{qRgb(112, 76, 18), qRgb(192, 146, 46), qRgb(250, 216, 116)};
-inline constexpr QRgb slotGrey = qRgb(194, 196, 198);
+// The sunk slots the weapon pictures lie in: a quiet mid grey, so the
+// weapons, not their slots, catch the eye.
+inline constexpr QRgb slotGrey = qRgb(104, 110, 118);
 
 QImage blank(int width, int height, QRgb colour);
 void fill(QImage& image, const QRect& area, QRgb colour);

@@ -12,6 +12,9 @@ constexpr QRect slotOne(286, 7, 92, 63);
 constexpr QRect slotTwo(379, 7, 92, 63);
 
 constexpr QRgb screenGreen = qRgb(10, 24, 14);
+// The readouts' captions, one size on both: tall letters with room between
+// them fit the narrow space left of the hit points.
+constexpr Lettering captions{1, 2, 2};
 constexpr QRgb captionFace = qRgb(232, 220, 176);
 
 void sunkSlot(QImage& image, const QRect& slot)
@@ -27,7 +30,7 @@ QImage readoutFrame(int width, int windowLeft, const QString& top, const QString
 {
     QImage image = blank(width, 45, frameKey);
     const QRect body(0, 0, width, 45);
-    brushed(image, body, darkSteel.base, 14, 31u + static_cast<std::uint32_t>(width));
+    brushed(image, body, darkSteel.base, 6, 31u + static_cast<std::uint32_t>(width));
     bevel(image, body, darkSteel, 2, true);
     const QRect window(windowLeft, 3, width - windowLeft - 4, 39);
     fill(image, window, screenGreen);
@@ -44,7 +47,7 @@ QImage readoutFrame(int width, int windowLeft, const QString& top, const QString
 QImage panel()
 {
     QImage image = blank(757, 95, darkSteel.base);
-    brushed(image, image.rect(), qRgb(60, 64, 70), 16, 5u);
+    brushed(image, image.rect(), qRgb(60, 64, 70), 6, 5u);
     // Seams split the panel into plates behind the readouts.
     for (int x : {172, 278, 476, 668, 748}) {
         fill(image, QRect(x, 2, 1, 91), darkSteel.dark);
@@ -61,12 +64,12 @@ QImage panel()
 
 QImage hitPointFrame()
 {
-    return readoutFrame(107, 32, QStringLiteral("ЖЗН"), QStringLiteral("ОД"), Lettering{1, 2, 1}, 7);
+    return readoutFrame(107, 32, QStringLiteral("ЖЗН"), QStringLiteral("ОД"), captions, 6);
 }
 
 QImage rangeFrame()
 {
-    return readoutFrame(184, 110, QStringLiteral("ДИСТ"), QStringLiteral("СОСТ"), Lettering{2, 2, 1}, 10);
+    return readoutFrame(184, 110, QStringLiteral("ДИСТ"), QStringLiteral("СОСТ"), captions, 10);
 }
 
 QImage weaponFrame()
@@ -93,7 +96,7 @@ QImage weaponFrame()
 QImage messageScreen()
 {
     QImage image = blank(161, 83, screenGreen);
-    brushed(image, image.rect(), steel.base, 14, 17u);
+    brushed(image, image.rect(), steel.base, 6, 17u);
     bevel(image, image.rect(), steel, 2, true);
     const QRect screen = image.rect().adjusted(6, 6, -6, -6);
     // Faint scan lines, as on an old field terminal.

@@ -20,65 +20,62 @@ QImage facingLeft(Sprite s)
 
 QImage facingRight(const Sprite& s) { return s.onBackground(keyColour); }
 
-Sprite plasmaShot(bool firing)
+// Room past the stand picture's width for what leaves the muzzle, with a
+// see-through column at the edge.
+constexpr int shotWidth = 54;
+
+// Facing left a frame shares the stand picture's corner and can only grow
+// behind the back, so the stand picture's width leaves room in front of the
+// raised muzzle for the charging glow and the bolt's head.
+Sprite plasmaShot(bool firing, int width)
 {
-    SideFigure f = soldierSide({Carry::PlasmaGun, legs::standing, true, 46});
-    if (firing)
+    SideFigure f = soldierSide({Carry::PlasmaGun, legs::standing, true, width});
+    if (!firing)
+        plasmaGlow(f.sprite, f.muzzle);
+    else if (width > soldierWidth)
         plasmaBolt(f.sprite, f.muzzle);
     else
-        plasmaGlow(f.sprite, f.muzzle);
-    return std::move(f.sprite);
-}
-
-// Facing left the frame shares the stand picture's top-left corner and cannot
-// reach past it, so the shot is drawn in the stand picture's width with the
-// gun drawn back until the muzzle, its glow and a short bolt fit in front.
-Sprite plasmaShotInStandWidth(bool firing)
-{
-    SideFigure f = soldierSide({Carry::PlasmaGun, legs::standing, true, 28, 7});
-    if (firing)
         plasmaBoltShort(f.sprite, f.muzzle);
-    else
-        plasmaGlow(f.sprite, f.muzzle);
     return std::move(f.sprite);
 }
 
 Sprite minigunBurst(int frame)
 {
-    SideFigure f = soldierSide({Carry::Minigun, legs::standing, false, 50});
+    SideFigure f = soldierSide({Carry::Minigun, legs::standing, false, shotWidth});
     muzzleFlash(f.sprite, f.muzzle, frame);
     spentCasings(f.sprite, f.muzzle + QPoint(-16, 4), frame);
     return std::move(f.sprite);
 }
 
-Sprite walking(const Legs& l) { return soldierSide({Carry::PlasmaGun, l, false, 28}).sprite; }
+// The body sinks a pixel while both feet are down and wide apart.
+Sprite walking(const Legs& l, int bob) { return soldierSide({Carry::PlasmaGun, l, false, soldierWidth, bob}).sprite; }
 
 } // namespace
 
 void writeRunTimePictures(Output& out)
 {
     const Sprite standGun = soldierSide({}).sprite;
-    const Sprite standMini = soldierSide({Carry::Minigun, legs::standing, false, 31}).sprite;
+    const Sprite standMini = soldierSide({Carry::Minigun}).sprite;
     out.bmp("pics/staygun.bmp", facingRight(standGun));
     out.bmp("pics/staygunl.bmp", facingLeft(standGun));
     out.bmp("pics/staymini.bmp", facingRight(standMini));
     out.bmp("pics/stayminil.bmp", facingLeft(standMini));
     out.bmp("pics/dead.bmp", facingRight(fallenSoldier()));
 
-    out.bmp("pics/an/go1p.bmp", facingRight(walking(legs::nearAhead)));
-    out.bmp("pics/an/go2p.bmp", facingRight(walking(legs::farAhead)));
-    out.bmp("pics/an/go1l.bmp", facingLeft(walking(legs::nearAhead)));
-    out.bmp("pics/an/go2l.bmp", facingLeft(walking(legs::farAhead)));
-    out.bmp("pics/an/go3l.bmp", facingLeft(walking(legs::passing)));
+    out.bmp("pics/an/go1p.bmp", facingRight(walking(legs::nearAhead, 1)));
+    out.bmp("pics/an/go2p.bmp", facingRight(walking(legs::farAhead, 0)));
+    out.bmp("pics/an/go1l.bmp", facingLeft(walking(legs::nearAhead, 1)));
+    out.bmp("pics/an/go2l.bmp", facingLeft(walking(legs::farAhead, 0)));
+    out.bmp("pics/an/go3l.bmp", facingLeft(walking(legs::passing, 0)));
     out.bmp("pics/an/go1v.bmp", facingRight(soldierBack(0)));
     out.bmp("pics/an/go2v.bmp", facingRight(soldierBack(1)));
     out.bmp("pics/an/go1n.bmp", facingRight(soldierFront(0)));
     out.bmp("pics/an/go2n.bmp", facingRight(soldierFront(1)));
 
-    out.bmp("pics/an/gs1p.bmp", facingRight(plasmaShot(false)));
-    out.bmp("pics/an/gs2p.bmp", facingRight(plasmaShot(true)));
-    out.bmp("pics/an/gs1l.bmp", facingLeft(plasmaShotInStandWidth(false)));
-    out.bmp("pics/an/gs2l.bmp", facingLeft(plasmaShotInStandWidth(true)));
+    out.bmp("pics/an/gs1p.bmp", facingRight(plasmaShot(false, soldierWidth)));
+    out.bmp("pics/an/gs2p.bmp", facingRight(plasmaShot(true, shotWidth)));
+    out.bmp("pics/an/gs1l.bmp", facingLeft(plasmaShot(false, soldierWidth)));
+    out.bmp("pics/an/gs2l.bmp", facingLeft(plasmaShot(true, soldierWidth)));
     out.bmp("pics/an/ms1p.bmp", facingRight(minigunBurst(0)));
     out.bmp("pics/an/ms2p.bmp", facingRight(minigunBurst(1)));
 

@@ -20,11 +20,13 @@ bool Sprite::filled(int x, int y) const
 
 QRgb Sprite::at(int x, int y) const { return image_.pixel(x, y); }
 
-void Sprite::dot(int x, int y, QRgb colour)
+void Sprite::put(int x, int y, QRgb colour)
 {
     if (x >= 0 && y >= 0 && x < width() && y < height())
         image_.setPixel(x, y, colour | 0xFF000000u);
 }
+
+void Sprite::dot(int x, int y, QRgb colour) { put(x + origin_.x(), y + origin_.y(), colour); }
 
 void Sprite::box(int x, int y, int w, int h, QRgb colour)
 {
@@ -101,6 +103,7 @@ void Sprite::polygon(const std::vector<QPoint>& points, QRgb colour)
 {
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.translate(origin_);
     painter.setPen(QColor::fromRgba(colour | 0xFF000000u));
     painter.setBrush(QColor::fromRgba(colour | 0xFF000000u));
     painter.drawPolygon(QPolygon(QList<QPoint>(points.begin(), points.end())));
@@ -111,7 +114,7 @@ void Sprite::stamp(const Sprite& other, int x, int y)
     for (int j = 0; j < other.height(); ++j)
         for (int i = 0; i < other.width(); ++i)
             if (other.filled(i, j))
-                dot(x + i, y + j, other.at(i, j));
+                put(x + i, y + j, other.at(i, j));
 }
 
 void Sprite::recolour(QRgb from, QRgb to)
@@ -121,6 +124,21 @@ void Sprite::recolour(QRgb from, QRgb to)
         for (int i = 0; i < width(); ++i)
             if (image_.pixel(i, j) == from)
                 image_.setPixel(i, j, to | 0xFF000000u);
+}
+
+void Sprite::rimLight(double strength)
+{
+    const QImage before = image_;
+    auto solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < width() && y < height() && qAlpha(before.pixel(x, y)) != 0;
+    };
+    auto lift = [strength](int c) { return c + static_cast<int>((250 - c) * strength); };
+    for (int y = 0; y < height(); ++y)
+        for (int x = 0; x < width(); ++x)
+            if (solid(x, y) && (!solid(x - 1, y) || !solid(x, y - 1))) {
+                const QRgb c = before.pixel(x, y);
+                image_.setPixel(x, y, qRgb(lift(qRed(c)), lift(qGreen(c)), lift(qBlue(c))));
+            }
 }
 
 void Sprite::outline(QRgb colour)

@@ -18,8 +18,14 @@ public:
 
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
+    // Pixels of the picture itself, whatever the origin.
     bool filled(int x, int y) const;
     QRgb at(int x, int y) const;
+
+    // Where the drawing calls' (0, 0) lies in the picture: a figure drawn
+    // in its own coordinates can be given room on its sides.
+    void setOrigin(QPoint origin) { origin_ = origin; }
+    QPoint origin() const { return origin_; }
 
     void dot(int x, int y, QRgb colour);
     void box(int x, int y, int w, int h, QRgb colour);
@@ -30,11 +36,15 @@ public:
     void limb(QPoint a, QPoint b, int thickness, const Ramp& ramp);
     void ellipse(int x, int y, int w, int h, QRgb colour);
     void polygon(const std::vector<QPoint>& points, QRgb colour);
-    // Copies another sprite's drawn pixels on top of this one at (x, y).
+    // Copies another sprite's drawn pixels on top of this one, picture
+    // corner at picture pixel (x, y).
     void stamp(const Sprite& other, int x, int y);
     // Recolours drawn pixels of one colour (used to darken far limbs).
     void recolour(QRgb from, QRgb to);
 
+    // Lightens the drawn pixels along the top and left edges of the shape:
+    // a rim of light that keeps a figure apart from a dark ground.
+    void rimLight(double strength = 0.35);
     // Adds a one-pixel outline around the drawn pixels.
     void outline(QRgb colour = colours::ink);
     void mirror();
@@ -43,7 +53,10 @@ public:
     const QImage& image() const { return image_; }
 
 private:
+    void put(int x, int y, QRgb colour);
+
     QImage image_;
+    QPoint origin_;
 };
 
 } // namespace art

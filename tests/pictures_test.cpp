@@ -1,6 +1,8 @@
 // The game's pictures as the game itself loads them: every name present,
 // the right kind and size, see-through where the game expects it, and the
 // picture tool giving the same bytes on every run.
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <ostream>
 #include <string>
@@ -46,20 +48,20 @@ struct Figure {
 };
 
 // Soldier figures stand 55-62 high; shots and bursts may be wider for the
-// flash; the beasts have their own sizes.
+// flash; the beasts have their own sizes, with room round them.
 const Figure figures[] = {
-    {"staygun.bmp", 20, 32, 55, 62},     {"staygunl.bmp", 20, 32, 55, 62},    {"staymini.bmp", 20, 32, 55, 62},
-    {"stayminil.bmp", 20, 32, 55, 62},   {"dead.bmp", 40, 65, 20, 35},        {"turnon.gif", 64, 64, 28, 28},
-    {"turnoff.gif", 64, 64, 28, 28},     {"an/go1p.bmp", 20, 32, 55, 62},     {"an/go2p.bmp", 20, 32, 55, 62},
-    {"an/go1l.bmp", 20, 32, 55, 62},     {"an/go2l.bmp", 20, 32, 55, 62},     {"an/go3l.bmp", 20, 32, 55, 62},
-    {"an/go1v.bmp", 20, 32, 55, 62},     {"an/go2v.bmp", 20, 32, 55, 62},     {"an/go1n.bmp", 20, 32, 55, 62},
-    {"an/go2n.bmp", 20, 32, 55, 62},     {"an/gs1p.bmp", 20, 65, 55, 62},     {"an/gs2p.bmp", 20, 65, 55, 62},
+    {"staygun.bmp", 20, 44, 55, 62},     {"staygunl.bmp", 20, 44, 55, 62},    {"staymini.bmp", 20, 44, 55, 62},
+    {"stayminil.bmp", 20, 44, 55, 62},   {"dead.bmp", 40, 70, 20, 40},        {"turnon.gif", 64, 64, 28, 28},
+    {"turnoff.gif", 64, 64, 28, 28},     {"an/go1p.bmp", 20, 44, 55, 62},     {"an/go2p.bmp", 20, 44, 55, 62},
+    {"an/go1l.bmp", 20, 44, 55, 62},     {"an/go2l.bmp", 20, 44, 55, 62},     {"an/go3l.bmp", 20, 44, 55, 62},
+    {"an/go1v.bmp", 20, 44, 55, 62},     {"an/go2v.bmp", 20, 44, 55, 62},     {"an/go1n.bmp", 20, 44, 55, 62},
+    {"an/go2n.bmp", 20, 44, 55, 62},     {"an/gs1p.bmp", 20, 65, 55, 62},     {"an/gs2p.bmp", 20, 65, 55, 62},
     {"an/gs1l.bmp", 20, 65, 55, 62},     {"an/gs2l.bmp", 20, 65, 55, 62},     {"an/ms1p.bmp", 20, 65, 55, 62},
-    {"an/ms2p.bmp", 20, 65, 55, 62},     {"an/dch1.bmp", 74, 82, 52, 60},     {"an/dch2.bmp", 74, 82, 52, 60},
-    {"an/dch3.bmp", 74, 82, 52, 60},     {"an/dch4.bmp", 74, 82, 52, 60},     {"an/dch5.bmp", 74, 82, 52, 60},
-    {"an/dch6.bmp", 74, 82, 52, 60},     {"an/alh1.bmp", 50, 60, 40, 48},     {"an/alh2.bmp", 50, 60, 40, 48},
-    {"an/alh3.bmp", 50, 60, 40, 48},     {"an/alh4.bmp", 50, 60, 40, 48},     {"an/alh5.bmp", 50, 60, 40, 48},
-    {"an/alh6.bmp", 50, 60, 40, 48},
+    {"an/ms2p.bmp", 20, 65, 55, 62},     {"an/dch1.bmp", 74, 90, 52, 66},     {"an/dch2.bmp", 74, 90, 52, 66},
+    {"an/dch3.bmp", 74, 90, 52, 66},     {"an/dch4.bmp", 74, 90, 52, 66},     {"an/dch5.bmp", 74, 90, 52, 66},
+    {"an/dch6.bmp", 74, 90, 52, 66},     {"an/alh1.bmp", 50, 64, 40, 52},     {"an/alh2.bmp", 50, 64, 40, 52},
+    {"an/alh3.bmp", 50, 64, 40, 52},     {"an/alh4.bmp", 50, 64, 40, 52},     {"an/alh5.bmp", 50, 64, 40, 52},
+    {"an/alh6.bmp", 50, 64, 40, 52},
 };
 
 class RunTimePicture : public ::testing::TestWithParam<Figure> {};
@@ -90,6 +92,28 @@ TEST_P(RunTimePicture, IsSeeThroughAroundTheFigure)
     EXPECT_LT(solid, area) << "nothing see-through";
 }
 
+// A figure touching the top, left or right edge looks cut off there; only
+// the feet may stand on the bottom row.
+TEST_P(RunTimePicture, KeepsASeeThroughPixelOnTopLeftAndRight)
+{
+    const Figure& f = GetParam();
+    if (kindOf(f.name) != PictureKind::Bitmap)
+        GTEST_SKIP() << f.name << " is the end-turn button, a plate drawn to its edges";
+    const auto picture = forms::Picture::load(sourceDir + "/pics/" + f.name);
+    const QImage& clear = picture->seeThrough();
+    const int w = clear.width(), h = clear.height();
+    int top = 0, left = 0, right = 0;
+    for (int x = 0; x < w; ++x)
+        top += qAlpha(clear.pixel(x, 0)) != 0;
+    for (int y = 0; y < h; ++y) {
+        left += qAlpha(clear.pixel(0, y)) != 0;
+        right += qAlpha(clear.pixel(w - 1, y)) != 0;
+    }
+    EXPECT_EQ(top, 0) << f.name << ": drawn pixels on the top row";
+    EXPECT_EQ(left, 0) << f.name << ": drawn pixels on the left column";
+    EXPECT_EQ(right, 0) << f.name << ": drawn pixels on the right column";
+}
+
 INSTANTIATE_TEST_SUITE_P(Pics, RunTimePicture, ::testing::ValuesIn(figures));
 
 // The game draws every picture of a figure from its top-left corner, so a
@@ -109,8 +133,8 @@ struct Replacement {
 // The first column with a figure pixel (not the key colour) in those rows.
 int leftmostBodyColumn(const QImage& image, Rows rows)
 {
-    const int top = rows == Rows::Legs ? image.height() / 2 : 31;
-    const int bottom = rows == Rows::Legs ? image.height() : 36;
+    const int top = rows == Rows::Legs ? image.height() / 2 : 37;
+    const int bottom = rows == Rows::Legs ? image.height() : 41;
     for (int x = 0; x < image.width(); ++x)
         for (int y = top; y < bottom; ++y)
             if ((image.pixel(x, y) | 0xFF000000u) != spriteKey)
@@ -199,6 +223,36 @@ TEST_P(StoredPicture, HasItsSizeKindAndSeeThroughPart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Form, StoredPicture, ::testing::ValuesIn(stored));
+
+// Relative luminance of an sRGB colour, and the contrast of two colours as
+// the web's accessibility guidelines define them (1 to 21).
+double luminance(double r, double g, double b)
+{
+    auto linear = [](double c) {
+        c /= 255;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// The cries and shouts are pure red 11 px text on the bare ground.
+TEST(StoredPictures, PureRedTextReadsOnTheGroundsMeanColour)
+{
+    const auto ground = forms::Picture::load(sourceDir + "/battle/form_pictures/ground.jpg");
+    const QImage& image = ground->opaque();
+    const int shownWidth = 753, shownHeight = 441; // the part the window shows
+    double r = 0, g = 0, b = 0;
+    for (int y = 0; y < shownHeight; ++y)
+        for (int x = 0; x < shownWidth; ++x) {
+            const QRgb p = image.pixel(x, y);
+            r += qRed(p), g += qGreen(p), b += qBlue(p);
+        }
+    const double n = double(shownWidth) * shownHeight;
+    const double ratio = contrast(luminance(255, 0, 0), luminance(r / n, g / n, b / n));
+    EXPECT_GE(ratio, 3.0) << "mean ground colour " << r / n << ", " << g / n << ", " << b / n;
+}
 
 TEST(StoredPictures, ResourceFileListsEveryPicture)
 {

@@ -87,7 +87,18 @@ figure() {
     local x=${rest%%+*}
     if ((w == 0)); then echo none; else echo "$((x - 1 + $3)) $((x - 2 + $3 + w))"; fi
 }
-player_left() { local f; f=$(figure $PLAYER_STRIP); echo "${f%% *}"; }
+# The player's frame Left: the strip's first figure column less the stand
+# picture's own see-through columns before its drawn part in the strip's
+# rows (4 to 23 below the figure's top at 168).
+body_x=$(convert "$(dirname "$program")/../share/krombat/pics/staygun.bmp" -crop x20+0+4 +repage \
+    -fill black -opaque '#ff00ff' -bordercolor black -border 1 -format '%@' info:)
+body_x=${body_x#*+}
+body_x=$((${body_x%%+*} - 1))
+player_left() {
+    local f
+    f=$(figure $PLAYER_STRIP)
+    if [[ $f == none ]]; then echo none; else echo $((${f%% *} - body_x)); fi
+}
 mudokop_left() { local f; f=$(figure $MUDOKOP_STRIP); echo "${f%% *}"; }
 player_at() { [[ $(player_left) == "$1" ]]; }
 drawn() { # the battle is on the screen: the player at his place, Mudokop and the panel
