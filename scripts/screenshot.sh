@@ -65,17 +65,18 @@ clicked=$(now)
 # a report with the same number reads as the one before: then the time tells
 until_seen 5 report-again "the report of the next hit" eval '! same "$before" "$shot" $MESSAGES || (($(now) - clicked > 2000000))'
 click $(($(mudokop_left) + 10)) 200
-# The window with its menu bar, grabbed a few times over the shot's 1.3 s
-# (a grab takes long on a busy machine, so they overlap); the one where the
-# player's figure differs most from standing is kept: the shot's brightest frame.
-grabs=()
-for at in 0.3 0.45 0.6 0.75 0.9 1.05; do
+# The window with its menu bar, grabbed a few times over the shot (its frames
+# from 0.22 s to 1.3 s after the click at this speed); the grabs overlap, as one
+# takes long on a busy machine. Kept: the one where the player's figure differs
+# most from standing, the shot's brightest frame.
+moments=(0.3 0.45 0.6 0.75 0.9 1.05) grabs=()
+for at in "${moments[@]}"; do
     { sleep "$at"; grab "$work/grab-$at.png"; } &
     grabs+=($!)
 done
 wait "${grabs[@]}"
 best= most=0
-for at in 0.3 0.45 0.6 0.75 0.9 1.05; do
+for at in "${moments[@]}"; do
     differ=$(changed "$work/standing.png" "$work/grab-$at.png" $shooter)
     ((${differ%.*} > most)) && best=$work/grab-$at.png most=${differ%.*}
 done
