@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # An install into a fresh prefix, the game started from it, and the removal.
 #   install_test.sh <build> <source> <picture-check> <uninstall.cmake> <app id> <artifacts>
-# The program, its pictures, the desktop entry and the icons land in the
-# prefix; the program started from there opens with its pictures; removing
+# The program, its pictures, the desktop entry, its metadata, the icons and
+# the manual page land in the prefix; the program started from there opens with its pictures; removing
 # the files of the install manifest leaves nothing but empty folders.
 set -euo pipefail
 build=$1 source=$2 checker=$3 uninstall=$4 app_id=$5 artifacts=$6

@@ -34,6 +34,7 @@ done
 dpkg-deb -c "$deb" | awk '{print $NF}' >"$work/contents"
 outside=$(grep -Ev '^\./(usr/.*)?$' "$work/contents" || true)
 [[ -z $outside ]] || fail "files outside /usr: $outside"
+! grep -q '^\./usr/bin/' "$work/contents" || fail "the package has /usr/bin: a game's program goes to /usr/games"
 for path in ./usr/games/krombat ./usr/share/applications/$app_id.desktop ./usr/share/metainfo/$app_id.metainfo.xml \
     ./usr/share/icons/hicolor/48x48/apps/krombat.png ./usr/share/man/man6/krombat.6.gz \
     ./usr/share/doc/krombat/copyright ./usr/share/doc/krombat/changelog.gz; do
@@ -49,7 +50,6 @@ appstreamcli validate-tree --no-net "$work/root" >"$work/appstream.log" 2>&1 ||
 
 # --- the program unpacked runs and draws the player's figure from its pictures
 start_display 1024x768x24
-[[ ! -e $work/root/usr/bin ]] || fail "the package still has /usr/bin: $(ls "$work/root/usr/bin")"
 start_game_at "$work/root/usr/games/krombat" 753 537
 wait_drawn "$artifacts/packaged.png" "$work/root/usr/share/krombat/pics/staygun.bmp" \
     "$client_x" $((client_y + 168)) 1 19 60 || fail "the player's figure is not drawn ($artifacts/packaged.png)"

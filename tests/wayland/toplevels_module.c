@@ -129,9 +129,9 @@ wet_module_init(struct weston_compositor *compositor, int *argc, char *argv[])
 	wl_list_init(&watch->toplevels);
 	watch->frame.notify = frame_drawn;
 	/* the headless output is the only one, there from the start */
-	output = wl_container_of(compositor->output_list.next, output, link);
 	if (wl_list_empty(&compositor->output_list))
 		return -1;
+	output = wl_container_of(compositor->output_list.next, output, link);
 	wl_signal_add(&output->frame_signal, &watch->frame);
 	if (!wl_event_loop_add_signal(wl_display_get_event_loop(compositor->wl_display), SIGUSR2, close_all, watch))
 		return -1;
