@@ -108,6 +108,9 @@ close_all(int signal, void *data)
 
 	(void)signal;
 	wl_list_for_each(toplevel, &watch->toplevels, link) {
+		/* a hidden window may keep its surface after its role is gone */
+		if (!weston_surface_is_desktop_surface(toplevel->surface))
+			continue;
 		weston_desktop_surface_close(weston_surface_get_desktop_surface(toplevel->surface));
 		++count;
 	}
