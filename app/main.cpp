@@ -35,6 +35,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("КРОМБАТ"));
     QApplication::setApplicationDisplayName(QStringLiteral("КРОМБАТ"));
+    // a Wayland desktop finds the entry, and so the icon, by the window's app id
+    QGuiApplication::setDesktopFileName(QStringLiteral(KROMBAT_APP_ID));
 
     desktop::QtTimerService timers;
     desktop::MessageBoxReport report;

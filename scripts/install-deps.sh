@@ -8,6 +8,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libgif-dev libx11-dev
     xvfb xauth xdotool x11-utils imagemagick fonts-liberation2
     dpkg-dev file desktop-file-utils
+    qt6-wayland weston libweston-10-dev
+    appstream lintian
 )
 
 missing=()

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # An install into a fresh prefix, the game started from it, and the removal.
-#   install_test.sh <build> <source> <picture-check> <uninstall.cmake> <artifacts>
-# The program, its pictures, the desktop entry and the icons land in the
-# prefix; the program started from there opens with its pictures; removing
+#   install_test.sh <build> <source> <picture-check> <uninstall.cmake> <app id> <artifacts>
+# The program, its pictures, the desktop entry, its metadata, the icons and
+# the manual page land in the prefix; the program started from there opens with its pictures; removing
 # the files of the install manifest leaves nothing but empty folders.
 set -euo pipefail
-build=$1 source=$2 checker=$3 uninstall=$4 artifacts=$5
+build=$1 source=$2 checker=$3 uninstall=$4 app_id=$5 artifacts=$6
 . "$(dirname "$0")/screen.sh"
 failure_shot=$artifacts/install-failed.png
 prefix=$work/prefix
@@ -31,8 +31,11 @@ diff "$work/pictures.want" "$work/pictures.got" >&2 || fail "the installed pictu
 while read -r picture; do
     cmp -s "$source/pics/$picture" "$prefix/share/krombat/pics/$picture" || fail "$picture differs from pics/"
 done <"$work/pictures.want"
-cmp -s "$source/packaging/krombat.desktop" "$prefix/share/applications/krombat.desktop" ||
-    fail "no desktop entry at share/applications/krombat.desktop"
+for file in share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml; do
+    cmp -s "$source/packaging/${file##*/}" "$prefix/$file" || fail "not installed as in packaging/: $file"
+done
+gzip -dc "$prefix/share/man/man6/krombat.6.gz" | cmp -s - "$source/packaging/krombat.6" ||
+    fail "no manual page krombat(6) at share/man/man6/krombat.6.gz"
 for size in 16 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/krombat.png
     [[ -f $icon ]] || fail "no icon at ${icon#"$prefix/"}"

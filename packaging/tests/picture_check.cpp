@@ -8,6 +8,10 @@
 //     see-through colour (that of its bottom-left pixel) and the transparent
 //     pixels of a GIF are not compared. Ends with 0 if every compared pixel
 //     matches.
+//   picture-check find <screenshot> <picture> [<w> <h>]
+//     Prints "x y" for every place of the screenshot where the picture (cut
+//     to w x h) is drawn at scale 1, compared as by `drawn`; ends with 0 if
+//     there is exactly one.
 //   picture-check size <image> <w> <h>
 //     The image is w x h pixels.
 #include <QColor>
@@ -16,6 +20,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +30,7 @@ namespace {
 int usage()
 {
     std::fputs("usage: picture-check drawn <screenshot> <picture> <x> <y> <scale> [<w> <h>] [<px> <py>]\n"
+               "       picture-check find <screenshot> <picture> [<w> <h>]\n"
                "       picture-check size <image> <w> <h>\n",
                stderr);
     return 2;
@@ -52,52 +58,102 @@ int size(char** argv)
     return 1;
 }
 
-int drawn(int argc, char** argv)
-{
-    const QImage shot = load(argv[2]);
-    const QImage picture = load(argv[3]);
-    const int x = std::atoi(argv[4]), y = std::atoi(argv[5]), scale = std::atoi(argv[6]);
-    int w = picture.width(), h = picture.height(), px = 0, py = 0;
-    if (argc >= 9)
-        w = std::atoi(argv[7]), h = std::atoi(argv[8]);
-    if (argc >= 11)
-        px = std::atoi(argv[9]), py = std::atoi(argv[10]);
-    w = std::min(w, picture.width() - px);
-    h = std::min(h, picture.height() - py);
-    if (scale < 1 || w <= 0 || h <= 0)
-        return usage();
+// A picture cut to w x h from px, py, and which of its pixels are compared.
+struct Cut {
+    QImage picture;
+    int w, h, px = 0, py = 0;
+    bool bitmap;
+    QRgb key;
 
-    const bool bitmap = QString::fromLocal8Bit(argv[3]).endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive);
-    const QRgb key = picture.pixel(0, picture.height() - 1);
-    long compared = 0, wrong = 0;
-    for (int j = 0; j < h; ++j) {
-        for (int i = 0; i < w; ++i) {
-            const QRgb want = picture.pixel(px + i, py + j);
-            if (qAlpha(want) < 255 || (bitmap && want == key))
+    Cut(const char* path, int width, int height, int x, int y)
+        : picture(load(path)), w(width), h(height), px(x), py(y),
+          bitmap(QString::fromLocal8Bit(path).endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)),
+          key(picture.pixel(0, picture.height() - 1))
+    {
+        w = std::min(w, picture.width() - px);
+        h = std::min(h, picture.height() - py);
+    }
+    bool compared(QRgb pixel) const { return qAlpha(pixel) == 255 && !(bitmap && pixel == key); }
+};
+
+// How many compared picture pixels are not drawn at x, y of the shot, each a
+// scale x scale block; counting stops past `enough`; the first few are told
+// when `tell` is set.
+long wrongPixels(const QImage& shot, const Cut& cut, int x, int y, int scale, long enough, bool tell)
+{
+    long wrong = 0;
+    for (int j = 0; j < cut.h; ++j) {
+        for (int i = 0; i < cut.w; ++i) {
+            const QRgb want = cut.picture.pixel(cut.px + i, cut.py + j);
+            if (!cut.compared(want))
                 continue;
-            ++compared;
             for (int b = 0; b < scale; ++b) {
                 for (int a = 0; a < scale; ++a) {
                     const int sx = x + i * scale + a, sy = y + j * scale + b;
                     const QRgb got = shot.rect().contains(sx, sy) ? shot.pixel(sx, sy) : 0;
                     if ((got & 0xffffff) == (want & 0xffffff))
                         continue;
-                    if (++wrong <= 8)
-                        std::fprintf(stderr, "  picture pixel %d,%d is %s; at %d,%d on the screen: %s\n", px + i,
-                                     py + j, qPrintable(hex(want)), sx, sy, qPrintable(hex(got)));
+                    if (++wrong <= 8 && tell)
+                        std::fprintf(stderr, "  picture pixel %d,%d is %s; at %d,%d on the screen: %s\n",
+                                     cut.px + i, cut.py + j, qPrintable(hex(want)), sx, sy, qPrintable(hex(got)));
+                    if (wrong >= enough)
+                        return wrong;
                     // one wrong pixel of a block is enough to count the block
                     a = b = scale;
                 }
             }
         }
     }
-    if (compared < 20) {
-        std::fprintf(stderr, "%s: only %ld pixels to compare\n", argv[3], compared);
+    return wrong;
+}
+
+bool enoughToCompare(const Cut& cut, const char* path)
+{
+    long compared = 0;
+    for (int j = 0; j < cut.h; ++j)
+        for (int i = 0; i < cut.w; ++i)
+            compared += cut.compared(cut.picture.pixel(cut.px + i, cut.py + j));
+    if (compared >= 20)
+        return true;
+    std::fprintf(stderr, "%s: only %ld pixels to compare\n", path, compared);
+    return false;
+}
+
+int drawn(int argc, char** argv)
+{
+    const QImage shot = load(argv[2]);
+    const int x = std::atoi(argv[4]), y = std::atoi(argv[5]), scale = std::atoi(argv[6]);
+    const int w = argc >= 9 ? std::atoi(argv[7]) : INT_MAX, h = argc >= 9 ? std::atoi(argv[8]) : INT_MAX;
+    const Cut cut(argv[3], w, h, argc >= 11 ? std::atoi(argv[9]) : 0, argc >= 11 ? std::atoi(argv[10]) : 0);
+    if (scale < 1 || cut.w <= 0 || cut.h <= 0)
+        return usage();
+    if (!enoughToCompare(cut, argv[3]))
         return 1;
-    }
+    const long wrong = wrongPixels(shot, cut, x, y, scale, LONG_MAX, true);
     if (wrong == 0)
         return 0;
-    std::fprintf(stderr, "%s at %d,%d (x%d): %ld of %ld pixels differ\n", argv[3], x, y, scale, wrong, compared);
+    std::fprintf(stderr, "%s at %d,%d (x%d): %ld pixels differ\n", argv[3], x, y, scale, wrong);
+    return 1;
+}
+
+int find(int argc, char** argv)
+{
+    const QImage shot = load(argv[2]);
+    const Cut cut(argv[3], argc == 6 ? std::atoi(argv[4]) : INT_MAX, argc == 6 ? std::atoi(argv[5]) : INT_MAX, 0, 0);
+    if (cut.w <= 0 || cut.h <= 0)
+        return usage();
+    if (!enoughToCompare(cut, argv[3]))
+        return 1;
+    int found = 0;
+    for (int y = 0; y + cut.h <= shot.height(); ++y)
+        for (int x = 0; x + cut.w <= shot.width(); ++x)
+            if (wrongPixels(shot, cut, x, y, 1, 1, false) == 0) {
+                std::printf("%d %d\n", x, y);
+                ++found;
+            }
+    if (found == 1)
+        return 0;
+    std::fprintf(stderr, "%s is drawn %d times on %s, not once\n", argv[3], found, argv[2]);
     return 1;
 }
 
@@ -111,5 +167,7 @@ int main(int argc, char** argv)
         return size(argv);
     if ((argc == 7 || argc == 9 || argc == 11) && std::strcmp(argv[1], "drawn") == 0)
         return drawn(argc, argv);
+    if ((argc == 4 || argc == 6) && std::strcmp(argv[1], "find") == 0)
+        return find(argc, argv);
     return usage();
 }
