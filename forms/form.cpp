@@ -24,7 +24,10 @@ void Form::adopt(std::unique_ptr<Element> element, Panel* panel)
 
 Timer& Form::addTimer(const std::string& name, Handler onTimer)
 {
-    timers_.push_back(std::make_unique<Timer>(name, timerService_, [this, onTimer] { dispatcher_.run(onTimer); }));
+    // each tick is run as that timer's, so that its failures are told once
+    const std::size_t index = timers_.size();
+    timers_.push_back(std::make_unique<Timer>(
+        name, timerService_, [this, index, onTimer] { dispatcher_.run(onTimer, timers_[index].get()); }));
     return *timers_.back();
 }
 
@@ -155,7 +158,7 @@ void Form::keyUp(int key, unsigned shift)
 
 void Form::chooseMenu(const std::string& itemName)
 {
-    if (MenuItem* item = findMenuItem(itemName))
+    if (MenuItem* item = findMenuItem(itemName); item && menuItemAvailable(*item))
         dispatcher_.run(item->onClick);
 }
 

@@ -17,6 +17,8 @@ struct MenuItem {
     std::string caption;
     Handler onClick;
     std::vector<MenuItem> items;
+    // Chosen even while the error report is open: leaving the game.
+    bool whileReporting = false;
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -81,6 +83,14 @@ public:
     void keyUp(int key, unsigned shift = NoShift);
     void chooseMenu(const std::string& itemName);
     void run(const Handler& handler) { dispatcher_.run(handler); }
+
+    // While the error report is open the form takes no input, but for the
+    // menu items marked whileReporting; the front end shows it so.
+    bool reportOpen() const { return dispatcher_.reportOpen(); }
+    bool takesInput() const { return !reportOpen(); }
+    bool menuItemAvailable(const MenuItem& item) const { return item.whileReporting || takesInput(); }
+    // The front end's box was closed by the player.
+    void reportClosed() { dispatcher_.reportClosed(); }
 
     // The element that receives a pointer event at a point (capture aside),
     // a shown panel's control or the panel itself over its rectangle.
