@@ -143,6 +143,7 @@ QImage decode(QByteArray& data, PictureKind kind, const char* format, const std:
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
+    reader.setAutoDetectImageFormat(false); // never a search through every plugin for a bad file
     reader.setAutoTransform(false);
     // the size comes from the header alone: a tiny file may claim a huge picture
     const QSize size = reader.size();
@@ -203,7 +204,7 @@ std::shared_ptr<const Picture> Picture::load(const std::string& path)
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         throw cannotOpenFile(path);
-    QByteArray data = file.read(maxFileBytes + 1);
+    QByteArray data = file.read(info.size() + 1); // one more: a file grown since is seen
     if (data.size() > maxFileBytes)
         throw pictureTooLarge(path);
 
