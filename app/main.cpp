@@ -49,6 +49,7 @@ int main(int argc, char** argv)
     window.setWindowIcon(QIcon(QStringLiteral(":/form/icon.png")));
     timers.setDeliver([&window](const std::function<void()>& tick) { window.view().deliver(tick); });
     report.setParent(&window);
+    report.setOnClosed([&window, &batform] { window.view().deliver([&] { batform.form.reportClosed(); }); });
 
     window.create();
     window.showCentred();

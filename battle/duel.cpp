@@ -22,16 +22,22 @@ void Tbatform::e2activateTimer()
             shout(en2frame);
         attackstep = attackstep + 1;
     } else if (attackstep == 10) {
-        ApplyHit(3, enmax[2], enmin[2], 1, false);
-        en2.loadFromFile(pic("an/dch1.bmp"));
-        cshoot.setInterval(0);
-        attacks = attacks - 1;
-        if (attacks == 0) {
-            e2activate.setInterval(0);
-            attacks = 3;
-            e3activate.setInterval(speed + 25);
-        }
-        attackstep = 4;
+        // each strike hits once: it is counted whatever fails after the hit
+        forms::settleAfter(
+            [this] {
+                ApplyHit(3, enmax[2], enmin[2], 1, false);
+                en2.loadFromFile(pic("an/dch1.bmp"));
+            },
+            [this] {
+                cshoot.setInterval(0);
+                attacks = attacks - 1;
+                if (attacks == 0) {
+                    e2activate.setInterval(0);
+                    attacks = 3;
+                    e3activate.setInterval(speed + 25);
+                }
+                attackstep = 4;
+            });
     }
 }
 
@@ -43,14 +49,19 @@ void Tbatform::e3activateTimer()
             shout(en3frame);
         attackstep = attackstep + 1;
     } else if (attackstep == 10) {
-        ApplyHit(2, enmax[3], enmin[3], 1, false);
-        en3.loadFromFile(pic("an/alh6.bmp"));
-        cshoot.setInterval(0);
-        attacks = attacks - 1;
-        if (attacks == 0)
-            returnTurn();
-        else
-            attackstep = 4;
+        forms::settleAfter(
+            [this] {
+                ApplyHit(2, enmax[3], enmin[3], 1, false);
+                en3.loadFromFile(pic("an/alh6.bmp"));
+            },
+            [this] {
+                cshoot.setInterval(0);
+                attacks = attacks - 1;
+                if (attacks == 0)
+                    returnTurn();
+                else
+                    attackstep = 4;
+            });
     }
 }
 

@@ -105,10 +105,16 @@ void Tbatform::e1activateTimer()
         attackstep = attackstep + 1;
         break;
     case 10:
-        ApplyHit(0, enmax[1], enmin[1], 1, false);
-        en1.loadFromFile(pic("staygunl.bmp"));
-        cshoot.setInterval(0);
-        handOverToDuel();
+        // the attack hits once: the turn goes on to the duel whatever fails after the hit
+        forms::settleAfter(
+            [this] {
+                ApplyHit(0, enmax[1], enmin[1], 1, false);
+                en1.loadFromFile(pic("staygunl.bmp"));
+            },
+            [this] {
+                cshoot.setInterval(0);
+                handOverToDuel();
+            });
         break;
     default:
         break;

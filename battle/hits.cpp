@@ -21,8 +21,8 @@ void Tbatform::fall(Image& figure)
 {
     figure.setLeft(figure.left() - 24);
     figure.setTop(figure.top() + 24);
-    figure.loadFromFile(pic("dead.bmp"));
-    endgame.setInterval(3000);
+    // the countdown starts even when the fallen figure's picture cannot be read
+    forms::settleAfter([&] { figure.loadFromFile(pic("dead.bmp")); }, [this] { endgame.setInterval(3000); });
 }
 
 void Tbatform::ApplyHit(std::int32_t target, std::int32_t maxdmg, std::int32_t mindmg, std::int32_t rounds,

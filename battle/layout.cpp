@@ -118,7 +118,7 @@ Tbatform::Tbatform(std::string folder, forms::TimerService& timers, forms::Error
     form.onKeyDown = [this](int key, unsigned shift) { FormKeyDown(key, shift); };
     form.onKeyUp = [this](int key, unsigned shift) { FormKeyUp(key, shift); };
     form.menu = {
-        {"N1", "Игра", {}, {{"N2", "Выход", [this] { N2Click(); }, {}}}},
+        {"N1", "Игра", {}, {{"N2", "Выход", [this] { N2Click(); }, {}, true}}},
         {"N3", "Авторы", {}, {{"N4", "Авторы", [this] { N4Click(); }, {}}}},
         {"N5", "Опции", {}, {{"N6", "Скорость", [this] { N6Click(); }, {}}}},
     };

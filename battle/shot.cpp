@@ -66,10 +66,14 @@ void Tbatform::cshootTimer()
         anim = 7;
         break;
     case 7:
-        ApplyHit(1, wmax, wmin, rounds, burst);
-        conditionLadder("Мёртв");
-        char_.loadFromFile(standright);
-        cshoot.setInterval(0);
+        // the shot is paid once and hits once: the timer stops whatever fails after the hit
+        forms::settleAfter(
+            [this] {
+                ApplyHit(1, wmax, wmin, rounds, burst);
+                conditionLadder("Мёртв");
+                char_.loadFromFile(standright);
+            },
+            [this] { cshoot.setInterval(0); });
         break;
     default:
         break;

@@ -24,6 +24,7 @@ BattleWindow::BattleWindow(forms::Form& form)
     // the window is as big as the menu bar and the client area, no bigger
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     view_->setFocus();
+    view_->addListener([this] { followReport(); });
 
     form.onClose = [this] {
         close();
@@ -55,8 +56,21 @@ void BattleWindow::addSubmenu(QMenu& menu, const std::vector<forms::MenuItem>& i
 
 void BattleWindow::addMenuItem(QAction& action, const forms::MenuItem& item)
 {
+    actions_.emplace_back(&action, &item);
     connect(&action, &QAction::triggered, this,
             [this, name = item.name] { view_->deliver([&] { form_.chooseMenu(name); }); });
+}
+
+void BattleWindow::followReport()
+{
+    if (form_.reportOpen() == reportShown_)
+        return;
+    reportShown_ = form_.reportOpen();
+    view_->setEnabled(form_.takesInput());
+    for (const auto& [action, item] : actions_)
+        action->setEnabled(form_.menuItemAvailable(*item));
+    if (!reportShown_ && !focusWidget())
+        view_->setFocus();
 }
 
 void BattleWindow::create()

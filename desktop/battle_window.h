@@ -31,9 +31,14 @@ private:
     void buildMenu();
     void addSubmenu(QMenu& menu, const std::vector<forms::MenuItem>& items);
     void addMenuItem(QAction& action, const forms::MenuItem& item);
+    // While the error report is open: the view takes no input and only the
+    // menu items the form allows then can be chosen.
+    void followReport();
 
     forms::Form& form_;
     FormView* view_;
+    std::vector<std::pair<QAction*, const forms::MenuItem*>> actions_;
+    bool reportShown_ = false;
 };
 
 } // namespace desktop

@@ -1,5 +1,7 @@
 #include "forms/dispatcher.h"
 
+#include <algorithm>
+
 #include "forms/failure.h"
 
 namespace forms {
@@ -11,17 +13,55 @@ std::string withFullStop(const std::string& message)
     return message;
 }
 
-bool Dispatcher::run(const Handler& handler)
+void settleAfter(const Handler& steps, const Handler& settle)
+{
+    try {
+        steps();
+    } catch (const Failure&) {
+        settle();
+        throw;
+    }
+    settle();
+}
+
+bool Dispatcher::run(const Handler& handler, const void* timer)
 {
     if (!handler)
         return true;
     try {
         handler();
+        if (timer && !reportedBy_.empty())
+            reportedBy_.erase(timer);
         return true;
     } catch (const Failure& failure) {
-        report_.show(withFullStop(failure.what()));
+        const std::string message = withFullStop(failure.message());
+        if (timer && !reportedBy_[timer].insert(message).second)
+            return false; // told already, and the timer has not got past it since
+        report(message);
         return false;
     }
+}
+
+void Dispatcher::report(const std::string& message)
+{
+    if (!report_.isOpen()) {
+        showing_ = message;
+        ++shown_;
+        report_.show(message);
+        return;
+    }
+    if (message != showing_ && std::find(waiting_.begin(), waiting_.end(), message) == waiting_.end())
+        waiting_.push_back(message);
+}
+
+void Dispatcher::reportClosed()
+{
+    if (waiting_.empty() || report_.isOpen())
+        return;
+    showing_ = std::move(waiting_.front());
+    waiting_.pop_front();
+    ++shown_;
+    report_.show(showing_);
 }
 
 } // namespace forms

@@ -1,8 +1,18 @@
 // Every handler of the game runs through one dispatcher: a failure ends the
 // handler at the failing step and its message goes to the error report.
+//
+// How failures reach the player: one box at a time (a failure while a box is
+// open waits for it to close; a text already open or waiting is not added), and a timer
+// that keeps failing the same way is reported once, not on every tick: its
+// message is not shown again until one of its ticks has run to its end.
+// Otherwise a missing frame opens a box every 50 ms, and a player who closes
+// one box meets the next before reaching the menu.
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 
 namespace forms {
@@ -12,22 +22,46 @@ using Handler = std::function<void()>;
 class ErrorReport {
 public:
     virtual ~ErrorReport() = default;
-    // message already carries its closing full stop
+    // Opens a box with the message (which already carries its closing full
+    // stop) and returns; the front end tells the form when the box closes.
     virtual void show(const std::string& message) = 0;
+    // Whether the box shown last is still open. A report that closes its box
+    // before show() returns (a recorder, say) is never open.
+    virtual bool isOpen() const { return false; }
 };
 
 // The report's full-stop rule: one is added unless the message already ends
 // in a character that sorts at or before '.'.
 std::string withFullStop(const std::string& message);
 
+// Runs steps, then settle, which runs even when one of the steps fails; the
+// failure then goes on to the dispatcher. What settles a paid action (stops
+// its timer, hands the turn on) thus happens once, whatever picture fails
+// after the hit.
+void settleAfter(const Handler& steps, const Handler& settle);
+
 class Dispatcher {
 public:
     explicit Dispatcher(ErrorReport& report) : report_(report) {}
-    // Returns false when the handler failed (and was reported).
-    bool run(const Handler& handler);
+    // Returns false when the handler failed. timer is the timer whose tick
+    // this is, or nullptr for input.
+    bool run(const Handler& handler, const void* timer = nullptr);
+
+    bool reportOpen() const { return report_.isOpen(); }
+    // How many boxes have been shown so far.
+    unsigned long shown() const { return shown_; }
+    // The front end's box was closed: the next waiting message shows.
+    void reportClosed();
 
 private:
+    void report(const std::string& message);
+
     ErrorReport& report_;
+    std::string showing_; // the text of the box shown last
+    std::deque<std::string> waiting_;
+    unsigned long shown_ = 0;
+    // per timer, what it has reported since its last tick that ran to its end
+    std::map<const void*, std::set<std::string>> reportedBy_;
 };
 
 } // namespace forms

@@ -10,6 +10,7 @@ Failure unknownPictureExtension(const std::string& extension)
 {
     return Failure("Unknown picture file extension (" + extension + ")");
 }
+Failure pictureTooLarge(const std::string& path) { return Failure("Picture " + path + " is too large"); }
 Failure notEnoughTimers() { return Failure("Not enough timers available"); }
 Failure notAnInteger(const std::string& text) { return Failure("'" + text + "' is not a valid integer value"); }
 

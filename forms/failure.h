@@ -9,7 +9,12 @@ namespace forms {
 
 class Failure : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Failure(const std::string& message) : std::runtime_error(message), message_(message) {}
+    // The whole message: what() ends at the first NUL the text may hold.
+    const std::string& message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 Failure cannotOpenFile(const std::string& path);
@@ -17,6 +22,7 @@ Failure bitmapNotValid();
 Failure gifNotValid();
 Failure jpegNotValid();
 Failure unknownPictureExtension(const std::string& extension);
+Failure pictureTooLarge(const std::string& path);
 Failure notEnoughTimers();
 Failure notAnInteger(const std::string& text);
 

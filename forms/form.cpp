@@ -24,7 +24,10 @@ void Form::adopt(std::unique_ptr<Element> element, Panel* panel)
 
 Timer& Form::addTimer(const std::string& name, Handler onTimer)
 {
-    timers_.push_back(std::make_unique<Timer>(name, timerService_, [this, onTimer] { dispatch(onTimer); }));
+    // each tick is run as that timer's, so that its failures are told once
+    const std::size_t index = timers_.size();
+    timers_.push_back(std::make_unique<Timer>(
+        name, timerService_, [this, index, onTimer] { dispatch(onTimer, timers_[index].get()); }));
     return *timers_.back();
 }
 
@@ -97,12 +100,14 @@ Cursor Form::cursorAt(int x, int y) const
     return e ? e->cursor : Cursor::Arrow;
 }
 
-bool Form::dispatch(const Handler& handler)
+bool Form::dispatch(const Handler& handler, const void* timer)
 {
-    if (dispatcher_.run(handler))
+    const auto shownBefore = dispatcher_.shown();
+    if (dispatcher_.run(handler, timer))
         return true;
-    // the error box that reported the failure has taken the pointer
-    pointerLost();
+    // a box that reports the failure, or one still open, has the pointer now
+    if (dispatcher_.shown() != shownBefore || reportOpen())
+        pointerLost();
     return false;
 }
 
@@ -169,7 +174,7 @@ void Form::keyUp(int key, unsigned shift)
 
 void Form::chooseMenu(const std::string& itemName)
 {
-    if (MenuItem* item = findMenuItem(itemName))
+    if (MenuItem* item = findMenuItem(itemName); item && menuItemAvailable(*item))
         dispatch(item->onClick);
 }
 

@@ -17,6 +17,8 @@ struct MenuItem {
     std::string caption;
     Handler onClick;
     std::vector<MenuItem> items;
+    // Chosen even while the error report is open: leaving the game.
+    bool whileReporting = false;
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -86,6 +88,14 @@ public:
     // Runs a handler of the form's own; a failure is reported (see dispatch).
     void run(const Handler& handler) { dispatch(handler); }
 
+    // While the error report is open the form takes no input, but for the
+    // menu items marked whileReporting; the front end shows it so.
+    bool reportOpen() const { return dispatcher_.reportOpen(); }
+    bool takesInput() const { return !reportOpen(); }
+    bool menuItemAvailable(const MenuItem& item) const { return item.whileReporting || takesInput(); }
+    // The front end's box was closed by the player.
+    void reportClosed() { dispatcher_.reportClosed(); }
+
     // The element that receives a pointer event at a point (capture aside),
     // a shown panel's control or the panel itself over its rectangle.
     Element* elementAt(int x, int y) const;
@@ -105,7 +115,7 @@ private:
     Element* pointerTarget(int x, int y) const;
     // Every handler runs here: false when it failed and was reported, which
     // also ends a held button's capture, since the report's box takes the pointer.
-    bool dispatch(const Handler& handler);
+    bool dispatch(const Handler& handler, const void* timer = nullptr);
     bool deliver(Element* target, const Handler Element::*handler);
 
     Dispatcher dispatcher_;

@@ -13,9 +13,15 @@ enum class PictureKind { Bitmap, Gif, Jpeg };
 
 class Picture {
 public:
-    // Throws cannotOpenFile, bitmapNotValid, gifNotValid, jpegNotValid or
-    // unknownPictureExtension.
+    // Throws cannotOpenFile (also for anything but a regular file),
+    // pictureTooLarge, bitmapNotValid, gifNotValid, jpegNotValid or
+    // unknownPictureExtension. A file is taken only when read whole.
     static std::shared_ptr<const Picture> load(const std::string& path);
+
+    // What any picture of the game could need, many times over (the whole
+    // window is 753 x 537): larger claims are refused before any allocation.
+    static constexpr qint64 maxPixels = 2048 * 2048;
+    static constexpr qint64 maxFileBytes = 32 * 1024 * 1024;
 
     PictureKind kind() const { return kind_; }
     const std::string& source() const { return source_; }

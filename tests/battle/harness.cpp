@@ -116,6 +116,11 @@ PictureFolderCopy::~PictureFolderCopy()
 
 void PictureFolderCopy::remove(const std::string& name) const { fs::remove(path_ + name); }
 
+void PictureFolderCopy::restore(const std::string& name) const
+{
+    fs::copy_file(KROMBAT_PICS_DIR + name, path_ + name, fs::copy_options::overwrite_existing);
+}
+
 void PictureFolderCopy::write(const std::string& name, const std::string& bytes) const
 {
     std::ofstream(path_ + name, std::ios::binary) << bytes;

@@ -62,6 +62,8 @@ public:
     ~PictureFolderCopy();
     const std::string& path() const { return path_; }
     void remove(const std::string& name) const;
+    // Puts the game's own file back.
+    void restore(const std::string& name) const;
     void write(const std::string& name, const std::string& bytes) const;
 
 private:

@@ -218,7 +218,7 @@ TEST(ApplyHit, ATargetOutsideTheActorsChangesNothing)
     }
 }
 
-TEST(ApplyHit, AMissingFallenPictureLeavesTheFigureMovedAndNoCountdown)
+TEST(ApplyHit, AMissingFallenPictureLeavesTheFigureMovedAndTheCountdownStarts)
 {
     test::PictureFolderCopy folder;
     folder.remove("dead.bmp");
@@ -228,7 +228,7 @@ TEST(ApplyHit, AMissingFallenPictureLeavesTheFigureMovedAndNoCountdown)
     t.form.run([&] { t.ApplyHit(1, 36, 35, 1, false); });
     EXPECT_EQ(b.report.messages, std::vector<std::string>{"Cannot open file " + folder.path() + "dead.bmp."});
     EXPECT_EQ(t.en1.left(), 648);
-    EXPECT_FALSE(t.endgame.running());
+    EXPECT_EQ(t.endgame.interval(), 3000) << "a fall always ends the game";
 }
 
 } // namespace

@@ -260,7 +260,11 @@ TEST(Walking, AMissingWalkingPictureRetriesTheSameTick)
     EXPECT_EQ(t.chframe.left(), 6) << "the failed tick did not move the frame";
     EXPECT_EQ(t.anim, 2);
     b.advance(150);
-    EXPECT_EQ(b.report.messages.size(), 2u) << "the timer keeps firing and tries again";
+    EXPECT_EQ(t.anim, 2) << "the timer keeps firing and tries again";
+    EXPECT_EQ(b.report.messages.size(), 1u) << "the same failure is told once";
+    folder.restore("an/go2p.bmp");
+    b.advance(150);
+    EXPECT_EQ(b.shows(t.char_), "an/go2p.bmp") << "the file put back shows at the next try";
 }
 
 } // namespace

@@ -221,7 +221,7 @@ TEST(Shot, TheConditionAfterTheHit)
     }
 }
 
-TEST(Shot, AMissingShotFrameRepeatsTheStepAndTheHitWaits)
+TEST(Shot, AMissingStandPictureAfterTheHitStillEndsTheShotOnce)
 {
     test::PictureFolderCopy folder;
     folder.remove("staygun.bmp"); // the stand picture put back after the hit
@@ -241,10 +241,12 @@ TEST(Shot, AMissingShotFrameRepeatsTheStepAndTheHitWaits)
     b.click(t.char_);
     b.advance(825);
     EXPECT_EQ(t.enhp[1], 140);
-    EXPECT_EQ(b.report.messages.size(), 1u);
-    EXPECT_TRUE(t.cshoot.running()) << "the failed tick did not stop the timer";
-    b.advance(175);
-    EXPECT_EQ(t.enhp[1], 105) << "the next tick resolves the hit again";
+    EXPECT_EQ(b.report.messages, std::vector<std::string>{"Cannot open file " + folder.path() + "staygun.bmp."});
+    EXPECT_FALSE(t.cshoot.running()) << "one paid shot, one hit";
+    b.advance(2000);
+    EXPECT_EQ(t.enhp[1], 140) << "the hit was applied again";
+    EXPECT_EQ(t.ap, 5);
+    EXPECT_EQ(b.shows(t.char_), "an/gs1p.bmp") << "the figure keeps its last picture";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Pictures read from files: failures, sizes, see-through colours, file kinds.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -81,7 +84,7 @@ protected:
         try {
             image.loadFromFile(file);
         } catch (const forms::Failure& failure) {
-            return failure.what();
+            return failure.message();
         }
         return "";
     }
@@ -297,23 +300,94 @@ TEST_F(PictureTest, AFileReplacedOnDiskShowsItsNewContentAtTheNextLoad)
     EXPECT_EQ(image.bounds(), (forms::Rect{0, 0, 5, 2}));
 }
 
-TEST_F(PictureTest, CutOffFilesNeverCrash)
+// A 2x2 8-bit bitmap in run-length coding: two red, end of line, two blue, end of bitmap.
+QByteArray rleBitmap()
+{
+    QByteArray bytes(54, '\0');
+    auto put32 = [&](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = char((v >> (8 * i)) & 0xFF);
+    };
+    const QByteArray palette("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8); // red, blue (B G R 0)
+    const QByteArray data("\x02\x00\x00\x00\x02\x01\x00\x01", 8);
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, quint32(54 + palette.size() + data.size()));
+    put32(10, quint32(54 + palette.size()));
+    put32(14, 40);
+    put32(18, 2);
+    put32(22, 2);
+    bytes[26] = 1;  // planes
+    bytes[28] = 8;  // bits per pixel
+    bytes[30] = 1;  // run-length, 8 bits
+    put32(34, quint32(data.size()));
+    put32(46, 2);   // colours used
+    return bytes + palette + data;
+}
+
+TEST_F(PictureTest, AFileIsTakenOnlyWhenReadWhole)
 {
     const std::vector<std::pair<std::string, QByteArray>> files = {
         {"cut.bmp", bytesOf(filled(7, 5, kRed), "BMP")},
+        {"cut-rle.bmp", rleBitmap()},
         {"cut.gif", gifBytes()},
         {"cut.jpg", bytesOf(filled(20, 20, kBlue), "JPEG")},
     };
     forms::Image image("image", {0, 0, 1, 1}, true, true);
-    for (const auto& [name, bytes] : files)
+    for (const auto& [name, bytes] : files) {
+        image.loadFromFile(write(name, bytes)); // whole, it loads
+        const forms::PicturePtr whole = image.picture();
         for (int size = 0; size < bytes.size(); ++size) {
             SCOPED_TRACE(testing::Message() << name << " cut to " << size);
             const std::string message = failureOf(image, write(name, bytes.left(size)));
-            if (!message.empty())
-                EXPECT_NE(message.find("image is not valid"), std::string::npos) << message;
-            else
-                EXPECT_GT(image.picture()->width(), 0);
+            EXPECT_NE(message.find("image is not valid"), std::string::npos) << message;
+            EXPECT_EQ(image.picture(), whole);
         }
+    }
+}
+
+TEST_F(PictureTest, AHeaderClaimingAHugePictureIsRefusedBeforeDecoding)
+{
+    QByteArray hugeGif = gifBytes(); // 40 bytes claiming 5600 x 5600
+    for (int at : {6, 8, 38, 40}) {  // the screen's and the image's width and height
+        hugeGif[at] = char(0xE0);
+        hugeGif[at + 1] = char(0x15);
+    }
+    QByteArray hugeRle = rleBitmap();
+    hugeRle[18] = hugeRle[22] = char(0xE0);
+    hugeRle[19] = hugeRle[23] = char(0x15);
+    QByteArray wideBmp = bytesOf(filled(2, 2, kRed), "BMP");
+    wideBmp[18] = 0x01; // 2049 x 2049 with the cap at 2048 x 2048
+    wideBmp[19] = 0x08;
+    wideBmp[22] = 0x01;
+    wideBmp[23] = 0x08;
+    QByteArray hugeJpeg = bytesOf(filled(16, 16, kBlue), "JPEG");
+    const int frame = hugeJpeg.indexOf("\xFF\xC0");
+    ASSERT_GT(frame, 0);
+    hugeJpeg[frame + 5] = hugeJpeg[frame + 7] = char(0x15); // height, width: 5600
+    hugeJpeg[frame + 6] = hugeJpeg[frame + 8] = char(0xE0);
+
+    forms::Image image("image", {0, 0, 1, 1}, true, true);
+    image.loadFromFile(save("good.bmp", filled(5, 4, kWhite), "BMP"));
+    for (const auto& [name, bytes] : std::vector<std::pair<std::string, QByteArray>>{
+             {"huge.gif", hugeGif}, {"huge.bmp", hugeRle}, {"wide.bmp", wideBmp}, {"huge.jpg", hugeJpeg}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(failureOf(image, write(name, bytes)), "Picture " + path(name) + " is too large");
+        EXPECT_EQ(image.width(), 5);
+    }
+    // the largest picture allowed still loads
+    EXPECT_EQ(failureOf(image, save("big.bmp", filled(2048, 2048, kRed), "BMP")), "");
+    EXPECT_EQ(image.width(), 2048);
+}
+
+TEST_F(PictureTest, OnlyARegularFileIsRead)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.bmp"));
+    ASSERT_EQ(::mkfifo(path("pipe.bmp").c_str(), 0600), 0); // opening it would wait for a writer for good
+    ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(path("device.bmp"))));
+    forms::Image image("image", {0, 0, 1, 1}, true, true);
+    for (const char* name : {"folder.bmp", "pipe.bmp", "device.bmp"})
+        EXPECT_EQ(failureOf(image, path(name)), "Cannot open file " + path(name)) << name;
 }
 
 } // namespace

@@ -176,7 +176,8 @@ TEST_F(FormTimerTest, AFailingHandlerIsReportedAndTheTimerRunsOn)
     EXPECT_EQ(started, 2);
     EXPECT_EQ(finished, 0);
     EXPECT_TRUE(t.running());
-    EXPECT_EQ(report.messages, (std::vector<std::string>{"Bitmap image is not valid.", "Bitmap image is not valid."}));
+    // told once: the same failure of the same timer is not told again on every tick
+    EXPECT_EQ(report.messages, (std::vector<std::string>{"Bitmap image is not valid."}));
 }
 
 TEST_F(FormTimerTest, NoTimerLeftEndsTheHandlerAtThatSetting)

@@ -103,6 +103,7 @@ int main(int argc, char** argv)
     desktop::BattleWindow window(batform.form);
     timers.setDeliver([&window](const std::function<void()>& tick) { window.view().deliver(tick); });
     report.setParent(&window);
+    report.setOnClosed([&window, &batform] { window.view().deliver([&] { batform.form.reportClosed(); }); });
     for (QAction* action : window.findChildren<QAction*>())
         QObject::connect(action, &QAction::triggered, &recorder,
                          [&recorder, action] { recorder.write(recorded::menuChoice(action->text())); });

@@ -1,8 +1,13 @@
 #include "soak_game.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace soak {
 
@@ -35,7 +40,101 @@ const char* const typedTexts[] = {"",    "0",    "1",     "10",  "150",        "
 
 const int otherKeys[] = {0, 8, 9, 13, 16, 17, 18, 27, 32, 33, 36, 41, 45, 46, 65, 87, 90, 112, 255, 1000};
 
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+bool endsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The message a damaged file gives when the game loads it.
+std::string messageFor(const Damage& d, const std::string& folder)
+{
+    switch (d.kind) {
+    case Damage::Kind::Missing:
+    case Damage::Kind::Folder:
+    case Damage::Kind::Pipe:
+        return "Cannot open file " + folder + d.name + ".";
+    case Damage::Kind::HugeClaim:
+        return "Picture " + folder + d.name + " is too large.";
+    case Damage::Kind::Cut:
+    case Damage::Kind::Garbage:
+        break;
+    }
+    return endsWith(d.name, ".gif") ? "GIF image is not valid." : "Bitmap image is not valid.";
+}
+
 } // namespace
+
+std::vector<Damage> damageFolder(const std::string& source, const std::string& target, std::uint64_t seed)
+{
+    namespace fs = std::filesystem;
+    fs::remove_all(target);
+    fs::create_directories(target);
+    fs::copy(source, target, fs::copy_options::recursive);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(target))
+        if (entry.is_regular_file())
+            names.push_back(fs::relative(entry.path(), target).generic_string());
+    std::sort(names.begin(), names.end());
+
+    std::mt19937_64 rng(seed * 0x9E3779B97F4A7C15ull + 1);
+    std::shuffle(names.begin(), names.end(), rng);
+    const std::size_t count = 1 + rng() % 4;
+    std::vector<Damage> damage;
+    for (std::size_t i = 0; i < count && i < names.size(); ++i) {
+        // missing and cut files most often: what a broken install leaves
+        const Damage::Kind kinds[] = {Damage::Kind::Missing, Damage::Kind::Missing, Damage::Kind::Cut,
+                                      Damage::Kind::Cut,     Damage::Kind::Garbage, Damage::Kind::Folder,
+                                      Damage::Kind::Pipe,    Damage::Kind::HugeClaim};
+        Damage d{names[i], kinds[rng() % std::size(kinds)]};
+        if (d.kind == Damage::Kind::HugeClaim && !endsWith(d.name, ".bmp"))
+            d.kind = Damage::Kind::Garbage;
+        const std::string path = target + "/" + d.name;
+        std::string bytes = readFile(path);
+        switch (d.kind) {
+        case Damage::Kind::Missing:
+            fs::remove(path);
+            break;
+        case Damage::Kind::Cut:
+            writeFile(path, bytes.substr(0, rng() % bytes.size()));
+            break;
+        case Damage::Kind::Garbage:
+            writeFile(path, "This is no picture at all.");
+            break;
+        case Damage::Kind::Folder:
+            fs::remove(path);
+            fs::create_directory(path);
+            break;
+        case Damage::Kind::Pipe:
+            fs::remove(path);
+            ::mkfifo(path.c_str(), 0600);
+            break;
+        case Damage::Kind::HugeClaim:
+            for (int at : {18, 22}) { // width and height: 5600
+                bytes[at] = char(0xE0);
+                bytes[at + 1] = char(0x15);
+                bytes[at + 2] = bytes[at + 3] = 0;
+            }
+            writeFile(path, bytes);
+            break;
+        }
+        damage.push_back(d);
+    }
+    return damage;
+}
+
+std::string describe(const Damage& d)
+{
+    const char* const how[] = {"missing", "cut short", "not a picture", "a folder", "a named pipe", "claims 5600 x 5600"};
+    return d.name + " " + how[static_cast<int>(d.kind)];
+}
 
 bool Clock::start(forms::Timer& timer, int intervalMs)
 {
@@ -82,16 +181,25 @@ std::string describe(const Event& e)
     case Event::Kind::Stall:
         out << "stall " << e.ms << " ms";
         break;
+    case Event::Kind::CloseBox:
+        out << "close the box";
+        break;
     }
     return out.str();
 }
 
-Game::Game(std::uint64_t seed, const std::string& picFolder, bool verbose)
+Game::Game(std::uint64_t seed, const std::string& picFolder, bool verbose, std::vector<Damage> damage)
     : seed_(seed), verbose_(verbose), rng_(seed), millisecondBase_(static_cast<std::uint32_t>(rng_() % millisecondsPerDay)),
       random_([this] { return static_cast<std::uint32_t>((millisecondBase_ + clock_.now()) % millisecondsPerDay); }),
-      tb_(picFolder, clock_, report_, random_)
+      tb_(picFolder, clock_, report_, random_), damage_(std::move(damage))
 {
+    for (const Damage& d : damage_) {
+        log_.push_back("damaged: " + describe(d));
+        if (verbose_)
+            std::cout << log_.back() << "\n";
+    }
     tb_.form.create();
+    startFailed_ = !report_.messages.empty();
     lastHp_ = tb_.hp;
     for (int i = 1; i <= 3; ++i)
         lastEnhp_[i] = tb_.enhp[i];
@@ -167,6 +275,14 @@ Event Game::pointerEvent(Event::Kind kind)
 
 Event Game::nextEvent()
 {
+    if (report_.open) {
+        // the player reads the box and closes it, or leaves the game with it open
+        const int r = below(100);
+        if (r < 45)
+            return Event{.kind = Event::Kind::CloseBox};
+        if (r < 47)
+            return Event{.kind = Event::Kind::Menu, .text = "N2"};
+    }
     if (!scripted_.empty()) {
         Event e = scripted_.back();
         scripted_.pop_back();
@@ -232,6 +348,11 @@ Event Game::nextEvent()
 void Game::apply(const Event& e)
 {
     forms::Form& form = tb_.form;
+    const bool pointerOrKeys = e.kind != Event::Kind::Menu && e.kind != Event::Kind::Advance &&
+                               e.kind != Event::Kind::Stall && e.kind != Event::Kind::CloseBox;
+    if (pointerOrKeys && !inputTaken())
+        return; // the front end gives the form no input while a box is open
+    const std::int32_t apBefore = tb_.ap;
     switch (e.kind) {
     case Event::Kind::Click:
         form.mouseMove(e.x, e.y);
@@ -271,9 +392,15 @@ void Game::apply(const Event& e)
         form.keyUp(e.key, e.shift);
         break;
     case Event::Kind::Menu:
-        if (e.text == "N2")
+        if (e.text == "N2") {
             exited_ = true;
+            exitedWithABoxOpen_ = report_.open;
+        }
         form.chooseMenu(e.text);
+        break;
+    case Event::Kind::CloseBox:
+        report_.open = false;
+        form.reportClosed();
         break;
     case Event::Kind::Type:
         tb_.custom.setText(e.text);
@@ -285,6 +412,10 @@ void Game::apply(const Event& e)
         stall(e.ms);
         break;
     }
+    // a click pays a shot's 5 or 6 points at once; a step costs 1
+    if (e.kind == Event::Kind::Click || e.kind == Event::Kind::DoubleClick || e.kind == Event::Kind::Drag)
+        if (apBefore - tb_.ap >= 5)
+            shotsPaid_ += (apBefore - tb_.ap) / 5;
     form.takeChanges(); // as a front end would, each time it paints
 }
 
@@ -320,7 +451,10 @@ bool Game::check(const char* when)
     const std::int64_t now = clock_.now();
     const int enemyTimers = int(t.e1activate.running()) + int(t.e2activate.running()) + int(t.e3activate.running());
 
-    if (t.ap < 0)
+    // a failed start leaves the battle half set up: only the failure rules hold then
+    if (startFailed_)
+        ;
+    else if (t.ap < 0)
         fault << "ap is " << t.ap;
     else if (t.playerturn && enemyTimers != 0)
         fault << enemyTimers << " enemy timers run during the player's turn";
@@ -329,7 +463,7 @@ bool Game::check(const char* when)
 
     // The enemies' turn must come back within a bounded time at the slowest
     // speed it saw; time lost to a stalled event loop does not count.
-    if (fault.str().empty()) {
+    if (fault.str().empty() && !startFailed_) {
         if (!t.playerturn) {
             if (!inEnemyTurn_) {
                 inEnemyTurn_ = true;
@@ -337,15 +471,43 @@ bool Game::check(const char* when)
                 stalledInTurn_ = 0;
                 slowestSpeedInTurn_ = t.speed;
                 ++enemyTurns_;
+                hitsOnPlayerThisTurn_ = 0;
             }
             slowestSpeedInTurn_ = std::max(slowestSpeedInTurn_, t.speed);
             const std::int64_t bound = enemyTurnTicks * (slowestSpeedInTurn_ + 100) + stalledInTurn_;
-            if (now - turnStart_ > bound)
+            // a missing frame may hold a turn for good; that is allowed, a second hit is not
+            if (damage_.empty() && now - turnStart_ > bound)
                 fault << "the enemies' turn started at " << turnStart_ << " has not come back after " << now - turnStart_
                       << " ms (bound " << bound << " ms at speed " << slowestSpeedInTurn_ << ")";
         } else if (inEnemyTurn_) {
             inEnemyTurn_ = false;
             longestTurnMs_ = std::max(longestTurnMs_, now - turnStart_ - stalledInTurn_);
+        }
+    }
+
+    // no paid action settles twice: one hit on Mudokop per shot paid, one on
+    // the player per enemies' turn
+    if (fault.str().empty() && !startFailed_) {
+        hitsOnMudokop_ += t.enhp[1] < lastEnhp_[1];
+        if (t.hp < lastHp_ && (t.playerturn || ++hitsOnPlayerThisTurn_ > 1))
+            fault << "the player was hit again (hp " << lastHp_ << " -> " << t.hp << ") with no attack of Mudokop";
+        else if (hitsOnMudokop_ > shotsPaid_)
+            fault << "Mudokop was hit " << hitsOnMudokop_ << " times for " << shotsPaid_ << " shots paid";
+    }
+
+    // one box at a time, leaving always works, and no damaged file is ever shown
+    if (fault.str().empty()) {
+        if (report_.overlaps != 0)
+            fault << "a box opened over another";
+        else if (exited_ && !t.form.closed())
+            fault << "\"Выход\" did not close the window" << (report_.open ? " while a box was open" : "");
+        for (const forms::Element* element : t.form.elements()) {
+            const auto* image = dynamic_cast<const forms::Image*>(element);
+            if (!image || !image->picture() || !fault.str().empty())
+                continue;
+            for (const Damage& d : damage_)
+                if (image->picture()->source() == t.picFolder + d.name)
+                    fault << image->name() << " shows the damaged " << describe(d);
         }
     }
 
@@ -361,7 +523,7 @@ bool Game::check(const char* when)
     }
 
     // A fall, and only a fall, starts the countdown; the window closes 3000 ms on.
-    if (fault.str().empty()) {
+    if (fault.str().empty() && !startFailed_) {
         const bool fallen = t.hp <= 0 || t.enhp[1] <= 0;
         const bool counting = clock_.endgameStartedAt >= 0;
         if (fallen != counting)
@@ -370,25 +532,25 @@ bool Game::check(const char* when)
             fault << "the window is still open " << now - clock_.endgameStartedAt << " ms after the fall";
     }
 
-    // Every message is one of the four kinds; with the real pictures only a
-    // bad number can occur, and its text is the empty readout or the typed speed.
+    // Every message is a bad number, whose text is the empty readout or the
+    // typed speed, or tells of one of the damaged files as its damage says.
     for (; messagesSeen_ < report_.messages.size() && fault.str().empty(); ++messagesSeen_) {
         const std::string& m = report_.messages[messagesSeen_];
         const std::string intHead = "'", intTail = "' is not a valid integer value.";
-        const std::string fileHead = "Cannot open file ";
         const bool integer = m.size() >= intHead.size() + intTail.size() && m.compare(0, 1, intHead) == 0 &&
-                             m.compare(m.size() - intTail.size(), intTail.size(), intTail) == 0;
-        const bool known = integer || m == "Bitmap image is not valid." || m == "Not enough timers available." ||
-                           (m.size() > fileHead.size() + 1 && m.compare(0, fileHead.size(), fileHead) == 0 && m.back() == '.');
-        if (!known) {
-            fault << "an unknown message: " << quoted(m);
-        } else if (!integer) {
-            fault << "with the real pictures only a bad number may be reported, but got " << quoted(m);
-        } else {
+                             endsWith(m, intTail);
+        if (integer) {
             const std::string text = m.substr(1, m.size() - intHead.size() - intTail.size());
             if (!text.empty() && text != t.custom.text())
                 fault << "a bad number that is neither the empty readout nor the typed speed: " << quoted(m);
             ++integerMessages_;
+        } else if (startFailed_ && m == "Unknown picture file extension ()") {
+            // the picture paths a failed start left empty
+        } else if (std::none_of(damage_.begin(), damage_.end(),
+                                [&](const Damage& d) { return messageFor(d, t.picFolder) == m; })) {
+            fault << (damage_.empty() ? "with the real pictures only a bad number may be reported, but got "
+                                      : "a message that tells of no damaged file: ")
+                  << quoted(m);
         }
     }
 
@@ -420,6 +582,17 @@ bool Game::play(int eventBudget)
 {
     if (!check("at the start"))
         return false;
+    // the start-up loads stop at the first that fails, and that one is told
+    for (const char* name : {"staygun.bmp", "staygunl.bmp", "an/dch1.bmp", "an/alh6.bmp"}) {
+        const auto d = std::find_if(damage_.begin(), damage_.end(), [&](const Damage& d) { return d.name == name; });
+        if (d == damage_.end())
+            continue;
+        if (report_.messages.empty() || report_.messages.front() != messageFor(*d, tb_.picFolder))
+            failure_ = "at the start: the failed load of " + describe(*d) + " was not told";
+        if (!failure_.empty())
+            return false;
+        break;
+    }
     if (verbose_)
         std::cout << "game " << seed_ << ": " << state() << "\n";
     for (events_ = 0; events_ < eventBudget && !tb_.form.closed(); ++events_) {
@@ -433,6 +606,16 @@ bool Game::play(int eventBudget)
         for (std::size_t i = messagesSeen_; verbose_ && i < report_.messages.size(); ++i)
             std::cout << "   message: " << report_.messages[i] << "\n";
         if (!check(("after event " + std::to_string(events_)).c_str()))
+            return false;
+    }
+    // the player closes the boxes left: they come one by one and come to an end
+    for (int closed = 0; report_.open && !tb_.form.closed(); ++closed) {
+        if (closed == 100) {
+            failure_ = "the boxes never stop: 100 closed after the game";
+            return false;
+        }
+        apply(Event{.kind = Event::Kind::CloseBox});
+        if (!check("closing the boxes after the game"))
             return false;
     }
     return true;
@@ -453,6 +636,8 @@ void Game::addTo(Totals& totals) const
     totals.enemyTurns += enemyTurns_;
     totals.longestTurnMs = std::max(totals.longestTurnMs, longestTurnMs_);
     totals.integerMessages += integerMessages_;
+    totals.boxes += static_cast<std::int64_t>(report_.messages.size());
+    totals.exitsWithABoxOpen += exitedWithABoxOpen_;
 }
 
 } // namespace soak

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,32 @@ public:
     std::int64_t endgameStartedAt = -1;
 };
 
+// Boxes that stay open until the player closes them.
 struct Report : forms::ErrorReport {
     std::vector<std::string> messages;
-    void show(const std::string& message) override { messages.push_back(message); }
+    bool open = false;
+    int overlaps = 0; // boxes opened over an open one
+    void show(const std::string& message) override
+    {
+        overlaps += open;
+        open = true;
+        messages.push_back(message);
+    }
+    bool isOpen() const override { return open; }
 };
 
+// One file of a damaged picture folder and what was done to it.
+struct Damage {
+    enum class Kind { Missing, Cut, Garbage, Folder, Pipe, HugeClaim };
+    std::string name; // in the folder, "an/go1p.bmp"
+    Kind kind;
+};
+// Copies the folder to target and damages one to four of its pictures, drawn from seed.
+std::vector<Damage> damageFolder(const std::string& source, const std::string& target, std::uint64_t seed);
+std::string describe(const Damage& damage);
+
 struct Event {
-    enum class Kind { Click, DoubleClick, Drag, Move, Keys, KeyDown, KeyUp, Menu, Type, Advance, Stall };
+    enum class Kind { Click, DoubleClick, Drag, Move, Keys, KeyDown, KeyUp, Menu, Type, Advance, Stall, CloseBox };
     Kind kind = Kind::Advance;
     int x = 0, y = 0, x2 = 0, y2 = 0;
     forms::MouseButton button = forms::MouseButton::Left;
@@ -44,11 +64,13 @@ struct Totals {
     std::int64_t games = 0, events = 0, ticks = 0, virtualMs = 0;
     std::int64_t playerFalls = 0, mudokopFalls = 0, exits = 0, closedAfterFall = 0, budgetEnds = 0;
     std::int64_t enemyTurns = 0, longestTurnMs = 0, integerMessages = 0;
+    std::int64_t boxes = 0, exitsWithABoxOpen = 0;
 };
 
 class Game {
 public:
-    Game(std::uint64_t seed, const std::string& picFolder, bool verbose);
+    // damage lists what is wrong with the picture folder (nothing for the game's own).
+    Game(std::uint64_t seed, const std::string& picFolder, bool verbose, std::vector<Damage> damage = {});
 
     // Plays until the window closes or the event budget is spent. Returns
     // false at the first broken invariant; failure() then says which.
@@ -70,6 +92,8 @@ private:
     // Checks every invariant; records the first broken one in failure_.
     bool check(const char* when);
     std::string state() const;
+    bool checkMessage(const std::string& message, std::ostringstream& fault);
+    bool inputTaken() const { return tb_.form.takesInput(); }
 
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(rng_); }
     int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
@@ -84,13 +108,15 @@ private:
     forms::Random random_;
     battle::Tbatform tb_;
 
+    std::vector<Damage> damage_;
     std::vector<Event> scripted_; // the speed chosen at the start, played first
     std::vector<std::string> log_;
     std::string failure_;
-    bool exited_ = false;
+    bool exited_ = false, exitedWithABoxOpen_ = false, startFailed_ = false;
 
     // what the checks remember between events
     std::int32_t lastHp_ = 0;
+    std::int64_t shotsPaid_ = 0, hitsOnMudokop_ = 0, hitsOnPlayerThisTurn_ = 0;
     std::int32_t lastEnhp_[4] = {};
     std::size_t messagesSeen_ = 0;
     bool inEnemyTurn_ = false;

@@ -2,7 +2,7 @@
 // speeds and timer runs on virtual time, each checked after every event.
 //
 //   KROMBAT_SOAK_SEED=<n>    replays game n alone, printing every event and tick
-//   KROMBAT_SOAK_GAMES=<n>   how many games (1000)
+//   KROMBAT_SOAK_GAMES=<n>   how many games (1000, 60 with damaged folders)
 //   KROMBAT_SOAK_FIRST=<n>   the seed of the first game (1)
 //   KROMBAT_SOAK_EVENTS=<n>  the event budget of a game (400)
 //   KROMBAT_SOAK_PICS=<dir/> the picture folder (the game's own pics/)
@@ -12,6 +12,9 @@
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
+#include <memory>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -45,7 +48,9 @@ std::string replayCommand(std::uint64_t seed)
     for (const char* name : {"KROMBAT_SOAK_EVENTS", "KROMBAT_SOAK_PICS"})
         if (const char* value = std::getenv(name); value && *value)
             command += std::string(" ") + name + "=" + value;
-    return command + " " + ::testing::internal::GetArgvs()[0];
+    return command + " " + ::testing::internal::GetArgvs()[0] + " --gtest_filter=" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
 void printGame(const soak::Game& game, std::ostream& out)
@@ -85,42 +90,55 @@ void expectPictures(const std::string& folder)
                                                   "KROMBAT_SOAK_PICS=<dir>/pics/)";
 }
 
-TEST(Soak, RandomGamesKeepTheInvariants)
+// Plays the games; with damaged set, each in its own copy of the folder with
+// some pictures missing, cut short or replaced (drawn from the game's seed).
+void playGames(bool damaged, std::uint64_t defaultGames)
 {
+    namespace fs = std::filesystem;
     const std::string folder = pictureFolder();
     expectPictures(folder);
     std::signal(SIGABRT, onAbort);
     const int budget = static_cast<int>(fromEnvironment("KROMBAT_SOAK_EVENTS", 400));
+    const fs::path scratch = fs::temp_directory_path() / ("krombat-soak-" + std::to_string(::getpid()));
+    const std::string damagedFolder = (scratch / "pics").string() + "/";
+    auto game = [&](std::uint64_t seed, bool verbose) {
+        std::vector<soak::Damage> damage;
+        if (damaged)
+            damage = soak::damageFolder(folder, damagedFolder, seed);
+        return std::make_unique<soak::Game>(seed, damaged ? damagedFolder : folder, verbose, std::move(damage));
+    };
 
     if (const std::uint64_t seed = fromEnvironment("KROMBAT_SOAK_SEED", 0)) {
-        soak::Game game(seed, folder, true);
-        current = &game;
-        const bool kept = game.play(budget);
+        auto one = game(seed, true);
+        current = one.get();
+        const bool kept = one->play(budget);
         current = nullptr;
         if (!kept)
-            ADD_FAILURE() << "game " << seed << " failed: " << game.failure();
+            ADD_FAILURE() << "game " << seed << " failed: " << one->failure();
+        fs::remove_all(scratch);
         return;
     }
 
     const std::uint64_t first = fromEnvironment("KROMBAT_SOAK_FIRST", 1);
-    const std::uint64_t games = fromEnvironment("KROMBAT_SOAK_GAMES", 1000);
+    const std::uint64_t games = fromEnvironment("KROMBAT_SOAK_GAMES", defaultGames);
     const auto started = std::chrono::steady_clock::now();
     soak::Totals totals;
     std::vector<std::uint64_t> failed;
     for (std::uint64_t seed = first; seed < first + games; ++seed) {
-        soak::Game game(seed, folder, false);
-        current = &game;
-        const bool kept = game.play(budget);
+        auto one = game(seed, false);
+        current = one.get();
+        const bool kept = one->play(budget);
         current = nullptr;
-        game.addTo(totals);
+        one->addTo(totals);
         if (!kept) {
             if (failed.empty())
-                printGame(game, std::cout);
+                printGame(*one, std::cout);
             else
-                std::cout << "game " << seed << " failed: " << game.failure() << "\n";
+                std::cout << "game " << seed << " failed: " << one->failure() << "\n";
             failed.push_back(seed);
         }
     }
+    fs::remove_all(scratch);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     std::cout << std::fixed << std::setprecision(2) << "soak: " << totals.games << " games, " << totals.events
@@ -128,10 +146,16 @@ TEST(Soak, RandomGamesKeepTheInvariants)
               << totals.enemyTurns << " enemies' turns (longest " << totals.longestTurnMs << " ms)\n"
               << "soak: falls: player " << totals.playerFalls << ", Mudokop " << totals.mudokopFalls
               << "; closed after a fall " << totals.closedAfterFall << ", exits by \"Выход\" " << totals.exits
-              << ", out of events " << totals.budgetEnds << "; bad numbers reported " << totals.integerMessages << "\n"
+              << " (with a box open " << totals.exitsWithABoxOpen << "), out of events " << totals.budgetEnds
+              << "; bad numbers reported " << totals.integerMessages << ", boxes " << totals.boxes << "\n"
               << "soak: " << seconds << " s\n";
     EXPECT_TRUE(failed.empty()) << failed.size() << " games failed; the first is " << failed.front() << "; replay with "
                                 << replayCommand(failed.front());
 }
+
+TEST(Soak, RandomGamesKeepTheInvariants) { playGames(false, 1000); }
+
+// Every failure told, never two boxes, leaving always possible, no action settled twice.
+TEST(Soak, DamagedPictureFoldersKeepTheInvariants) { playGames(true, 60); }
 
 } // namespace

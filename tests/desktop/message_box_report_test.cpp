@@ -1,0 +1,84 @@
+// The error report in the window: a box that leaves the program running, shown
+// whole, one at a time, with only leaving possible while it is open.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include "desktop/battle_window.h"
+#include "desktop/form_view.h"
+#include "desktop/message_box_report.h"
+#include "fixture.h"
+#include "forms/failure.h"
+
+namespace {
+
+struct ReportWindow {
+    desktop_test::IdleTimers timers;
+    desktop::MessageBoxReport report;
+    forms::Form form{timers, report};
+    bool spoke = false;
+    std::unique_ptr<desktop::BattleWindow> window;
+
+    ReportWindow()
+    {
+        form.clientWidth = 100;
+        form.clientHeight = 80;
+        form.menu = {{"game", "Игра", {}, {{"leave", "Выход", [this] { form.close(); }, {}, true}}},
+                     {"options", "Опции", {}, {{"speak", "Скорость", [this] { spoke = true; }, {}}}}};
+        window = std::make_unique<desktop::BattleWindow>(form);
+        report.setParent(window.get());
+        report.setOnClosed([this] { window->view().deliver([this] { form.reportClosed(); }); });
+    }
+    void fail(const std::string& message)
+    {
+        window->view().deliver([&] { form.run([&] { throw forms::Failure(message); }); });
+    }
+    QAction* action(const QString& text) const
+    {
+        for (QAction* menu : window->menuBar()->actions())
+            for (QAction* item : menu->menu()->actions())
+                if (item->text() == text)
+                    return item;
+        return nullptr;
+    }
+};
+
+TEST(MessageBoxReport, ShowsTheWholeTextAndLetsTheProgramRunOn)
+{
+    ReportWindow w;
+    const char typed[] = "'1\0" "2' is not a valid integer value";
+    const std::string message(typed, sizeof typed - 1);
+    w.fail(message);
+    ASSERT_TRUE(w.report.isOpen());
+    QMessageBox* box = w.report.box();
+    EXPECT_EQ(box->text(), QString::fromUtf8(message.data(), qsizetype(message.size())) + ".");
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->windowModality(), Qt::NonModal) << "a modal box would shut the menu and the close request out";
+    box->accept();
+    EXPECT_FALSE(w.report.isOpen());
+}
+
+TEST(MessageBoxReport, WhileABoxIsOpenOnlyLeavingIsOffered)
+{
+    ReportWindow w;
+    w.fail("Cannot open file staygun.bmp");
+    w.fail("Cannot open file dead.bmp"); // waits for the first box
+    EXPECT_FALSE(w.window->view().isEnabled());
+    EXPECT_FALSE(w.action("Скорость")->isEnabled());
+    EXPECT_TRUE(w.action("Выход")->isEnabled());
+
+    w.report.box()->accept(); // the second box takes its place
+    ASSERT_TRUE(w.report.isOpen());
+    EXPECT_EQ(w.report.box()->text(), "Cannot open file dead.bmp.");
+    EXPECT_FALSE(w.window->view().isEnabled());
+
+    w.report.box()->accept();
+    EXPECT_FALSE(w.report.isOpen());
+    EXPECT_TRUE(w.window->view().isEnabled());
+    EXPECT_TRUE(w.action("Скорость")->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+// How failures reach the player, on the virtual clock: one box at a time, a
+// timer that keeps failing the same way told once, leaving always possible.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "forms/convert.h"
+#include "forms/failure.h"
+#include "forms/form.h"
+#include "forms/virtual_clock.h"
+
+namespace {
+
+// A box that stays open until the test closes it, as the player would.
+struct BoxReport : forms::ErrorReport {
+    std::vector<std::string> shown;
+    std::vector<std::int64_t> shownAt;
+    const forms::VirtualClock* clock = nullptr;
+    bool open = false;
+    int overlaps = 0; // boxes opened over an open one
+
+    void show(const std::string& message) override
+    {
+        overlaps += open;
+        open = true;
+        shown.push_back(message);
+        shownAt.push_back(clock->now());
+    }
+    bool isOpen() const override { return open; }
+};
+
+class ReportTest : public ::testing::Test {
+protected:
+    ReportTest() { report.clock = &clock; }
+
+    // The player closes the box that is open.
+    void close()
+    {
+        ASSERT_TRUE(report.open);
+        report.open = false;
+        form.reportClosed();
+    }
+    // A timer whose tick fails with the message while fail says so.
+    forms::Timer& failing(const std::string& name, const std::string& message, const bool& fail)
+    {
+        return form.addTimer(name, [&fail, message] {
+            if (fail)
+                throw forms::Failure(message);
+        });
+    }
+
+    forms::VirtualClock clock;
+    BoxReport report;
+    forms::Form form{clock, report};
+};
+
+TEST_F(ReportTest, ATimerFailingTheSameWayIsToldOnceHoweverOftenTheBoxIsClosed)
+{
+    const bool fail = true;
+    failing("walk", "Cannot open file an/go1p.bmp", fail).setInterval(50);
+    // two minutes of play, the player closing every box at once
+    for (int ms = 0; ms < 120000; ms += 10) {
+        clock.advance(10);
+        if (report.open)
+            close();
+    }
+    EXPECT_EQ(report.shown, std::vector<std::string>{"Cannot open file an/go1p.bmp."});
+    EXPECT_EQ(report.shownAt, std::vector<std::int64_t>{50});
+}
+
+TEST_F(ReportTest, ATimerIsToldAgainOnlyAfterOneOfItsTicksRanToItsEnd)
+{
+    bool fail = true;
+    failing("shot", "Bitmap image is not valid", fail).setInterval(100);
+    clock.advance(300);
+    close();
+    fail = false;
+    clock.advance(100); // a tick that runs to its end
+    fail = true;
+    clock.advance(300);
+    EXPECT_EQ(report.shownAt, (std::vector<std::int64_t>{100, 500}));
+    EXPECT_EQ(report.overlaps, 0);
+}
+
+TEST_F(ReportTest, AnotherFailureOfTheSameTimerIsToldAtOnce)
+{
+    int tick = 0;
+    form.addTimer("duel", [&] {
+        ++tick;
+        throw forms::Failure(tick < 3 ? "Cannot open file an/dch1.bmp" : "Cannot open file an/dch2.bmp");
+    }).setInterval(100);
+    clock.advance(500);
+    EXPECT_EQ(report.shown, std::vector<std::string>{"Cannot open file an/dch1.bmp."});
+    close(); // the second failure waited for the first box
+    EXPECT_EQ(report.shown,
+              (std::vector<std::string>{"Cannot open file an/dch1.bmp.", "Cannot open file an/dch2.bmp."}));
+}
+
+TEST_F(ReportTest, FailuresWhileABoxIsOpenWaitAndShowOneByOneInTheirOrder)
+{
+    const bool fail = true;
+    failing("walk", "Cannot open file an/go1p.bmp", fail).setInterval(50);
+    failing("shot", "Cannot open file an/gs1p.bmp", fail).setInterval(70);
+    failing("cry", "Cannot open file an/go1p.bmp", fail).setInterval(90); // the same text as walk
+    clock.advance(100);
+    form.run([] { throw forms::Failure("'x' is not a valid integer value"); });
+    EXPECT_EQ(report.shown.size(), 1u);
+    while (report.open) {
+        clock.advance(1000); // the timers keep failing while a box is open
+        close();
+    }
+    EXPECT_EQ(report.shown, (std::vector<std::string>{"Cannot open file an/go1p.bmp.", "Cannot open file an/gs1p.bmp.",
+                                                     "'x' is not a valid integer value."}));
+    EXPECT_EQ(report.overlaps, 0);
+}
+
+TEST_F(ReportTest, EveryFailedInputIsTold)
+{
+    for (int i = 0; i < 3; ++i) {
+        form.run([] { throw forms::Failure("Cannot open file turnon.gif"); });
+        close();
+    }
+    EXPECT_EQ(report.shown.size(), 3u);
+}
+
+TEST_F(ReportTest, WhileABoxIsOpenOnlyLeavingIsTaken)
+{
+    bool spoke = false;
+    form.menu = {{"game", "Игра", {}, {{"leave", "Выход", [&] { form.close(); }, {}, true}}},
+                 {"options", "Опции", {}, {{"speak", "Скорость", [&] { spoke = true; }, {}}}}};
+    const forms::MenuItem& leave = *form.findMenuItem("leave");
+    const forms::MenuItem& speak = *form.findMenuItem("speak");
+    EXPECT_TRUE(form.takesInput());
+    EXPECT_TRUE(form.menuItemAvailable(speak));
+
+    form.run([] { throw forms::Failure("Cannot open file staygun.bmp"); });
+    EXPECT_FALSE(form.takesInput());
+    EXPECT_FALSE(form.menuItemAvailable(speak));
+    EXPECT_TRUE(form.menuItemAvailable(leave));
+    form.chooseMenu("speak");
+    EXPECT_FALSE(spoke);
+    form.chooseMenu("leave");
+    EXPECT_TRUE(form.closed());
+}
+
+TEST_F(ReportTest, AMessageIsShownWholeWhateverBytesItsTextHolds)
+{
+    const std::string typed("1\0" "2\xFF", 4);
+    form.run([&] { forms::strToInt(typed); });
+    EXPECT_EQ(report.shown, std::vector<std::string>{"'" + typed + "' is not a valid integer value."});
+}
+
+TEST(SettleAfter, TheSettlingStepsRunAfterTheRestAndAfterAFailureInIt)
+{
+    struct : forms::ErrorReport {
+        std::vector<std::string> shown;
+        void show(const std::string& message) override { shown.push_back(message); }
+    } report;
+    forms::VirtualClock clock;
+    forms::Form form(clock, report);
+    for (const bool fail : {false, true}) {
+        std::string done;
+        form.run([&] {
+            forms::settleAfter(
+                [&] {
+                    done += "hit ";
+                    if (fail)
+                        throw forms::Failure("Cannot open file dead.bmp");
+                    done += "picture ";
+                },
+                [&] { done += "stop "; });
+            done += "after";
+        });
+        EXPECT_EQ(done, fail ? "hit stop " : "hit picture stop after");
+    }
+    EXPECT_EQ(report.shown, std::vector<std::string>{"Cannot open file dead.bmp."});
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The real window with a damaged picture folder: the game is copied next to a
+# copy of its pictures with some of them missing, and played by XTEST input.
+#   damaged_folder_test.sh <scenario> <krombat> <pictures> <send-close-request> <artifacts folder>
+# exit_with_box_open:  the start-up failure's box is open; "Игра" -> "Выход"
+#                      in the window's menu ends the program with code 0
+# close_with_box_open: the box is open; a close request from the window
+#                      system ends the program with code 0
+# told_once:           a walk whose frame is missing is told once: after the
+#                      box is closed no other opens while the walk's timer
+#                      keeps failing; a shot whose frame is missing opens one
+#                      box, never a second over it; then "Выход" with it open
+scenario=$1 program=$2 pictures=$3 closer=$4 artifacts=$5
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+# the game's layout: <prefix>/bin/krombat reads <prefix>/share/krombat/pics/
+mkdir -p "$work/prefix/bin" "$work/prefix/share/krombat"
+cp "$program" "$work/prefix/bin/krombat"
+cp -r "$pictures" "$work/prefix/share/krombat/pics"
+pics=$work/prefix/share/krombat/pics
+case $scenario in
+exit_with_box_open | close_with_box_open) rm "$pics/staygun.bmp" ;;
+told_once) rm "$pics/an/go1p.bmp" "$pics/an/gs1p.bmp" ;;
+*) fail "no scenario $scenario" ;;
+esac
+
+# windows: the ids of the visible windows named КРОМБАТ; main: the one
+# holding the 753 x 537 client area; boxes: how many others
+windows() {
+    main= boxes=0
+    local id
+    for id in $(xdotool search --onlyvisible --name '^КРОМБАТ$' 2>/dev/null); do
+        if xwininfo -children -id "$id" | grep -q ' 753x537+0+'; then main=$id; else boxes=$((boxes + 1)) box=$id; fi
+    done
+}
+# until_boxes N SECONDS: waits until exactly N boxes are open
+until_boxes() {
+    for _ in $(seq $(($2 * 20))); do
+        windows
+        [[ -n $main && $boxes -eq $1 ]] && return 0
+        sleep 0.05
+    done
+    screenshot "boxes-$1-timeout"
+    fail "expected $1 box(es), found $boxes ($shot)"
+}
+# boxes_stay N SECONDS: for that long, never other than N boxes
+boxes_stay() {
+    for _ in $(seq $(($2 * 10))); do
+        windows
+        [[ $boxes -eq $1 ]] || { screenshot "boxes-$boxes"; fail "$boxes boxes open where $1 should be ($shot)"; }
+        sleep 0.1
+    done
+}
+place_main() {
+    read -r win_x win_y _ _ < <(geometry "$main")
+    local client
+    client=$(xwininfo -children -id "$main" | awk '/ 753x537\+0\+[0-9]+ /{print $0}')
+    menu_h=$(sed -E 's/.* 753x537\+0\+([0-9]+) .*/\1/' <<<"$client")
+    cx=$win_x cy=$((win_y + menu_h))
+}
+# close_box: the player presses the box's OK button
+close_box() {
+    local x y w h
+    read -r x y w h < <(geometry "$box")
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1 # the box takes the keyboard
+    sleep 0.2
+    xdotool key Return
+}
+# choose_exit: "Игра" -> "Выход" in the window's menu, by the pointer
+choose_exit() {
+    xdotool mousemove $((win_x + 20)) $((win_y + menu_h / 2)) click 1
+    local popup=
+    for _ in $(seq 40); do
+        popup=$(xdotool search --onlyvisible --classname krombat | grep -vx "$main" | grep -vx "${box:-none}" | head -n1 || true)
+        [[ -n $popup ]] && break
+        sleep 0.05
+    done
+    [[ -n $popup ]] || { screenshot no-menu; fail "the menu \"Игра\" did not open ($shot)"; }
+    local pop_x pop_y
+    read -r pop_x pop_y _ _ < <(geometry "$popup")
+    screenshot menu
+    xdotool mousemove $((pop_x + 20)) $((pop_y + 11)) click 1
+}
+expect_exit() {
+    wait_exit 2
+    [[ $status -eq 0 ]] || fail "the program ended with code $status"
+}
+
+start_display
+start_game "$work/prefix/bin/krombat"
+failure_shot=$artifacts/window-damaged-$scenario-failure.png
+
+case $scenario in
+exit_with_box_open)
+    until_boxes 1 15
+    place_main
+    screenshot box
+    choose_exit
+    expect_exit
+    ;;
+close_with_box_open)
+    until_boxes 1 15
+    screenshot box
+    "$closer" "$main"
+    expect_exit
+    ;;
+told_once)
+    until_boxes 0 15
+    place_main
+    xdotool mousemove $((cx + 389)) $((cy + 412)) click 1 # the cross's right arrow: a walk
+    until_boxes 1 5
+    screenshot walk-box
+    close_box
+    until_boxes 0 5
+    boxes_stay 0 2 # the walk's timer fails on every tick all the while
+    xdotool mousemove $((cx + 10)) $((cy + 190)) click 1 # the player's own figure: a shot
+    until_boxes 1 5
+    boxes_stay 1 2 # the shot's timer fails on while the box is open
+    screenshot shot-box
+    choose_exit
+    expect_exit
+    ;;
+esac
+echo "ok: $scenario"
