@@ -27,6 +27,9 @@ void MessageBoxReport::show(const std::string& message)
     });
     box_ = box;
     box->show();
+    // the keys go to the box, so Return or Escape closes it as it always did
+    box->raise();
+    box->activateWindow();
 }
 
 } // namespace desktop
