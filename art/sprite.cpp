@@ -114,15 +114,6 @@ void Sprite::stamp(const Sprite& other, int x, int y)
                 dot(x + i, y + j, other.at(i, j));
 }
 
-void Sprite::recolour(QRgb from, QRgb to)
-{
-    from |= 0xFF000000u;
-    for (int j = 0; j < height(); ++j)
-        for (int i = 0; i < width(); ++i)
-            if (image_.pixel(i, j) == from)
-                image_.setPixel(i, j, to | 0xFF000000u);
-}
-
 void Sprite::outline(QRgb colour)
 {
     const QImage before = image_;

@@ -32,8 +32,6 @@ public:
     void polygon(const std::vector<QPoint>& points, QRgb colour);
     // Copies another sprite's drawn pixels on top of this one at (x, y).
     void stamp(const Sprite& other, int x, int y);
-    // Recolours drawn pixels of one colour (used to darken far limbs).
-    void recolour(QRgb from, QRgb to);
 
     // Adds a one-pixel outline around the drawn pixels.
     void outline(QRgb colour = colours::ink);
