@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -77,7 +78,16 @@ PanelFrame::PanelFrame(forms::Panel& panel, FormView& view) : QFrame(&view), pan
         QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
 
     setVisible(panel.visible());
-    view.addListener([this] { follow(); });
+    view.addListener([frame = QPointer<PanelFrame>(this)] {
+        if (frame)
+            frame->follow();
+    });
+}
+
+PanelFrame::~PanelFrame()
+{
+    for (std::function<void()>* hook : hooks_)
+        *hook = nullptr;
 }
 
 void PanelFrame::follow()
@@ -115,6 +125,7 @@ QWidget* PanelFrame::addRadioButton(forms::RadioButton& radio)
     widget->setChecked(radio.checked());
     place(*widget, radio);
     radio.onChange = [widget, &radio] { widget->setChecked(radio.checked()); };
+    hooks_.push_back(&radio.onChange);
     connect(widget, &QRadioButton::toggled, widget, [this, &radio](bool on) {
         if (on)
             view_.deliver([&] { radio.setChecked(true); });
@@ -131,6 +142,7 @@ QWidget* PanelFrame::addEdit(forms::Edit& edit)
         if (widget->text() != text)
             widget->setText(text);
     };
+    hooks_.push_back(&edit.onChange);
     connect(widget, &QLineEdit::textEdited, widget, [this, &edit](const QString& text) {
         view_.deliver([&] { edit.setText(text.toStdString()); });
     });
