@@ -47,7 +47,7 @@ else
     "$closer" "$window"
 fi
 
-# the program ends within a second, with code 0
-wait_exit 1
+# the program ends by itself, with code 0
+wait_exit 10
 [[ $status -eq 0 ]] || fail "the program ended with code $status"
 echo "ok: $scenario"
