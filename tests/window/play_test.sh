@@ -184,7 +184,7 @@ choose_menu() {
     before=$(xdotool search --onlyvisible --classname krombat | sort)
     xdotool mousemove $((win_x + ${titles[$1]%.*})) $((win_y + menu_h / 2)) click 1
     local popup=
-    for _ in $(seq 60); do
+    for _ in $(seq 300); do
         popup=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --classname krombat | sort) | head -n1)
         [[ -n $popup ]] && break
         sleep 0.05
@@ -195,7 +195,7 @@ choose_menu() {
     xdotool mousemove $((pop_x + 20)) $((pop_y + 11))
     snap "menu-$1"
     xdotool click 1
-    for _ in $(seq 60); do
+    for _ in $(seq 300); do
         xdotool search --onlyvisible --classname krombat | grep -qx "$popup" || return 0
         sleep 0.05
     done
