@@ -272,7 +272,9 @@ speed_and_credits)
     ;;
 
 enemy_turn)
-    set_speed fast
+    # slow: the enemies' turn lasts long enough for the clicks below to land
+    # inside it on a loaded machine too
+    set_speed slow
     click_right_arrow
     until_seen 15 step "the figure 12 pixels to the right" player_at 12
     step_shot=$shot # 9 action points left
@@ -343,10 +345,8 @@ played_game)
         done
         [[ -n $fall_seen ]] && break
         ((turn < 10)) || fail "nobody fell in $turn turns"
-        before=$shot
+        # the enemies' turn (its duel is watched at a slower speed in enemy_turn)
         click_end_turn
-        until_seen 40 "turn-$turn-duel" "the beasts fighting" eval 'fallen || ! same "$before" "$shot" $BEASTS'
-        [[ -n $fall_seen ]] && break
         until_seen 40 "turn-$turn-back" "the player's turn back" eval 'fallen || same "$start_shot" "$shot" $AP_READOUT'
         turn=$((turn + 1)) ap=10
     done
