@@ -1,34 +1,44 @@
-# make run        build the game and start it
-# make test       build everything and run every test
-# make test-asan  the same with AddressSanitizer and UndefinedBehaviorSanitizer
+# make run        build the game alone and start it
+# make test       build everything and run every test (warnings are errors)
+# make test-unit  only the unit tests, in seconds (after a build)
+# make test-asan  every test with AddressSanitizer and UndefinedBehaviorSanitizer
 # make bench      build the benchmarks in Release and print their table (bench/run_all.sh)
-# Missing Debian packages are installed first (scripts/install-deps.sh).
+# Each first installs the Debian packages it needs and lacks (scripts/install-deps.sh).
+# The configurations are those of CMakePresets.json.
 
 JOBS ?= 2
 
-.PHONY: run test test-asan bench deps build build-asan
+.PHONY: run test test-unit test-asan bench build build-asan
 
-deps:
-	@bash scripts/install-deps.sh
+# A tree configured before (by make test) is only built for the game; a new
+# one is configured without the tests and the picture tool.
+run:
+	@bash scripts/install-deps.sh run
+	@test -f build/CMakeCache.txt || cmake --preset game
+	cmake --build build -j$(JOBS) --target krombat
+	build/bin/krombat
 
-build: deps
-	cmake -S . -B build -G Ninja
+build:
+	@bash scripts/install-deps.sh test
+	cmake --preset dev
 	cmake --build build -j$(JOBS)
 
-build-asan: deps
-	cmake -S . -B build-asan -G Ninja -DKROMBAT_SANITIZE=ON
+build-asan:
+	@bash scripts/install-deps.sh test
+	cmake --preset asan
 	cmake --build build-asan -j$(JOBS)
-
-run: build
-	build/bin/krombat
 
 test: build
 	ctest --test-dir build --output-on-failure -j$(JOBS)
 
+test-unit:
+	ctest --test-dir build --output-on-failure -j$(JOBS) -L unit
+
 test-asan: build-asan
 	ctest --test-dir build-asan --output-on-failure -j$(JOBS)
 
-bench: deps
-	cmake -S . -B build-bench -G Ninja -DKROMBAT_BUILD_BENCH=ON -DCMAKE_BUILD_TYPE=Release
-	cmake --build build-bench -j$(JOBS) --target krombat krombat-bench bare-window first-frame timer-lateness
+bench:
+	@bash scripts/install-deps.sh bench
+	cmake --preset bench
+	cmake --build --preset bench -j$(JOBS)
 	bash bench/run_all.sh build-bench

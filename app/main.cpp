@@ -8,7 +8,6 @@
 
 #include "battle/tbatform.h"
 #include "desktop/battle_window.h"
-#include "desktop/form_view.h"
 #include "desktop/message_box_report.h"
 #include "desktop/qt_timer_service.h"
 #include "forms/random.h"
@@ -45,9 +44,8 @@ int main(int argc, char** argv)
         QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" KROMBAT_PICS_RELATIVE)) + '/';
 
     battle::Tbatform batform(pictures.toStdString(), timers, report, random);
-    desktop::BattleWindow window(batform.form);
+    desktop::BattleWindow window(batform.form, timers);
     window.setWindowIcon(QIcon(QStringLiteral(":/form/icon.png")));
-    timers.setDeliver([&window](const std::function<void()>& tick) { window.view().deliver(tick); });
     report.setParent(&window);
     report.setOnClosed([&window, &batform] { window.view().deliver([&] { batform.form.reportClosed(); }); });
 

@@ -117,15 +117,6 @@ void Sprite::stamp(const Sprite& other, int x, int y)
                 put(x + i, y + j, other.at(i, j));
 }
 
-void Sprite::recolour(QRgb from, QRgb to)
-{
-    from |= 0xFF000000u;
-    for (int j = 0; j < height(); ++j)
-        for (int i = 0; i < width(); ++i)
-            if (image_.pixel(i, j) == from)
-                image_.setPixel(i, j, to | 0xFF000000u);
-}
-
 void Sprite::rimLight(double strength)
 {
     const QImage before = image_;

@@ -39,8 +39,6 @@ public:
     // Copies another sprite's drawn pixels on top of this one, picture
     // corner at picture pixel (x, y).
     void stamp(const Sprite& other, int x, int y);
-    // Recolours drawn pixels of one colour (used to darken far limbs).
-    void recolour(QRgb from, QRgb to);
 
     // Lightens the drawn pixels along the top and left edges of the shape:
     // a rim of light that keeps a figure apart from a dark ground.

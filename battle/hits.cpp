@@ -25,8 +25,8 @@ void Tbatform::fall(Image& figure)
     forms::settleAfter([&] { figure.loadFromFile(pic("dead.bmp")); }, [this] { endgame.setInterval(3000); });
 }
 
-void Tbatform::ApplyHit(std::int32_t target, std::int32_t maxdmg, std::int32_t mindmg, std::int32_t rounds,
-                        bool burst)
+void Tbatform::ApplyHit(std::int32_t target, std::int32_t maxdmg, std::int32_t mindmg, std::int32_t firedRounds,
+                        bool asBurst)
 {
     using forms::intToStr;
     random.randomize();
@@ -44,8 +44,8 @@ void Tbatform::ApplyHit(std::int32_t target, std::int32_t maxdmg, std::int32_t m
         }
     } else if (target == 1) {
         std::int32_t damage;
-        if (burst) {
-            const std::int32_t hits = random.below(rounds);
+        if (asBurst) {
+            const std::int32_t hits = random.below(firedRounds);
             damage = hits * (mindmg + random.below(maxdmg - mindmg));
         } else {
             damage = mindmg + random.below(maxdmg - mindmg);

@@ -37,6 +37,7 @@ void Tbatform::gdownClick()
         startStep(cgodown);
 }
 
+// gleft is the arrow pointing right (and gright left): the names are swapped on purpose.
 void Tbatform::gleftClick()
 {
     if (mayStep(Way::Right) && ap > 0)

@@ -62,6 +62,7 @@ public:
     Image& Image9;
     Image& Image11;
     Image& Image16;
+    // gright is the left arrow and gleft the right one: the names are swapped on purpose
     Image& gright;
     Image& gup;
     Image& gleft;
@@ -131,7 +132,9 @@ public:
     void Image4MouseMove();
     void conditionLadder(const std::string& belowZero);
     // hits
-    void ApplyHit(std::int32_t target, std::int32_t maxdmg, std::int32_t mindmg, std::int32_t rounds, bool burst);
+    // firedRounds and asBurst are the shot's own, not the state's rounds and burst
+    void ApplyHit(std::int32_t target, std::int32_t maxdmg, std::int32_t mindmg, std::int32_t firedRounds,
+                  bool asBurst);
     void ohtTimer();
     // the end-turn button's looks
     void endturnMouseDown();

@@ -92,13 +92,14 @@ int main(int argc, char** argv)
     CountingReport report;
     forms::Random random(forms::systemMillisecondClock());
     battle::Tbatform tb(KROMBAT_PICS_DIR, timers, report, random);
-    desktop::BattleWindow window(tb.form);
+    desktop::BattleWindow window(tb.form, timers);
 
     QElapsedTimer clock;
     clock.start();
     auto now = [&] { return clock.nsecsElapsed() / 1e6; };
 
-    // Every tick passes here: its time is taken before it runs.
+    // Every tick passes here: its time is taken before it runs (in place of
+    // the window's own delivery).
     QEventLoop play;
     std::vector<double> seen;
     double started = 0;

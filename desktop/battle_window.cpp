@@ -8,12 +8,13 @@
 
 #include "desktop/form_view.h"
 #include "desktop/panel_frame.h"
+#include "desktop/qt_timer_service.h"
 
 namespace desktop {
 
-BattleWindow::BattleWindow(forms::Form& form)
+BattleWindow::BattleWindow(forms::Form& form, QtTimerService& timers)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), form_(form),
-      view_(new FormView(form, this))
+      timers_(timers), view_(new FormView(form, this))
 {
     setObjectName(QString::fromStdString(form.name));
     setWindowTitle(QString::fromStdString(form.caption));
@@ -30,6 +31,13 @@ BattleWindow::BattleWindow(forms::Form& form)
         close();
         QCoreApplication::quit();
     };
+    timers.setDeliver([this](const std::function<void()>& tick) { view_->deliver(tick); });
+}
+
+BattleWindow::~BattleWindow()
+{
+    timers_.setDeliver({});
+    form_.onClose = {};
 }
 
 void BattleWindow::buildMenu()

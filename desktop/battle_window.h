@@ -1,6 +1,8 @@
 // The game's window: the form's caption and menu, the view as the client
 // area of exactly the form's size, the panels above it. It cannot be resized
-// and has no close, minimise or maximise box.
+// and has no close, minimise or maximise box. It hooks itself into the form
+// (closing) and the timers (every tick repaints what it changed) for as long
+// as it lives, and unhooks in its destructor.
 #pragma once
 
 #include <vector>
@@ -13,10 +15,12 @@
 namespace desktop {
 
 class FormView;
+class QtTimerService;
 
 class BattleWindow : public QMainWindow {
 public:
-    explicit BattleWindow(forms::Form& form);
+    BattleWindow(forms::Form& form, QtTimerService& timers);
+    ~BattleWindow() override;
 
     FormView& view() const { return *view_; }
     // Runs the form's OnCreate (a failure is reported, the window opens anyway).
@@ -36,6 +40,7 @@ private:
     void followReport();
 
     forms::Form& form_;
+    QtTimerService& timers_;
     FormView* view_;
     std::vector<std::pair<QAction*, const forms::MenuItem*>> actions_;
     bool reportShown_ = false;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -82,7 +83,16 @@ PanelFrame::PanelFrame(forms::Panel& panel, FormView& view) : QFrame(&view), pan
         QWidget::setTabOrder(tabStops_[i - 1], tabStops_[i]);
 
     setVisible(panel.visible());
-    view.addListener([this] { follow(); });
+    view.addListener([frame = QPointer<PanelFrame>(this)] {
+        if (frame)
+            frame->follow();
+    });
+}
+
+PanelFrame::~PanelFrame()
+{
+    for (std::function<void()>* hook : hooks_)
+        *hook = nullptr;
 }
 
 void PanelFrame::follow()
@@ -142,6 +152,7 @@ QWidget* PanelFrame::addRadioButton(forms::RadioButton& radio)
     widget->setChecked(radio.checked());
     place(*widget, radio);
     radio.onChange = [widget, &radio] { widget->setChecked(radio.checked()); };
+    hooks_.push_back(&radio.onChange);
     connect(widget, &QRadioButton::toggled, widget, [this, &radio](bool on) {
         if (on)
             view_.deliver([&] { radio.setChecked(true); });
@@ -158,6 +169,7 @@ QWidget* PanelFrame::addEdit(forms::Edit& edit)
         if (widget->text() != text)
             widget->setText(text);
     };
+    hooks_.push_back(&edit.onChange);
     connect(widget, &QLineEdit::textEdited, widget, [this, &edit](const QString& text) {
         view_.deliver([&] { edit.setText(text.toStdString()); });
     });

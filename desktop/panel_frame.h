@@ -1,8 +1,10 @@
 // A panel of the form (the speed panel) as a real framed widget above the
 // view, with real controls for its radio buttons, edit box and button. The
-// controls and the form's model are kept in step both ways.
+// controls and the form's model are kept in step both ways, for as long as
+// the frame lives.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QFrame>
@@ -17,6 +19,7 @@ class PanelFrame : public QFrame {
 public:
     // A child of the view, placed at the panel's rectangle.
     PanelFrame(forms::Panel& panel, FormView& view);
+    ~PanelFrame() override;
 
     // Shows or hides the frame as the panel is; a hidden frame hands the
     // keyboard back to the view.
@@ -40,6 +43,8 @@ private:
     forms::Panel& panel_;
     FormView& view_;
     std::vector<QWidget*> tabStops_;
+    // the model's hooks that reach this frame's widgets, cleared with them
+    std::vector<std::function<void()>*> hooks_;
 };
 
 } // namespace desktop

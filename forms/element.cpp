@@ -34,14 +34,6 @@ void Element::setVisible(bool visible)
 
 void Element::setEnabled(bool enabled) { enabled_ = enabled; }
 
-bool Element::showing() const
-{
-    for (const Element* e = this; e; e = e->parent())
-        if (!e->visible() || !e->enabled())
-            return false;
-    return true;
-}
-
 void Element::repaint()
 {
     if (sink_)

@@ -30,7 +30,6 @@ inline constexpr Color black{0, 0, 0};
 inline constexpr Color lime{0, 255, 0};
 inline constexpr Color teal{0, 128, 128};
 inline constexpr Color red{255, 0, 0};
-inline constexpr Color grey{128, 128, 128};
 inline constexpr Color windowText{0, 0, 0};
 inline constexpr Color buttonFace{212, 208, 200};
 } // namespace colors
@@ -77,8 +76,6 @@ public:
     void setVisible(bool visible);
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
-    // Shown and enabled, and so is every panel that holds it.
-    bool showing() const;
 
     Cursor cursor = Cursor::Arrow;
     std::string hint;
@@ -160,8 +157,8 @@ private:
 
 class Control : public Element {
 public:
-    Control(std::string name, Rect bounds, std::string caption, int tabOrder)
-        : Element(std::move(name), bounds), caption(std::move(caption)), tabOrder(tabOrder) {}
+    Control(std::string name, Rect bounds, std::string text, int order)
+        : Element(std::move(name), bounds), caption(std::move(text)), tabOrder(order) {}
     std::string caption;
     int tabOrder;
     Font font;

@@ -22,7 +22,6 @@ public:
 
     std::uint32_t seed() const { return seed_; }
     void setSeed(std::uint32_t seed) { seed_ = seed; }
-    void setClock(MillisecondClock clock) { clock_ = std::move(clock); }
 
 private:
     MillisecondClock clock_;

@@ -1,31 +1,54 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, test and run, only
-# those that are missing. Runs apt-get as root, or through sudo otherwise.
+# Installs the Debian packages one command needs, only those that are missing:
+#   install-deps.sh run     build and start the game
+#   install-deps.sh test    build everything and run every test
+#   install-deps.sh bench   build and run the benchmarks
+# (no argument: all of them). Runs apt-get as root, or through a sudo that
+# needs no password; otherwise it says what to run and stops.
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ qt6-base-dev libgl1-mesa-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libgif-dev libx11-dev
-    xvfb xauth xdotool x11-utils imagemagick fonts-liberation2
+run=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgl1-mesa-dev fonts-liberation2)
+test=(
+    "${run[@]}"
+    libgtest-dev libgmock-dev libgif-dev libx11-dev
+    xvfb xauth xdotool x11-utils imagemagick
     dpkg-dev file desktop-file-utils
-    qt6-wayland weston libweston-10-dev
+    weston libweston-10-dev
     appstream lintian
 )
+bench=("${run[@]}" libbenchmark-dev libx11-dev xvfb xauth x11-utils)
 
+packages=()
+for command in "${@:-run test bench}"; do
+    for word in $command; do
+        case $word in
+            run) packages+=("${run[@]}") ;;
+            test) packages+=("${test[@]}") ;;
+            bench) packages+=("${bench[@]}") ;;
+            *) echo "usage: $0 [run|test|bench]..." >&2; exit 2 ;;
+        esac
+    done
+done
+
+# A package counts only when installed: a removed one whose configuration
+# files remain is "deinstall ok config-files".
 missing=()
-for package in "${packages[@]}"; do
-    dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+for package in $(printf '%s\n' "${packages[@]}" | sort -u); do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ $status == "install ok installed" ]] || missing+=("$package")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "Installing: ${missing[*]}"
 if [[ $(id -u) -eq 0 ]]; then
     as_root=()
-elif command -v sudo >/dev/null; then
-    as_root=(sudo)
+elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+    as_root=(sudo -n)
 else
-    echo "Missing packages (${missing[*]}) and neither root nor sudo to install them." >&2
+    echo "These Debian packages are missing: ${missing[*]}" >&2
+    echo "Install them as root, then run this again:" >&2
+    echo "    apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
     exit 1
 fi
+echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,6 +1,6 @@
 // The game's pictures as the game itself loads them: every name present,
-// the right kind and size, see-through where the game expects it, and the
-// picture tool giving the same bytes on every run.
+// the right kind and size, see-through where the game expects it, and every
+// committed picture exactly what the picture tool draws.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -281,17 +281,27 @@ std::map<QString, QByteArray> drawAll(const QString& root)
     return files;
 }
 
-TEST(PictureTool, DrawsTheSameBytesEveryRun)
+// What the tool draws is what is committed, byte for byte: a picture edited
+// by hand, or a change to the tool without a redraw (`--target art`), fails.
+TEST(PictureTool, DrawsExactlyTheCommittedPictures)
 {
-    QTemporaryDir first, second;
-    ASSERT_TRUE(first.isValid() && second.isValid());
-    const auto a = drawAll(first.path());
-    const auto b = drawAll(second.path());
-    ASSERT_GT(a.size(), 50u);
-    ASSERT_EQ(a.size(), b.size());
-    for (const auto& [path, bytes] : a) {
-        ASSERT_TRUE(b.count(path)) << path.toStdString();
-        EXPECT_TRUE(bytes == b.at(path)) << path.toStdString() << " differs between runs";
+    QTemporaryDir drawn;
+    ASSERT_TRUE(drawn.isValid());
+    const auto files = drawAll(drawn.path());
+    ASSERT_GT(files.size(), 50u);
+    const QDir source(QString::fromStdString(sourceDir));
+    for (const auto& [path, bytes] : files) {
+        QFile committed(source.filePath(path));
+        ASSERT_TRUE(committed.open(QIODevice::ReadOnly)) << path.toStdString() << " is drawn but not committed";
+        EXPECT_TRUE(committed.readAll() == bytes) << path.toStdString() << " differs from what the tool draws";
+    }
+    // and nothing in the tool's folders is there without being drawn
+    for (const char* folder : {"pics", "battle/form_pictures", "art/icons"}) {
+        QDirIterator it(source.filePath(QString::fromLatin1(folder)), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = source.relativeFilePath(it.next());
+            EXPECT_TRUE(files.count(path)) << path.toStdString() << " is committed but not drawn by the tool";
+        }
     }
 }
 #endif

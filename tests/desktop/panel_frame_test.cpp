@@ -117,4 +117,20 @@ TEST(PanelFrame, FollowsThePanelAndGivesTheKeyboardBackWhenHidden)
     EXPECT_EQ(QApplication::focusWidget(), p.view.get());
 }
 
+TEST(PanelFrame, AGoneFrameLeavesTheModelFreeToChange)
+{
+    PanelFixture p;
+    delete p.frame;
+    p.frame = nullptr;
+    EXPECT_FALSE(p.one.onChange);
+    EXPECT_FALSE(p.two.onChange);
+    EXPECT_FALSE(p.edit.onChange);
+    // nothing reaches the deleted widgets
+    p.view->deliver([&] {
+        p.two.setChecked(true);
+        p.edit.setText("3");
+        p.panel.setVisible(false);
+    });
+}
+
 } // namespace

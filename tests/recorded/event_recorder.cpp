@@ -100,8 +100,7 @@ int main(int argc, char** argv)
     if (!pictures.empty() && pictures.back() != '/')
         pictures += '/';
     battle::Tbatform batform(pictures, timers, report, random);
-    desktop::BattleWindow window(batform.form);
-    timers.setDeliver([&window](const std::function<void()>& tick) { window.view().deliver(tick); });
+    desktop::BattleWindow window(batform.form, timers);
     report.setParent(&window);
     report.setOnClosed([&window, &batform] { window.view().deliver([&] { batform.form.reportClosed(); }); });
     for (QAction* action : window.findChildren<QAction*>())

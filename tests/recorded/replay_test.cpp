@@ -13,6 +13,7 @@
 #include "../battle/harness.h"
 #include "desktop/battle_window.h"
 #include "desktop/form_view.h"
+#include "desktop/qt_timer_service.h"
 #include "recorded_events.h"
 
 namespace {
@@ -36,7 +37,7 @@ std::vector<Line> readRecording(const QString& name)
 class Replay {
 public:
     explicit Replay(const QString& name, const std::string& pictures = KROMBAT_PICS_DIR)
-        : battle_(pictures), window_(battle_.tb.form), lines_(readRecording(name))
+        : battle_(pictures), window_(battle_.tb.form, idleTimers_), lines_(readRecording(name))
     {
         window_.showCentred();
         window_.activateWindow();
@@ -135,6 +136,8 @@ private:
     }
 
     test::Battle battle_;
+    // the window's own timer service; the battle's timers run on virtual time
+    desktop::QtTimerService idleTimers_;
     desktop::BattleWindow window_;
     std::vector<Line> lines_;
     std::size_t next_ = 0;
@@ -263,7 +266,8 @@ TEST(RecordedInput, APressOnNoElementCapturesNothing)
 TEST(PanelKeys, TabFollowsTheTabOrderOfThePanel)
 {
     test::Battle battle;
-    desktop::BattleWindow window(battle.tb.form);
+    desktop::QtTimerService idleTimers; // the battle's timers run on virtual time
+    desktop::BattleWindow window(battle.tb.form, idleTimers);
     window.showCentred();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

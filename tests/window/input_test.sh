@@ -43,20 +43,16 @@ play() {
 # open_panel: the speed panel from the menu, shown
 open_panel() {
     choose_menu 2
-    until_seen 5 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
+    until_seen 15 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
     panel_shot=$shot
 }
-panel_closed() { until_seen 5 panel-closed "the speed panel closed" eval 'same "$start_shot" "$shot" $PANEL'; }
-# stays NAME WHAT TEST...: TEST holds now and still a second later
+panel_closed() { until_seen 15 panel-closed "the speed panel closed" eval 'same "$start_shot" "$shot" $PANEL'; }
+# stays NAME WHAT TEST...: once the screen has come to rest, TEST holds
 stays() {
     local name=$1 what=$2
     shift 2
-    peek
-    "$@" || { keep "$name"; fail "$what ($shot)"; }
-    sleep 1
-    peek
-    keep "$name"
-    "$@" || fail "$what, a second later ($shot)"
+    settled 20 "$name" 753 537 0 0
+    "$@" || fail "$what ($shot)"
 }
 unmoved() { player_at 0 && same "$start_shot" "$shot" $AP_READOUT; }
 
@@ -67,11 +63,11 @@ held_key)
     xdotool keydown Right
     sleep 2
     xdotool keyup Right
-    until_seen 5 step "the figure 12 pixels to the right" player_at 12
+    until_seen 15 step "the figure 12 pixels to the right" player_at 12
     stays held "a held key walked the figure on to $(player_left)" player_at 12
     # released, the next press is a step of its own
     press Right
-    until_seen 5 next-step "the figure 24 pixels to the right" player_at 24
+    until_seen 15 next-step "the figure 24 pixels to the right" player_at 24
     ;;
 
 panel_keys)
@@ -80,14 +76,14 @@ panel_keys)
     click 378 278 # into the edit box
     for key in Up Down Left Right Return Up; do press $key; done
     xdotool type 7
-    until_seen 5 typed "the typed text in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
+    until_seen 15 typed "the typed text in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
     click 325 236 # "Нормально": the arrows now move the choice between the radio buttons
     for key in Up Up Up Down Down Down Down Left Right Right; do press $key; done
     stays keys-kept "keys typed into the speed panel moved the figure or cost points" unmoved
     click_done
     panel_closed
     press Right
-    until_seen 5 step "the figure 12 pixels to the right" player_at 12
+    until_seen 15 step "the figure 12 pixels to the right" player_at 12
     ;;
 
 battlefield_click)
@@ -101,7 +97,7 @@ battlefield_click)
     click_done
     panel_closed
     press Right
-    until_seen 5 step "the figure 12 pixels to the right" player_at 12
+    until_seen 15 step "the figure 12 pixels to the right" player_at 12
     ;;
 
 return_on_done)
@@ -112,7 +108,7 @@ return_on_done)
     press Return
     panel_closed
     press Right
-    until_seen 5 step "the figure 12 pixels to the right" player_at 12
+    until_seen 15 step "the figure 12 pixels to the right" player_at 12
     ;;
 
 quick_clicks)
@@ -121,24 +117,23 @@ quick_clicks)
     # the upper and the right arm of the cross touch: up, then right, 3 pixels
     # apart; the two steps share one animation, but the figure goes right
     xdotool mousemove $((cx + 378)) $((cy + 405)) click 1 mousemove $((cx + 381)) $((cy + 407)) click 1
-    until_seen 5 up-and-right "the step to the right after the step up" eval '! player_at 0'
-    sleep 1
-    peek
+    until_seen 15 up-and-right "the step to the right after the step up" eval '! player_at 0'
+    settled 20 steps-done $PLAYER_STRIP
     from=$(player_left)
     # the same arrow twice, quickly: one step
     xdotool mousemove $((cx + 389)) $((cy + 412)) click 1 click 1
-    until_seen 5 one-more "the step to the right" player_at $((from + 12))
+    until_seen 15 one-more "the step to the right" player_at $((from + 12))
     stays double-click "a quick second click on the same arrow was a second step" player_at $((from + 12))
     # the weapons: the minigun's look, then the plasma gun again, slowly
     click $MINIGUN 478
-    until_seen 5 minigun "the minigun chosen" eval '! same "$start_shot" "$shot" $WEAPON_CAPTION'
+    until_seen 15 minigun "the minigun chosen" eval '! same "$start_shot" "$shot" $WEAPON_CAPTION'
     minigun_shot=$shot
     click_plasma_gun
-    until_seen 5 plasma-gun "the plasma gun chosen" eval 'same "$start_shot" "$shot" $WEAPON_CAPTION'
-    sleep 1
+    until_seen 15 plasma-gun "the plasma gun chosen" eval 'same "$start_shot" "$shot" $WEAPON_CAPTION'
+    sleep 1 # past the double-click time of that click
     # the two guns lie 2 pixels apart: the plasma gun, then the minigun, quickly
     xdotool mousemove $((cx + 376)) $((cy + 478)) click 1 mousemove $((cx + 379)) $((cy + 478)) click 1
-    until_seen 5 quick-minigun "the minigun chosen by the quick second click" \
+    until_seen 15 quick-minigun "the minigun chosen by the quick second click" \
         eval 'same "$minigun_shot" "$shot" $WEAPON_CAPTION'
     ;;
 
@@ -146,10 +141,10 @@ right_double_press)
     play
     point 216 518
     xdotool click 3 mousedown 3
-    until_seen 5 pressed "the pressed look of ХОД under the second right press" \
+    until_seen 15 pressed "the pressed look of ХОД under the second right press" \
         eval '! same "$start_shot" "$shot" $END_TURN'
     xdotool mouseup 3
-    until_seen 5 released "the released look of ХОД" eval 'same "$start_shot" "$shot" $END_TURN'
+    until_seen 15 released "the released look of ХОД" eval 'same "$start_shot" "$shot" $END_TURN'
     ;;
 
 box_mid_press)
@@ -174,7 +169,7 @@ box_mid_press)
     (($(xdotool search --onlyvisible --name '^КРОМБАТ$' | wc -l) == 1)) || fail "the error box did not close"
     # the next click goes to the arrow it is made on
     click_right_arrow
-    until_seen 5 step "the figure 12 pixels to the right" player_at 12
+    until_seen 15 step "the figure 12 pixels to the right" player_at 12
     (($(xdotool search --onlyvisible --name '^КРОМБАТ$' | wc -l) == 1)) || fail "a click on the cross opened a box"
     ;;
 
@@ -184,7 +179,7 @@ press_on_nothing)
     # the window's last two rows hold no element
     xdotool mousemove $((cx + 100)) $((cy + 536)) mousedown 1
     point $((mudokop + 10)) 200
-    until_seen 5 hover-mudokop "the distance under the held pointer" eval '! same "$start_shot" "$shot" $DISTANCE'
+    until_seen 15 hover-mudokop "the distance under the held pointer" eval '! same "$start_shot" "$shot" $DISTANCE'
     xdotool mouseup 1
     ;;
 

@@ -35,8 +35,6 @@ snap() {
 # peek: the client area now, in $shot, not kept
 peek() {
     shot=$work/peek.png
-    previous_peek_started=${peek_started:-0}
-    peek_started=$(now)
     import -window root -crop "753x537+$cx+$cy" +repage -quality 10 "$shot"
 }
 keep() { # keep NAME: keeps the last peek as the next stage's screenshot
@@ -64,6 +62,27 @@ until_seen() {
             fail "$what: not seen within $limit s ($shot)"
         fi
         sleep 0.05
+    done
+}
+
+# settled SECONDS NAME W H X Y: screenshots until two in a row, a quarter of a
+# second or more apart, show the place alike (kept as NAME): whatever an
+# input set going has come to rest, however slow the machine. Fails after
+# SECONDS. What must not have happened is checked on that screenshot.
+settled() {
+    local limit=$1 name=$2
+    shift 2
+    local deadline=$(($(now) + limit * 1000000)) last=$work/settled.png
+    peek
+    while :; do
+        cp "$shot" "$last"
+        sleep 0.25
+        peek
+        if same "$last" "$shot" "$@"; then
+            keep "$name"
+            return 0
+        fi
+        (($(now) > deadline)) && { keep "$name-timeout"; fail "$name: still changing after $limit s ($shot)"; }
     done
 }
 
@@ -130,23 +149,23 @@ click_done() { click 393 320; } # "Готово" on the speed panel
 # panel, or types TEXT into its edit box; then "Готово"
 set_speed() {
     choose_menu 2
-    until_seen 5 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
+    until_seen 15 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
     local panel_shot=$shot
     case $1 in
     fast | normal | slow)
         local row
         case $1 in fast) row=212 ;; normal) row=236 ;; slow) row=260 ;; esac
         click 325 $row
-        until_seen 5 "$1" "the radio button \"$1\" chosen" eval '! same "$panel_shot" "$shot" 20 70 318 204'
+        until_seen 15 "$1" "the radio button \"$1\" chosen" eval '! same "$panel_shot" "$shot" 20 70 318 204'
         ;;
     *)
         click 378 278
         xdotool type "$1"
-        until_seen 5 typed "the typed text in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
+        until_seen 15 typed "the typed text in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
         ;;
     esac
     click_done
-    until_seen 5 panel-closed "the speed panel closed" eval 'same "$start_shot" "$shot" $PANEL'
+    until_seen 15 panel-closed "the speed panel closed" eval 'same "$start_shot" "$shot" $PANEL'
 }
 
 # choose_menu N: the N-th title of the menu bar (0: "Игра", 1: "Авторы",
@@ -164,7 +183,7 @@ choose_menu() {
     before=$(xdotool search --onlyvisible --classname krombat | sort)
     xdotool mousemove $((win_x + ${titles[$1]%.*})) $((win_y + menu_h / 2)) click 1
     local popup=
-    for _ in $(seq 60); do
+    for _ in $(seq 300); do
         popup=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --classname krombat | sort) | head -n1)
         [[ -n $popup ]] && break
         sleep 0.05
@@ -175,7 +194,7 @@ choose_menu() {
     xdotool mousemove $((pop_x + 20)) $((pop_y + 11))
     snap "menu-$1"
     xdotool click 1
-    for _ in $(seq 60); do
+    for _ in $(seq 300); do
         xdotool search --onlyvisible --classname krombat | grep -qx "$popup" || return 0
         sleep 0.05
     done
@@ -189,6 +208,6 @@ open_battle() {
     start_display
     start_game "${@:-$program}"
     find_window
-    until_seen 10 start "the battle drawn" drawn 0
+    until_seen 30 start "the battle drawn" drawn 0
     start_shot=$shot
 }

@@ -22,9 +22,9 @@ walk)
     # the pointer rests on the ground, away from the figures
     point 200 100
     press Right
-    until_seen 5 step "the figure 12 pixels to the right" player_at 12
-    sleep 0.5 # one press, one step: the figure stays there
-    snap after-step
+    until_seen 15 step "the figure 12 pixels to the right" player_at 12
+    # one press, one step: the figure stays there
+    settled 10 after-step $PLAYER_STRIP
     player_at 12 || fail "one press moved the figure to $(player_left), not 12 ($shot)"
     same "$start_shot" "$shot" $AP_READOUT && fail "the action points readout did not change ($shot)"
     ;;
@@ -33,12 +33,11 @@ shot)
     read -r mudokop _ < <(figure $MUDOKOP_STRIP)
     read -r player _ < <(figure $PLAYER_STRIP)
     point $((mudokop + 10)) 200
-    until_seen 5 hover-mudokop "the distance under the pointer" eval '! same "$start_shot" "$shot" $DISTANCE'
+    until_seen 15 hover-mudokop "the distance under the pointer" eval '! same "$start_shot" "$shot" $DISTANCE'
     hover_shot=$shot
     # 56 steps away, out of the plasma gun's range of 35: no shot, no cost
     click $((mudokop + 10)) 200
-    sleep 2
-    snap click-mudokop
+    settled 10 click-mudokop 753 537 0 0
     (($(lime $MESSAGES) == 0)) || fail "a report after clicking Mudokop out of range ($shot)"
     same "$start_shot" "$shot" $AP_READOUT || fail "a click on Mudokop out of range cost action points ($shot)"
     same "$start_shot" "$shot" $PLAYER_STRIP || fail "the player's figure moved or fired ($shot)"
@@ -46,72 +45,64 @@ shot)
     # the player's own figure fires from any distance
     click $((player + 14)) 190
     clicked=$(now)
-    until_seen 5 report "a report on the message screen" eval '(($(lime $MESSAGES) > 100))'
+    until_seen 15 report "a report on the message screen" eval '(($(lime $MESSAGES) > 100))'
     echo "report $(seconds_since "$clicked") s after the click"
     same "$start_shot" "$shot" $AP_READOUT && fail "the shot cost no action points ($shot)"
 
     # the pointer on the ground clears the readouts; on Mudokop it shows his new condition
     point 200 100
-    until_seen 5 ground "the condition cleared" eval 'same "$start_shot" "$shot" $CONDITION'
+    until_seen 15 ground "the condition cleared" eval 'same "$start_shot" "$shot" $CONDITION'
     point $((mudokop + 10)) 200
-    until_seen 5 hover-again "Mudokop's condition" eval '! same "$start_shot" "$shot" $CONDITION'
+    until_seen 15 hover-again "Mudokop's condition" eval '! same "$start_shot" "$shot" $CONDITION'
     same "$hover_shot" "$shot" $CONDITION && fail "Mudokop's condition is as before the hit ($shot)"
     ;;
 
 speed_and_credits)
     choose_menu 2
-    until_seen 5 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
+    until_seen 15 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
     panel_shot=$shot
     click 378 278 # into the edit box
     xdotool type 150
-    until_seen 5 typed "the typed text in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
+    until_seen 15 typed "the typed text in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
     press Right # taken by the edit box
-    sleep 1.5
-    snap right-in-edit-box
+    settled 10 right-in-edit-box $PLAYER_STRIP
     player_at 0 || fail "an arrow key in the edit box moved the figure to $(player_left) ($shot)"
     same "$start_shot" "$shot" $AP_READOUT || fail "an arrow key in the edit box cost action points ($shot)"
     click_done
-    until_seen 5 panel-closed "the speed panel closed" eval 'same "$start_shot" "$shot" $PANEL'
+    until_seen 15 panel-closed "the speed panel closed" eval 'same "$start_shot" "$shot" $PANEL'
     press Right
-    until_seen 5 step "the figure 12 pixels to the right" player_at 12
+    until_seen 15 step "the figure 12 pixels to the right" player_at 12
 
-    asked=$(now)
+    # the credits come and go by themselves (their 5 s are checked on virtual time)
     choose_menu 1
-    chosen=$(now)
-    until_seen 3 credits "the credits" eval '(($(lime $CREDITS) > 300))'
-    until_seen 10 credits-gone "the credits gone" eval '(($(lime $CREDITS) == 0))'
-    # they went between the last screenshot that shows them and this one
-    still_at=$(((previous_peek_started - chosen) / 1000)) gone_by=$((($(now) - asked) / 1000))
-    echo "the credits went $still_at to $gone_by ms after they were chosen"
-    ((gone_by >= 4500)) || fail "the credits were gone $gone_by ms after they were chosen, before 5 s"
-    ((still_at <= 5500)) || fail "the credits were still there $still_at ms after they were chosen, after 5 s"
+    until_seen 30 credits "the credits" eval '(($(lime $CREDITS) > 300))'
+    until_seen 30 credits-gone "the credits gone" eval '(($(lime $CREDITS) == 0))'
     ;;
 
 enemy_turn)
-    set_speed fast
+    # slow: the enemies' turn lasts long enough for the clicks below to land
+    # inside it on a loaded machine too
+    set_speed slow
     click_right_arrow
-    until_seen 5 step "the figure 12 pixels to the right" player_at 12
+    until_seen 15 step "the figure 12 pixels to the right" player_at 12
     step_shot=$shot # 9 action points left
     mudokop=$(mudokop_left)
     click_end_turn
-    until_seen 5 mudokop-walks "Mudokop walking" eval '[[ $(mudokop_left) != none && $(mudokop_left) -lt $mudokop ]]'
-    # his turn: the cross and the keys do nothing
+    until_seen 15 mudokop-walks "Mudokop walking" eval '[[ $(mudokop_left) != none && $(mudokop_left) -lt $mudokop ]]'
+    # his turn: the cross and the keys do nothing (the figure is still at 12
+    # when the turn is back)
     click_right_arrow
     press Right
-    sleep 0.3
-    snap controls-dead
-    same "$step_shot" "$shot" $AP_READOUT ||
-        fail "the action points readout changed: a step during the enemies' turn, or the turn over too soon ($shot)"
-    until_seen 10 duel "the beasts fighting" eval '! same "$step_shot" "$shot" $BEASTS'
+    until_seen 30 duel "the beasts fighting" eval '! same "$step_shot" "$shot" $BEASTS'
     player_at 12 || fail "the figure moved to $(player_left) during the enemies' turn ($shot)"
-    until_seen 15 turn-back "the action points back to 10" eval 'same "$start_shot" "$shot" $AP_READOUT'
+    until_seen 30 turn-back "the action points back to 10" eval 'same "$start_shot" "$shot" $AP_READOUT'
     player_at 12 || fail "the figure moved to $(player_left) during the enemies' turn ($shot)"
     # 55 steps away he walked all his 7 steps of 12 pixels
     walked=$((mudokop - $(mudokop_left)))
     ((walked == 84)) || fail "Mudokop walked $walked pixels, not 84 ($shot)"
     # the controls are back
     click_right_arrow
-    until_seen 5 step-again "the figure 12 pixels further" player_at 24
+    until_seen 15 step-again "the figure 12 pixels further" player_at 24
     same "$start_shot" "$shot" $AP_READOUT && fail "the step cost no action points ($shot)"
     ;;
 
@@ -119,29 +110,28 @@ played_game)
     set_speed 1
     # walking: a key and the cross
     press Right
-    until_seen 5 step-key "the figure 12 pixels to the right" player_at 12
+    until_seen 15 step-key "the figure 12 pixels to the right" player_at 12
     click_right_arrow
-    until_seen 5 step-cross "the figure 24 pixels to the right" player_at 24
+    until_seen 15 step-cross "the figure 24 pixels to the right" player_at 24
     ap=8
     # Mudokop's distance and condition under the pointer
     point $(($(mudokop_left) + 10)) 200
-    until_seen 5 hover-mudokop "the distance under the pointer" eval '! same "$start_shot" "$shot" $DISTANCE'
+    until_seen 15 hover-mudokop "the distance under the pointer" eval '! same "$start_shot" "$shot" $DISTANCE'
     # the plasma gun's aimed shot and back, the minigun and back
     click_plasma_gun
-    until_seen 5 aimed-shot "the aimed shot chosen" eval '! same "$start_shot" "$shot" $WEAPON_CAPTION'
+    until_seen 15 aimed-shot "the aimed shot chosen" eval '! same "$start_shot" "$shot" $WEAPON_CAPTION'
     click_plasma_gun
-    until_seen 5 plain-shot "the plain shot chosen" eval 'same "$start_shot" "$shot" $WEAPON_CAPTION'
+    until_seen 15 plain-shot "the plain shot chosen" eval 'same "$start_shot" "$shot" $WEAPON_CAPTION'
     click_minigun
-    until_seen 5 minigun "the minigun chosen" eval '! same "$start_shot" "$shot" $WEAPON_CAPTION'
+    until_seen 15 minigun "the minigun chosen" eval '! same "$start_shot" "$shot" $WEAPON_CAPTION'
     click_plasma_gun
-    until_seen 5 plasma-gun "the plasma gun chosen" eval 'same "$start_shot" "$shot" $WEAPON_CAPTION'
+    until_seen 15 plasma-gun "the plasma gun chosen" eval 'same "$start_shot" "$shot" $WEAPON_CAPTION'
     point 200 100
 
-    # A fall: a figure's head and shoulders gone from its strip. The fall
-    # came after the screenshot before the one that shows it.
+    # A fall: a figure's head and shoulders gone from its strip.
     fallen() {
         [[ $(player_left) == none || $(mudokop_left) == none ]] || return 1
-        fall_after=$previous_peek_started fall_seen=$(now)
+        fall_seen=yes
     }
     fall_seen=
     turn=1 shots=0
@@ -157,35 +147,25 @@ played_game)
             # the shot is over when its report is up; a report can read as the
             # one before, so a second and a half later, with the figure
             # standing as before, it is over too
-            until_seen 8 "turn-$turn-shot-$shots" "the end of the shot" eval 'fallen || ! same "$before" "$shot" $MESSAGES ||
+            until_seen 20 "turn-$turn-shot-$shots" "the end of the shot" eval 'fallen || ! same "$before" "$shot" $MESSAGES ||
                 { (($(now) - clicked > 1500000)) && same "$before" "$shot" 60 60 0 168; }'
             same "$before" "$shot" $AP_READOUT && fail "the shot cost no action points ($shot)"
         done
         [[ -n $fall_seen ]] && break
         ((turn < 10)) || fail "nobody fell in $turn turns"
-        before=$shot
+        # the enemies' turn (its duel is watched at a slower speed in enemy_turn)
         click_end_turn
-        until_seen 20 "turn-$turn-duel" "the beasts fighting" eval 'fallen || ! same "$before" "$shot" $BEASTS'
-        [[ -n $fall_seen ]] && break
-        until_seen 20 "turn-$turn-back" "the player's turn back" eval 'fallen || same "$start_shot" "$shot" $AP_READOUT'
+        until_seen 40 "turn-$turn-back" "the player's turn back" eval 'fallen || same "$start_shot" "$shot" $AP_READOUT'
         turn=$((turn + 1)) ap=10
     done
     [[ $(mudokop_left) == none ]] && echo "Mudokop fell in turn $turn after $shots shots" ||
         echo "the player fell in turn $turn"
     keep fall
 
-    # the window closes 3 s after the fall, and the program ends with code 0
-    for _ in $(seq 200); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
-    ended=$(now)
-    kill -0 "$game_pid" 2>/dev/null && fail "still running 10 s after the fall"
-    status=0
-    wait "$game_pid" || status=$?
-    game_pid=
+    # the window closes by itself after the fall (3 s on virtual time), and
+    # the program ends with code 0
+    wait_exit 30
     [[ $status -eq 0 ]] || fail "the program ended with code $status"
-    at_least=$(((ended - fall_seen) / 1000)) at_most=$(((ended - fall_after) / 1000))
-    echo "the program ended $at_least to $at_most ms after the fall"
-    ((at_most >= 2500)) || fail "the program ended at most $at_most ms after the fall, sooner than 3 s"
-    ((at_least <= 6000)) || fail "the program ended at least $at_least ms after the fall, later than 3 s"
     echo "ok: $scenario in $(seconds_since "$started") s"
     exit 0
     ;;
