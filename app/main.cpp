@@ -8,6 +8,7 @@
 
 #include "battle/tbatform.h"
 #include "desktop/battle_window.h"
+#include "desktop/form_view.h"
 #include "desktop/message_box_report.h"
 #include "desktop/qt_timer_service.h"
 #include "forms/random.h"

@@ -22,19 +22,19 @@ void Form::adopt(std::unique_ptr<Element> element, Panel* panel)
     owned_.push_back(std::move(element));
 }
 
-Timer& Form::addTimer(const std::string& name, Handler onTimer)
+Timer& Form::addTimer(const std::string& timerName, Handler onTimer)
 {
     // each tick is run as that timer's, so that its failures are told once
     const std::size_t index = timers_.size();
     timers_.push_back(std::make_unique<Timer>(
-        name, timerService_, [this, index, onTimer] { dispatch(onTimer, timers_[index].get()); }));
+        timerName, timerService_, [this, index, onTimer] { dispatch(onTimer, timers_[index].get()); }));
     return *timers_.back();
 }
 
-Element* Form::find(const std::string& name) const
+Element* Form::find(const std::string& elementName) const
 {
     for (const auto& element : owned_)
-        if (element->name() == name)
+        if (element->name() == elementName)
             return element.get();
     return nullptr;
 }
@@ -52,7 +52,7 @@ MenuItem* findIn(std::vector<MenuItem>& items, const std::string& name)
 }
 } // namespace
 
-MenuItem* Form::findMenuItem(const std::string& name) { return findIn(menu, name); }
+MenuItem* Form::findMenuItem(const std::string& itemName) { return findIn(menu, itemName); }
 
 void Form::create() { dispatch(onCreate); }
 

@@ -61,13 +61,13 @@ public:
         adopt(std::move(element), &panel);
         return ref;
     }
-    Timer& addTimer(const std::string& name, Handler onTimer);
+    Timer& addTimer(const std::string& timerName, Handler onTimer);
 
     const std::vector<Element*>& elements() const { return elements_; }
     const std::vector<Panel*>& panels() const { return panels_; }
     const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
-    Element* find(const std::string& name) const;
-    MenuItem* findMenuItem(const std::string& name);
+    Element* find(const std::string& elementName) const;
+    MenuItem* findMenuItem(const std::string& itemName);
 
     // Runs OnCreate; a failure there is reported and the form opens all the same.
     void create();

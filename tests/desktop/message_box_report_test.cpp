@@ -10,6 +10,7 @@
 #include "desktop/battle_window.h"
 #include "desktop/form_view.h"
 #include "desktop/message_box_report.h"
+#include "desktop/qt_timer_service.h"
 #include "fixture.h"
 #include "forms/failure.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 struct ReportWindow {
     desktop_test::IdleTimers timers;
+    desktop::QtTimerService windowTimers; // the window's; the form's never tick here
     desktop::MessageBoxReport report;
     forms::Form form{timers, report};
     bool spoke = false;
@@ -28,7 +30,7 @@ struct ReportWindow {
         form.clientHeight = 80;
         form.menu = {{"game", "Игра", {}, {{"leave", "Выход", [this] { form.close(); }, {}, true}}},
                      {"options", "Опции", {}, {{"speak", "Скорость", [this] { spoke = true; }, {}}}}};
-        window = std::make_unique<desktop::BattleWindow>(form);
+        window = std::make_unique<desktop::BattleWindow>(form, windowTimers);
         report.setParent(window.get());
         report.setOnClosed([this] { window->view().deliver([this] { form.reportClosed(); }); });
     }

@@ -29,6 +29,8 @@ constexpr QEvent::Type MenuChosen = QEvent::Type(QEvent::User + 1);
 
 inline const char* typeName(QEvent::Type type)
 {
+    if (type == MenuChosen)
+        return "MenuChosen";
     switch (type) {
     case QEvent::MouseButtonPress: return "MouseButtonPress";
     case QEvent::MouseButtonRelease: return "MouseButtonRelease";
@@ -40,7 +42,6 @@ inline const char* typeName(QEvent::Type type)
     case QEvent::FocusOut: return "FocusOut";
     case QEvent::WindowBlocked: return "WindowBlocked";
     case QEvent::WindowUnblocked: return "WindowUnblocked";
-    case MenuChosen: return "MenuChosen";
     default: return nullptr;
     }
 }

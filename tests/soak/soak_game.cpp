@@ -584,7 +584,8 @@ bool Game::play(int eventBudget)
         return false;
     // the start-up loads stop at the first that fails, and that one is told
     for (const char* name : {"staygun.bmp", "staygunl.bmp", "an/dch1.bmp", "an/alh6.bmp"}) {
-        const auto d = std::find_if(damage_.begin(), damage_.end(), [&](const Damage& d) { return d.name == name; });
+        const auto d =
+            std::find_if(damage_.begin(), damage_.end(), [&](const Damage& damage) { return damage.name == name; });
         if (d == damage_.end())
             continue;
         if (report_.messages.empty() || report_.messages.front() != messageFor(*d, tb_.picFolder))
