@@ -76,6 +76,14 @@ struct Cut {
     bool compared(QRgb pixel) const { return qAlpha(pixel) == 255 && !(bitmap && pixel == key); }
 };
 
+// A channel may come back one lower: a Wayland compositor can keep the
+// window in 10 bits a channel, and 8 -> 10 -> 8 bits does not always return.
+bool alike(QRgb got, QRgb want)
+{
+    const auto near = [](int a, int b) { return a == b || a == b - 1; };
+    return near(qRed(got), qRed(want)) && near(qGreen(got), qGreen(want)) && near(qBlue(got), qBlue(want));
+}
+
 // How many compared picture pixels are not drawn at x, y of the shot, each a
 // scale x scale block; counting stops past `enough`; the first few are told
 // when `tell` is set.
@@ -91,7 +99,7 @@ long wrongPixels(const QImage& shot, const Cut& cut, int x, int y, int scale, lo
                 for (int a = 0; a < scale; ++a) {
                     const int sx = x + i * scale + a, sy = y + j * scale + b;
                     const QRgb got = shot.rect().contains(sx, sy) ? shot.pixel(sx, sy) : 0;
-                    if ((got & 0xffffff) == (want & 0xffffff))
+                    if (alike(got, want))
                         continue;
                     if (++wrong <= 8 && tell)
                         std::fprintf(stderr, "  picture pixel %d,%d is %s; at %d,%d on the screen: %s\n",

@@ -5,8 +5,9 @@
 #             id; its client area is drawn 1:1 inside the frame, the player's
 #             figure and the cross at their places; the compositor's close
 #             request ends the program with 0 and nothing said.
-# error_box:  with no pictures, the error box shows first, on its own; closing
-#             it lets the window show; closing that ends the program with 0.
+# error_box:  with no pictures, the error box shows beside the window (it does
+#             not hold the window back); the close request ends the program
+#             with 0.
 # The screen goes to artifacts/wayland-<scenario>.png.
 set -euo pipefail
 scenario=$1 program=$2 module=$3 checker=$4 source=$5 app_id=$6 artifacts=$7
@@ -75,16 +76,17 @@ close_request() {
 game_pid=$!
 
 if [[ $scenario == error_box ]]; then
-    wait_window 1
-    screenshot
-    ((w < 753)) || fail "the first window, $w x $h, is not the error box ($shot)"
-    close_request
+    # the box does not hold the window back, so that the player can leave
+    # from it: both show, the game's window and the smaller box
     wait_window 2
-    ((w >= 753)) || fail "after the box, a $w x $h window showed, not the game's"
+    screenshot
+    sizes=$(shown | sed -E 's/.* size ([0-9]+)x([0-9]+) .*/\1/' | sort -n | tr '\n' ' ')
+    read -r small big <<<"$sizes"
+    ((small < 753 && big >= 753)) || fail "not the game's window and a smaller box, but widths $sizes ($shot)"
     close_request
     wait_exit 10
     ((status == 0)) || fail "the program ended with $status after the close request"
-    echo "ok: the error box ($title, ${w}x$h) showed first; the window after it; both closed on request"
+    echo "ok: the error box showed with the window ($title); both closed on request"
     exit 0
 fi
 
