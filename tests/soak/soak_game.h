@@ -101,6 +101,8 @@ public:
     // The events so far, one a line, numbered from 0.
     const std::vector<std::string>& log() const { return log_; }
     void addTo(Totals& totals) const;
+    // The battle's state on one line: time, points, turn, timers.
+    std::string state() const;
     // The game so far, to be played again.
     Replay replay() const { return {millisecondBase_, damage_, played_}; }
 
@@ -114,7 +116,6 @@ private:
     void stall(std::int64_t ms);
     // Checks every invariant; records the first broken one in failure_.
     bool check(const char* when);
-    std::string state() const;
     bool checkMessage(const std::string& message, std::ostringstream& fault);
     bool inputTaken() const { return tb_.form.takesInput(); }
 

@@ -216,6 +216,34 @@ TEST(Soak, RegressionReplaysKeepTheInvariants)
     fs::remove_all(scratch);
 }
 
+// A game played again from its file ends as the game its seed drew, in the
+// game's own folder and in a damaged one.
+TEST(Soak, AGamePlayedFromItsReplayEndsTheSame)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = pictureFolder();
+    expectPictures(folder);
+    const fs::path scratch = fs::temp_directory_path() / ("krombat-replay-" + std::to_string(::getpid()));
+    const std::string damagedFolder = (scratch / "pics").string() + "/";
+    for (const bool damaged : {false, true})
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE((damaged ? "damaged, seed " : "seed ") + std::to_string(seed));
+            std::vector<soak::Damage> damage;
+            if (damaged)
+                damage = soak::damageFolder(folder, damagedFolder, seed);
+            soak::Game drawn(seed, damaged ? damagedFolder : folder, false, damage);
+            const bool kept = drawn.play(400);
+            const soak::Replay replay = soak::readReplay(soak::toText(drawn.replay()));
+            if (damaged)
+                soak::damageFolder(folder, damagedFolder, replay.damage);
+            soak::Game replayed(replay, damaged ? damagedFolder : folder, false);
+            EXPECT_EQ(replayed.play(400), kept);
+            EXPECT_EQ(replayed.state(), drawn.state());
+            EXPECT_EQ(replayed.failure(), drawn.failure());
+        }
+    fs::remove_all(scratch);
+}
+
 // The file says what the game was: read back, it is the same game.
 TEST(Soak, AReplayFileReadsBackAsWritten)
 {
