@@ -110,8 +110,8 @@ Tbatform::Tbatform(std::string folder, forms::TimerService& timers, forms::Error
 
     form.name = "batform";
     form.caption = "КРОМБАТ";
-    form.clientWidth = 753;
-    form.clientHeight = 537;
+    form.clientWidth = windowWidth;
+    form.clientHeight = windowHeight;
     form.color = colors::black;
     form.font.pixelSize = 10;
     form.onCreate = [this] { FormCreate(); };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "forms/form.h"
+#include "forms/keys.h"
 #include "forms/random.h"
 
 namespace battle {
@@ -17,8 +18,13 @@ using forms::Timer;
 
 struct Weapon;
 
-// Virtual-key codes of the arrow keys.
-enum Key : int { VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40 };
+// The battle window's client area.
+constexpr int windowWidth = 753, windowHeight = 537;
+
+using forms::VK_DOWN;
+using forms::VK_LEFT;
+using forms::VK_RIGHT;
+using forms::VK_UP;
 
 class Tbatform {
 public:

@@ -34,8 +34,8 @@ void BM_FullRepaintBaseline(benchmark::State& state)
     forms::VirtualClock clock;
     bench::SilentReport report;
     forms::Form form(clock, report);
-    form.clientWidth = 753;
-    form.clientHeight = 537;
+    form.clientWidth = battle::windowWidth;
+    form.clientHeight = battle::windowHeight;
     form.add<forms::Image>("ground", forms::Rect{0, 0, 753, 441}, false, false)
         .setPicture(forms::Picture::load(KROMBAT_SOURCE_DIR "/battle/form_pictures/ground.jpg"));
     renderWhole(state, form);

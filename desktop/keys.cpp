@@ -1,6 +1,7 @@
 #include "desktop/keys.h"
 
 #include "forms/form.h"
+#include "forms/keys.h"
 
 namespace desktop {
 
@@ -11,10 +12,10 @@ int virtualKey(int qtKey)
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
         return '0' + (qtKey - Qt::Key_0);
     switch (qtKey) {
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
+    case Qt::Key_Left: return forms::VK_LEFT;
+    case Qt::Key_Up: return forms::VK_UP;
+    case Qt::Key_Right: return forms::VK_RIGHT;
+    case Qt::Key_Down: return forms::VK_DOWN;
     case Qt::Key_Space: return 32;
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;

@@ -11,13 +11,11 @@
 
 #include "battle/tbatform.h"
 #include "forms/virtual_clock.h"
+#include "support/recording_report.h"
 
 namespace test {
 
-struct RecordingReport : forms::ErrorReport {
-    std::vector<std::string> messages;
-    void show(const std::string& message) override { messages.push_back(message); }
-};
+using test_support::RecordingReport;
 
 class Battle {
 public:

@@ -14,7 +14,7 @@ namespace {
 TEST(BattleWindow, TicksRepaintThroughTheViewWhileTheWindowLivesAndStillRunAfterIt)
 {
     desktop::QtTimerService timers;
-    desktop_test::Reports reports;
+    test_support::RecordingReport reports;
     forms::Form form(timers, reports);
     form.clientWidth = 100;
     form.clientHeight = 80;

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "forms/form.h"
+#include "support/recording_report.h"
 
 namespace desktop_test {
 
@@ -18,15 +19,9 @@ public:
     void stop(forms::Timer&) override {}
 };
 
-class Reports : public forms::ErrorReport {
-public:
-    void show(const std::string& message) override { messages.push_back(message); }
-    std::vector<std::string> messages;
-};
-
 struct FormFixture {
     IdleTimers timers;
-    Reports reports;
+    test_support::RecordingReport reports;
     forms::Form form{timers, reports};
     QTemporaryDir folder;
 

@@ -19,6 +19,7 @@
 #include "forms/form.h"
 #include "forms/picture.h"
 #include "forms/virtual_clock.h"
+#include "support/recording_report.h"
 
 namespace {
 
@@ -143,10 +144,7 @@ TEST_F(PictureTest, AFailedLoadNamesItsCauseAndKeepsTheOldPicture)
 
 TEST_F(PictureTest, TheReportShowsAMissingFileWithItsFullStop)
 {
-    struct Report : forms::ErrorReport {
-        std::vector<std::string> messages;
-        void show(const std::string& message) override { messages.push_back(message); }
-    } report;
+    test_support::RecordingReport report;
     forms::VirtualClock clock;
     forms::Form form(clock, report);
     auto& image = form.add<forms::Image>("image", forms::Rect{0, 0, 10, 10}, false, false);

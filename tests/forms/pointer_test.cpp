@@ -7,16 +7,14 @@
 #include "forms/failure.h"
 #include "forms/form.h"
 #include "forms/virtual_clock.h"
+#include "support/recording_report.h"
 
 namespace {
 
 using forms::MouseButton;
 using Log = std::vector<std::string>;
 
-struct RecordingReport : forms::ErrorReport {
-    std::vector<std::string> messages;
-    void show(const std::string& message) override { messages.push_back(message); }
-};
+using test_support::RecordingReport;
 
 // A small form, bottom to top:
 //   back   image   (0,0)    200x200, no picture

@@ -10,6 +10,7 @@
 #include "forms/failure.h"
 #include "forms/form.h"
 #include "forms/virtual_clock.h"
+#include "support/recording_report.h"
 
 namespace {
 
@@ -154,10 +155,7 @@ TEST_F(ReportTest, AMessageIsShownWholeWhateverBytesItsTextHolds)
 
 TEST(SettleAfter, TheSettlingStepsRunAfterTheRestAndAfterAFailureInIt)
 {
-    struct : forms::ErrorReport {
-        std::vector<std::string> shown;
-        void show(const std::string& message) override { shown.push_back(message); }
-    } report;
+    test_support::RecordingReport report;
     forms::VirtualClock clock;
     forms::Form form(clock, report);
     for (const bool fail : {false, true}) {
@@ -175,7 +173,7 @@ TEST(SettleAfter, TheSettlingStepsRunAfterTheRestAndAfterAFailureInIt)
         });
         EXPECT_EQ(done, fail ? "hit stop " : "hit picture stop after");
     }
-    EXPECT_EQ(report.shown, std::vector<std::string>{"Cannot open file dead.bmp."});
+    EXPECT_EQ(report.messages, std::vector<std::string>{"Cannot open file dead.bmp."});
 }
 
 } // namespace

@@ -12,13 +12,11 @@
 #include "forms/form.h"
 #include "forms/timer.h"
 #include "forms/virtual_clock.h"
+#include "support/recording_report.h"
 
 namespace {
 
-struct RecordingReport : forms::ErrorReport {
-    std::vector<std::string> messages;
-    void show(const std::string& message) override { messages.push_back(message); }
-};
+using test_support::RecordingReport;
 
 struct Tick {
     std::string timer;

@@ -6,6 +6,8 @@
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -13,7 +15,6 @@ namespace soak {
 
 namespace {
 
-constexpr int clientWidth = 753, clientHeight = 537;
 constexpr std::uint32_t millisecondsPerDay = 86400000;
 
 // The longest an enemies' turn may take, in timer ticks: a walk of seven
@@ -72,12 +73,63 @@ std::string messageFor(const Damage& d, const std::string& folder)
 
 } // namespace
 
-std::vector<Damage> damageFolder(const std::string& source, const std::string& target, std::uint64_t seed)
+namespace {
+
+void copyFolder(const std::string& source, const std::string& target)
 {
     namespace fs = std::filesystem;
     fs::remove_all(target);
     fs::create_directories(target);
     fs::copy(source, target, fs::copy_options::recursive);
+}
+
+void damageFile(const std::string& folder, const Damage& d)
+{
+    namespace fs = std::filesystem;
+    const std::string path = folder + "/" + d.name;
+    std::string bytes = readFile(path);
+    switch (d.kind) {
+    case Damage::Kind::Missing:
+        fs::remove(path);
+        break;
+    case Damage::Kind::Cut:
+        writeFile(path, bytes.substr(0, d.keep));
+        break;
+    case Damage::Kind::Garbage:
+        writeFile(path, "This is no picture at all.");
+        break;
+    case Damage::Kind::Folder:
+        fs::remove(path);
+        fs::create_directory(path);
+        break;
+    case Damage::Kind::Pipe:
+        fs::remove(path);
+        ::mkfifo(path.c_str(), 0600);
+        break;
+    case Damage::Kind::HugeClaim:
+        for (int at : {18, 22}) { // width and height: 5600
+            bytes[at] = char(0xE0);
+            bytes[at + 1] = char(0x15);
+            bytes[at + 2] = bytes[at + 3] = 0;
+        }
+        writeFile(path, bytes);
+        break;
+    }
+}
+
+} // namespace
+
+void damageFolder(const std::string& source, const std::string& target, const std::vector<Damage>& damage)
+{
+    copyFolder(source, target);
+    for (const Damage& d : damage)
+        damageFile(target, d);
+}
+
+std::vector<Damage> damageFolder(const std::string& source, const std::string& target, std::uint64_t seed)
+{
+    namespace fs = std::filesystem;
+    copyFolder(source, target);
     std::vector<std::string> names;
     for (const auto& entry : fs::recursive_directory_iterator(target))
         if (entry.is_regular_file())
@@ -93,38 +145,12 @@ std::vector<Damage> damageFolder(const std::string& source, const std::string& t
         const Damage::Kind kinds[] = {Damage::Kind::Missing, Damage::Kind::Missing, Damage::Kind::Cut,
                                       Damage::Kind::Cut,     Damage::Kind::Garbage, Damage::Kind::Folder,
                                       Damage::Kind::Pipe,    Damage::Kind::HugeClaim};
-        Damage d{names[i], kinds[rng() % std::size(kinds)]};
+        Damage d{names[i], kinds[rng() % std::size(kinds)], 0};
         if (d.kind == Damage::Kind::HugeClaim && !endsWith(d.name, ".bmp"))
             d.kind = Damage::Kind::Garbage;
-        const std::string path = target + "/" + d.name;
-        std::string bytes = readFile(path);
-        switch (d.kind) {
-        case Damage::Kind::Missing:
-            fs::remove(path);
-            break;
-        case Damage::Kind::Cut:
-            writeFile(path, bytes.substr(0, rng() % bytes.size()));
-            break;
-        case Damage::Kind::Garbage:
-            writeFile(path, "This is no picture at all.");
-            break;
-        case Damage::Kind::Folder:
-            fs::remove(path);
-            fs::create_directory(path);
-            break;
-        case Damage::Kind::Pipe:
-            fs::remove(path);
-            ::mkfifo(path.c_str(), 0600);
-            break;
-        case Damage::Kind::HugeClaim:
-            for (int at : {18, 22}) { // width and height: 5600
-                bytes[at] = char(0xE0);
-                bytes[at + 1] = char(0x15);
-                bytes[at + 2] = bytes[at + 3] = 0;
-            }
-            writeFile(path, bytes);
-            break;
-        }
+        if (d.kind == Damage::Kind::Cut)
+            d.keep = rng() % fs::file_size(target + "/" + d.name);
+        damageFile(target, d);
         damage.push_back(d);
     }
     return damage;
@@ -188,10 +214,175 @@ std::string describe(const Event& e)
     return out.str();
 }
 
+namespace {
+
+// The names of the replay file, each written and read from this one table.
+const std::pair<Damage::Kind, const char*> damageNames[] = {
+    {Damage::Kind::Missing, "missing"}, {Damage::Kind::Cut, "cut"},   {Damage::Kind::Garbage, "garbage"},
+    {Damage::Kind::Folder, "folder"},   {Damage::Kind::Pipe, "pipe"}, {Damage::Kind::HugeClaim, "huge"}};
+const std::pair<Event::Kind, const char*> eventNames[] = {
+    {Event::Kind::Click, "click"},     {Event::Kind::DoubleClick, "double-click"}, {Event::Kind::Drag, "drag"},
+    {Event::Kind::Move, "move"},       {Event::Kind::Keys, "keys"},                {Event::Kind::KeyDown, "key-down"},
+    {Event::Kind::KeyUp, "key-up"},    {Event::Kind::Menu, "menu"},                {Event::Kind::Type, "type"},
+    {Event::Kind::Advance, "advance"}, {Event::Kind::Stall, "stall"},              {Event::Kind::CloseBox, "close-box"}};
+const std::pair<forms::MouseButton, const char*> buttonNames[] = {
+    {forms::MouseButton::Left, "left"}, {forms::MouseButton::Right, "right"}, {forms::MouseButton::Middle, "middle"}};
+
+template <typename T, std::size_t N>
+const char* nameOf(const std::pair<T, const char*> (&table)[N], T value)
+{
+    for (const auto& [v, name] : table)
+        if (v == value)
+            return name;
+    return "?";
+}
+
+template <typename T, std::size_t N>
+bool valueOf(const std::pair<T, const char*> (&table)[N], const std::string& name, T& value)
+{
+    for (const auto& [v, n] : table)
+        if (n == name) {
+            value = v;
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+std::string toText(const Replay& replay)
+{
+    std::ostringstream out;
+    out << "millisecond " << replay.millisecond << "\n";
+    for (const Damage& d : replay.damage) {
+        out << "damage " << nameOf(damageNames, d.kind) << " " << d.name;
+        if (d.kind == Damage::Kind::Cut)
+            out << " " << d.keep;
+        out << "\n";
+    }
+    for (const Event& e : replay.events) {
+        out << nameOf(eventNames, e.kind);
+        switch (e.kind) {
+        case Event::Kind::Click:
+            out << " " << nameOf(buttonNames, e.button) << " " << e.x << " " << e.y;
+            break;
+        case Event::Kind::Drag:
+            out << " " << nameOf(buttonNames, e.button) << " " << e.x << " " << e.y << " " << e.x2 << " " << e.y2;
+            break;
+        case Event::Kind::DoubleClick:
+        case Event::Kind::Move:
+            out << " " << e.x << " " << e.y;
+            break;
+        case Event::Kind::Keys:
+            out << " " << e.key << " " << e.repeats << " " << e.shift;
+            break;
+        case Event::Kind::KeyDown:
+        case Event::Kind::KeyUp:
+            out << " " << e.key << " " << e.shift;
+            break;
+        case Event::Kind::Menu:
+            out << " " << e.text;
+            break;
+        case Event::Kind::Type:
+            out << " " << quoted(e.text); // no typed text holds a quote or a line break
+            break;
+        case Event::Kind::Advance:
+        case Event::Kind::Stall:
+            out << " " << e.ms;
+            break;
+        case Event::Kind::CloseBox:
+            break;
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
+Replay readReplay(const std::string& text)
+{
+    Replay replay;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        std::istringstream in(line);
+        std::string word;
+        if (!(in >> word) || word[0] == '#')
+            continue;
+        bool read = true;
+        Damage d{};
+        Event e{};
+        std::string button;
+        if (word == "millisecond") {
+            read = bool(in >> replay.millisecond);
+        } else if (word == "damage") {
+            std::string kind;
+            read = in >> kind >> d.name && valueOf(damageNames, kind, d.kind) &&
+                   (d.kind != Damage::Kind::Cut || in >> d.keep);
+            replay.damage.push_back(d);
+        } else if (valueOf(eventNames, word, e.kind)) {
+            switch (e.kind) {
+            case Event::Kind::Click:
+                read = in >> button >> e.x >> e.y && valueOf(buttonNames, button, e.button);
+                break;
+            case Event::Kind::Drag:
+                read = in >> button >> e.x >> e.y >> e.x2 >> e.y2 && valueOf(buttonNames, button, e.button);
+                break;
+            case Event::Kind::DoubleClick:
+            case Event::Kind::Move:
+                read = bool(in >> e.x >> e.y);
+                break;
+            case Event::Kind::Keys:
+                read = bool(in >> e.key >> e.repeats >> e.shift);
+                break;
+            case Event::Kind::KeyDown:
+            case Event::Kind::KeyUp:
+                read = bool(in >> e.key >> e.shift);
+                break;
+            case Event::Kind::Menu:
+                read = bool(in >> e.text);
+                break;
+            case Event::Kind::Type: {
+                const std::size_t open = line.find('"'), close = line.rfind('"');
+                read = open != std::string::npos && close > open;
+                if (read)
+                    e.text = line.substr(open + 1, close - open - 1);
+                in.setstate(std::ios::eofbit);
+                break;
+            }
+            case Event::Kind::Advance:
+            case Event::Kind::Stall:
+                read = bool(in >> e.ms);
+                break;
+            case Event::Kind::CloseBox:
+                break;
+            }
+            replay.events.push_back(e);
+        } else {
+            read = false;
+        }
+        std::string rest;
+        if (!read || (in >> rest && rest[0] != '#'))
+            throw std::runtime_error("replay line " + std::to_string(number) + " cannot be read: " + line);
+    }
+    return replay;
+}
+
 Game::Game(std::uint64_t seed, const std::string& picFolder, bool verbose, std::vector<Damage> damage)
-    : seed_(seed), verbose_(verbose), rng_(seed), millisecondBase_(static_cast<std::uint32_t>(rng_() % millisecondsPerDay)),
+    : Game(seed, nullptr, picFolder, verbose, std::move(damage))
+{
+}
+
+Game::Game(const Replay& replay, const std::string& picFolder, bool verbose)
+    : Game(0, &replay, picFolder, verbose, replay.damage)
+{
+}
+
+Game::Game(std::uint64_t seed, const Replay* replay, const std::string& picFolder, bool verbose, std::vector<Damage> damage)
+    : seed_(seed), verbose_(verbose), rng_(seed),
+      millisecondBase_(replay ? replay->millisecond : static_cast<std::uint32_t>(rng_() % millisecondsPerDay)),
       random_([this] { return static_cast<std::uint32_t>((millisecondBase_ + clock_.now()) % millisecondsPerDay); }),
-      tb_(picFolder, clock_, report_, random_), damage_(std::move(damage))
+      tb_(picFolder, clock_, report_, random_), damage_(std::move(damage)), replaying_(replay != nullptr),
+      toReplay_(replay ? replay->events : std::vector<Event>{})
 {
     for (const Damage& d : damage_) {
         log_.push_back("damaged: " + describe(d));
@@ -204,6 +395,8 @@ Game::Game(std::uint64_t seed, const std::string& picFolder, bool verbose, std::
     for (int i = 1; i <= 3; ++i)
         lastEnhp_[i] = tb_.enhp[i];
 
+    if (replaying_)
+        return; // the speed chosen is among the replay's events
     // Most games run fast, so many turns fit in the budget; some keep the
     // normal pace, a few go slow.
     auto panel = [this](const char* radio, const std::string& typed) {
@@ -244,7 +437,8 @@ void Game::aim(Event& e, bool interesting)
         const forms::Element* target = targets[below(static_cast<int>(targets.size()))];
         const forms::Rect r = target->screenBounds();
         const int left = std::max(r.left, 0), top = std::max(r.top, 0);
-        const int right = std::min(r.left + r.width, clientWidth), bottom = std::min(r.top + r.height, clientHeight);
+        const int right = std::min(r.left + r.width, t.form.clientWidth),
+                  bottom = std::min(r.top + r.height, t.form.clientHeight);
         if (left < right && top < bottom) {
             e.x = between(left, right - 1);
             e.y = between(top, bottom - 1);
@@ -252,8 +446,8 @@ void Game::aim(Event& e, bool interesting)
             return;
         }
     }
-    e.x = below(clientWidth);
-    e.y = below(clientHeight);
+    e.x = below(tb_.form.clientWidth);
+    e.y = below(tb_.form.clientHeight);
 }
 
 Event Game::pointerEvent(Event::Kind kind)
@@ -275,6 +469,8 @@ Event Game::pointerEvent(Event::Kind kind)
 
 Event Game::nextEvent()
 {
+    if (replaying_)
+        return toReplay_[static_cast<std::size_t>(events_)];
     if (report_.open) {
         // the player reads the box and closes it, or leaves the game with it open
         const int r = below(100);
@@ -596,8 +792,11 @@ bool Game::play(int eventBudget)
     }
     if (verbose_)
         std::cout << "game " << seed_ << ": " << state() << "\n";
+    if (replaying_)
+        eventBudget = std::min(eventBudget, static_cast<int>(toReplay_.size()));
     for (events_ = 0; events_ < eventBudget && !tb_.form.closed(); ++events_) {
         const Event e = nextEvent();
+        played_.push_back(e);
         log_.push_back(std::to_string(events_) + ": " + describe(e));
         if (verbose_)
             std::cout << log_.back() << "\n";

@@ -11,6 +11,7 @@
 
 #include "battle/tbatform.h"
 #include "forms/virtual_clock.h"
+#include "support/recording_report.h"
 
 namespace soak {
 
@@ -22,15 +23,14 @@ public:
 };
 
 // Boxes that stay open until the player closes them.
-struct Report : forms::ErrorReport {
-    std::vector<std::string> messages;
+struct Report : test_support::RecordingReport {
     bool open = false;
     int overlaps = 0; // boxes opened over an open one
     void show(const std::string& message) override
     {
         overlaps += open;
         open = true;
-        messages.push_back(message);
+        RecordingReport::show(message);
     }
     bool isOpen() const override { return open; }
 };
@@ -40,9 +40,12 @@ struct Damage {
     enum class Kind { Missing, Cut, Garbage, Folder, Pipe, HugeClaim };
     std::string name; // in the folder, "an/go1p.bmp"
     Kind kind;
+    std::size_t keep = 0; // the bytes a cut file keeps
 };
 // Copies the folder to target and damages one to four of its pictures, drawn from seed.
 std::vector<Damage> damageFolder(const std::string& source, const std::string& target, std::uint64_t seed);
+// Copies the folder to target and damages the pictures as the list says.
+void damageFolder(const std::string& source, const std::string& target, const std::vector<Damage>& damage);
 std::string describe(const Damage& damage);
 
 struct Event {
@@ -59,6 +62,20 @@ struct Event {
 
 std::string describe(const Event& event);
 
+// A game as played: the time of day its generator reseeds from, what was
+// wrong with its picture folder, and its events. Written as plain text, one
+// line each ("millisecond 4660", "damage cut an/go1p.bmp 812", "click left 12 40",
+// "type \"150\"", ...; '#' starts a comment), it replays the same game without
+// the generator that drew it, so it survives changes to the event mix.
+struct Replay {
+    std::uint32_t millisecond = 0;
+    std::vector<Damage> damage;
+    std::vector<Event> events;
+};
+std::string toText(const Replay& replay);
+// Throws std::runtime_error naming the line it cannot read.
+Replay readReplay(const std::string& text);
+
 // Totals over many games.
 struct Totals {
     std::int64_t games = 0, events = 0, ticks = 0, virtualMs = 0;
@@ -71,6 +88,9 @@ class Game {
 public:
     // damage lists what is wrong with the picture folder (nothing for the game's own).
     Game(std::uint64_t seed, const std::string& picFolder, bool verbose, std::vector<Damage> damage = {});
+    // Plays the replay's events on its clock, drawing nothing; picFolder must
+    // be damaged as the replay says.
+    Game(const Replay& replay, const std::string& picFolder, bool verbose);
 
     // Plays until the window closes or the event budget is spent. Returns
     // false at the first broken invariant; failure() then says which.
@@ -81,8 +101,13 @@ public:
     // The events so far, one a line, numbered from 0.
     const std::vector<std::string>& log() const { return log_; }
     void addTo(Totals& totals) const;
+    // The battle's state on one line: time, points, turn, timers.
+    std::string state() const;
+    // The game so far, to be played again.
+    Replay replay() const { return {millisecondBase_, damage_, played_}; }
 
 private:
+    Game(std::uint64_t seed, const Replay* replay, const std::string& picFolder, bool verbose, std::vector<Damage> damage);
     Event nextEvent();
     Event pointerEvent(Event::Kind kind);
     void aim(Event& event, bool interesting);
@@ -91,7 +116,6 @@ private:
     void stall(std::int64_t ms);
     // Checks every invariant; records the first broken one in failure_.
     bool check(const char* when);
-    std::string state() const;
     bool checkMessage(const std::string& message, std::ostringstream& fault);
     bool inputTaken() const { return tb_.form.takesInput(); }
 
@@ -110,6 +134,9 @@ private:
 
     std::vector<Damage> damage_;
     std::vector<Event> scripted_; // the speed chosen at the start, played first
+    const bool replaying_;
+    std::vector<Event> toReplay_;
+    std::vector<Event> played_;
     std::vector<std::string> log_;
     std::string failure_;
     bool exited_ = false, exitedWithABoxOpen_ = false, startFailed_ = false;

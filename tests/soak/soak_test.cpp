@@ -6,13 +6,22 @@
 //   KROMBAT_SOAK_FIRST=<n>   the seed of the first game (1)
 //   KROMBAT_SOAK_EVENTS=<n>  the event budget of a game (400)
 //   KROMBAT_SOAK_PICS=<dir/> the picture folder (the game's own pics/)
+//   KROMBAT_SOAK_REPLAY=<f>  plays the replay file f alone, printing every event
+//
+// A failing game is written to build/artifacts/soak-failure-<seed>.replay; a
+// fault found that way is kept in soak/regressions/ and played by the test
+// Soak.RegressionReplaysKeepTheInvariants.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <iomanip>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
 #include <unistd.h>
 
@@ -53,13 +62,23 @@ std::string replayCommand(std::uint64_t seed)
            ::testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
+// Writes the game's events where the test's artifacts go; returns the file.
+std::string writeReplay(const soak::Game& game)
+{
+    std::filesystem::create_directories(KROMBAT_ARTIFACTS_DIR);
+    const std::string path = KROMBAT_ARTIFACTS_DIR "/soak-failure-" + std::to_string(game.seed()) + ".replay";
+    std::ofstream(path) << "# game " << game.seed() << ": " << game.failure() << "\n" << soak::toText(game.replay());
+    return path;
+}
+
 void printGame(const soak::Game& game, std::ostream& out)
 {
     out << "game " << game.seed() << " failed: " << game.failure() << "\n"
         << "events of game " << game.seed() << ":\n";
     for (const std::string& line : game.log())
         out << "  " << line << "\n";
-    out << "replay: " << replayCommand(game.seed()) << "\n";
+    out << "replay: " << replayCommand(game.seed()) << "\n"
+        << "its events: " << writeReplay(game) << "\n";
 }
 
 // The game being played, for a sanitizer's report.
@@ -72,7 +91,8 @@ void onAbort(int)
                   << (current->log().empty() ? 0 : current->log().size() - 1) << "; events of the game:\n";
         for (const std::string& line : current->log())
             std::cerr << "  " << line << "\n";
-        std::cerr << "replay: " << replayCommand(current->seed()) << std::endl;
+        std::cerr << "replay: " << replayCommand(current->seed()) << "\n"
+                  << "its events: " << writeReplay(*current) << std::endl;
     }
     std::signal(SIGABRT, SIG_DFL);
     std::abort();
@@ -134,7 +154,8 @@ void playGames(bool damaged, std::uint64_t defaultGames)
             if (failed.empty())
                 printGame(*one, std::cout);
             else
-                std::cout << "game " << seed << " failed: " << one->failure() << "\n";
+                std::cout << "game " << seed << " failed: " << one->failure() << "; its events: " << writeReplay(*one)
+                          << "\n";
             failed.push_back(seed);
         }
     }
@@ -157,5 +178,105 @@ TEST(Soak, RandomGamesKeepTheInvariants) { playGames(false, 1000); }
 
 // Every failure told, never two boxes, leaving always possible, no action settled twice.
 TEST(Soak, DamagedPictureFoldersKeepTheInvariants) { playGames(true, 60); }
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Each fault the soak found, kept as the events of a game it broke.
+TEST(Soak, RegressionReplaysKeepTheInvariants)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = pictureFolder();
+    expectPictures(folder);
+    std::vector<fs::path> files;
+    const char* one = std::getenv("KROMBAT_SOAK_REPLAY");
+    if (one && *one)
+        files.push_back(one);
+    else
+        for (const auto& entry : fs::directory_iterator(KROMBAT_SOAK_REGRESSIONS_DIR))
+            if (entry.path().extension() == ".replay")
+                files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty());
+    const fs::path scratch = fs::temp_directory_path() / ("krombat-replay-" + std::to_string(::getpid()));
+    const std::string damagedFolder = (scratch / "pics").string() + "/";
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.string());
+        const soak::Replay replay = soak::readReplay(readFile(file));
+        ASSERT_FALSE(replay.events.empty());
+        if (!replay.damage.empty())
+            soak::damageFolder(folder, damagedFolder, replay.damage);
+        soak::Game game(replay, replay.damage.empty() ? folder : damagedFolder, one && *one);
+        EXPECT_TRUE(game.play(static_cast<int>(replay.events.size()))) << game.failure();
+        EXPECT_EQ(soak::toText(game.replay()), soak::toText(replay)) << "not every event was played";
+    }
+    fs::remove_all(scratch);
+}
+
+// A game played again from its file ends as the game its seed drew, in the
+// game's own folder and in a damaged one.
+TEST(Soak, AGamePlayedFromItsReplayEndsTheSame)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = pictureFolder();
+    expectPictures(folder);
+    const fs::path scratch = fs::temp_directory_path() / ("krombat-replay-" + std::to_string(::getpid()));
+    const std::string damagedFolder = (scratch / "pics").string() + "/";
+    for (const bool damaged : {false, true})
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE((damaged ? "damaged, seed " : "seed ") + std::to_string(seed));
+            std::vector<soak::Damage> damage;
+            if (damaged)
+                damage = soak::damageFolder(folder, damagedFolder, seed);
+            soak::Game drawn(seed, damaged ? damagedFolder : folder, false, damage);
+            const bool kept = drawn.play(400);
+            const soak::Replay replay = soak::readReplay(soak::toText(drawn.replay()));
+            if (damaged)
+                soak::damageFolder(folder, damagedFolder, replay.damage);
+            soak::Game replayed(replay, damaged ? damagedFolder : folder, false);
+            EXPECT_EQ(replayed.play(400), kept);
+            EXPECT_EQ(replayed.state(), drawn.state());
+            EXPECT_EQ(replayed.failure(), drawn.failure());
+        }
+    fs::remove_all(scratch);
+}
+
+// The file says what the game was: read back, it is the same game.
+TEST(Soak, AReplayFileReadsBackAsWritten)
+{
+    const std::string text = "# a comment\n"
+                             "millisecond 4660\n"
+                             "damage cut an/go1p.bmp 812\n"
+                             "damage missing dead.bmp\n"
+                             "damage huge staygun.bmp\n"
+                             "click right 12 40\n"
+                             "double-click 3 4\n"
+                             "drag middle 1 2 752 536\n"
+                             "move 0 0\n"
+                             "keys 37 3 4\n"
+                             "key-down 40 0\n"
+                             "key-up 1000 2\n"
+                             "menu N6\n"
+                             "type \" $FF \"\n"
+                             "type \"\"\n"
+                             "advance 1500\n"
+                             "stall 20\n"
+                             "close-box\n";
+    const soak::Replay replay = soak::readReplay(text);
+    ASSERT_EQ(replay.events.size(), 13u);
+    EXPECT_EQ(replay.millisecond, 4660u);
+    ASSERT_EQ(replay.damage.size(), 3u);
+    EXPECT_EQ(replay.damage[0].keep, 812u);
+    EXPECT_EQ(replay.events[8].text, " $FF ");
+    EXPECT_EQ(replay.events[2].x2, 752);
+    EXPECT_EQ(replay.events[4].repeats, 3);
+    EXPECT_EQ(soak::toText(replay), text.substr(text.find('\n') + 1));
+    for (const char* bad : {"click 1 2\n", "jump 1 2\n", "damage cut a.bmp\n", "advance\n", "move 1 2 3\n",
+                            "type \"unclosed\n", "millisecond x\n"})
+        EXPECT_THROW(soak::readReplay(bad), std::runtime_error) << bad;
+}
 
 } // namespace
