@@ -34,8 +34,9 @@ test: build
 test-unit:
 	ctest --test-dir build --output-on-failure -j$(JOBS) -L unit
 
+# leaks of the system's libraries that Qt loads are not ours
 test-asan: build-asan
-	ctest --test-dir build-asan --output-on-failure -j$(JOBS)
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/window/lsan.supp ctest --test-dir build-asan --output-on-failure -j$(JOBS)
 
 bench:
 	@bash scripts/install-deps.sh bench
