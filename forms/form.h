@@ -113,8 +113,9 @@ private:
     Element* search(int x, int y, bool needEnabled) const;
     // The element a pointer event goes to: the captured one while the left button is held.
     Element* pointerTarget(int x, int y) const;
-    // Every handler runs here: false when it failed and was reported, which
-    // also ends a held button's capture, since the report's box takes the pointer.
+    // Every handler runs here (timer: the timer whose tick it is): false when
+    // it failed. A box that reports it, or one still open, has the pointer:
+    // a held button's capture ends.
     bool dispatch(const Handler& handler, const void* timer = nullptr);
     bool deliver(Element* target, const Handler Element::*handler);
 
