@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "battle/tbatform.h"
+#include "battle/battle_screen.h"
 #include "desktop/battle_window.h"
 #include "desktop/form_view.h"
 #include "desktop/message_box_report.h"
@@ -44,11 +44,11 @@ int main(int argc, char** argv)
     const QString pictures =
         QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" KROMBAT_PICS_RELATIVE)) + '/';
 
-    battle::Tbatform batform(pictures.toStdString(), timers, report, random);
-    desktop::BattleWindow window(batform.form, timers);
+    battle::BattleScreen battleScreen(pictures.toStdString(), timers, report, random);
+    desktop::BattleWindow window(battleScreen.form, timers);
     window.setWindowIcon(QIcon(QStringLiteral(":/form/icon.png")));
     report.setParent(&window);
-    report.setOnClosed([&window, &batform] { window.view().deliver([&] { batform.form.reportClosed(); }); });
+    report.setOnClosed([&window, &battleScreen] { window.view().deliver([&] { battleScreen.form.reportClosed(); }); });
 
     window.create();
     window.showCentred();

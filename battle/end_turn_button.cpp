@@ -1,9 +1,9 @@
 // The end-turn button's pressed and released looks, read from the picture folder.
-#include "battle/tbatform.h"
+#include "battle/battle_screen.h"
 
 namespace battle {
 
-void Tbatform::endturnMouseDown() { endturn.loadFromFile(pic("turnon.gif")); }
-void Tbatform::endturnMouseUp() { endturn.loadFromFile(pic("turnoff.gif")); }
+void BattleScreen::onEndTurnMouseDown() { endTurn.loadFromFile(pic("turnon.gif")); }
+void BattleScreen::onEndTurnMouseUp() { endTurn.loadFromFile(pic("turnoff.gif")); }
 
 } // namespace battle

@@ -1,6 +1,6 @@
 // Mudokop's turn: the plan from his distance to the player, his walk to the
 // left, his attack with its shout, and the hand-over to the duel.
-#include "battle/tbatform.h"
+#include "battle/battle_screen.h"
 
 #include <algorithm>
 
@@ -13,55 +13,55 @@ const char* const shouts[4] = {"Тебе конец!", "За Тавринь!!!",
 }
 
 // The shout above the attacker's frame, drawn without a reseed.
-void Tbatform::shout(const Image& frame)
+void BattleScreen::shout(const Image& frame)
 {
-    aht.setInterval(3600);
-    ah.setLeft(frame.left());
-    ah.setTop(frame.top() - 12);
-    ah.setCaption(shouts[random.below(4)]);
+    shoutTimer.setInterval(3600);
+    shoutLabel.setLeft(frame.left());
+    shoutLabel.setTop(frame.top() - 12);
+    shoutLabel.setCaption(shouts[random.below(4)]);
 }
 
-void Tbatform::endturnClick()
+void BattleScreen::onEndTurnClick()
 {
-    playerturn = false;
-    for (Image* control : {&endturn, &gup, &gdown, &gleft, &gright, &en1})
+    playersTurn = false;
+    for (Image* control : {&endTurn, &arrowUp, &arrowDown, &arrowRight, &arrowLeft, &mudokop})
         control->setEnabled(false);
-    disl.setCaption(forms::intToStr(forms::roundHalfEven(Distance(1, 0))));
-    const std::int32_t d = forms::strToInt(disl.caption());
-    const std::int32_t shortfall = std::max(d - enrange[1], 0);
-    if (shortfall >= enap[1]) {
-        walksteps = enap[1];
+    distanceLabel.setCaption(forms::intToStr(forms::roundHalfEven(distanceInSteps(1, 0))));
+    const std::int32_t d = forms::strToInt(distanceLabel.caption());
+    const std::int32_t shortfall = std::max(d - enemyRange[1], 0);
+    if (shortfall >= enemyActionPoints[1]) {
+        walkSteps = enemyActionPoints[1];
         attacks = 0;
     } else {
-        attacks = (enap[1] - shortfall) / encost[1];
-        walksteps = shortfall;
+        attacks = (enemyActionPoints[1] - shortfall) / enemyShotCost[1];
+        walkSteps = shortfall;
     }
-    e1activate.setInterval(speed + 50);
-    anim = 1;
-    attackstep = 4;
+    mudokopTurnTimer.setInterval(speed + 50);
+    animationStep = 1;
+    attackStep = 4;
 }
 
-void Tbatform::e1activateTimer()
+void BattleScreen::onMudokopTurnTimer()
 {
-    if (walksteps > 0) {
-        switch (anim) {
+    if (walkSteps > 0) {
+        switch (animationStep) {
         case 1:
-            en1.loadFromFile(pic("an/go1l.bmp"));
-            en1frame.setLeft(en1frame.left() - 4);
-            anim = 2;
-            e1activate.setInterval(speed + 100);
+            mudokop.loadFromFile(pic("an/go1l.bmp"));
+            mudokopFrame.setLeft(mudokopFrame.left() - 4);
+            animationStep = 2;
+            mudokopTurnTimer.setInterval(speed + 100);
             break;
         case 2:
-            en1.loadFromFile(pic("an/go2l.bmp"));
-            en1frame.setLeft(en1frame.left() - 4);
-            anim = 3;
-            e1activate.setInterval(speed + 50);
+            mudokop.loadFromFile(pic("an/go2l.bmp"));
+            mudokopFrame.setLeft(mudokopFrame.left() - 4);
+            animationStep = 3;
+            mudokopTurnTimer.setInterval(speed + 50);
             break;
         case 3:
-            en1.loadFromFile(pic("an/go3l.bmp"));
-            en1frame.setLeft(en1frame.left() - 4);
-            anim = 4;
-            e1activate.setInterval(speed + 50);
+            mudokop.loadFromFile(pic("an/go3l.bmp"));
+            mudokopFrame.setLeft(mudokopFrame.left() - 4);
+            animationStep = 4;
+            mudokopTurnTimer.setInterval(speed + 50);
             break;
         default:
             // 4 completes the step. Any other value means a shot of the player
@@ -69,50 +69,50 @@ void Tbatform::e1activateTimer()
             // it would stall the walk for good (only another shot could reset
             // it), so the step counts as done too. Every walk tick thus either
             // moves or finishes a step, and the turn always comes back.
-            anim = 1;
-            walksteps = walksteps - 1;
-            attackstep = 4;
+            animationStep = 1;
+            walkSteps = walkSteps - 1;
+            attackStep = 4;
             break;
         }
-        en1.setLeft(en1frame.left());
+        mudokop.setLeft(mudokopFrame.left());
     }
-    if (walksteps > 0)
+    if (walkSteps > 0)
         return;
 
-    en1.loadFromFile(pic("staygunl.bmp"));
+    mudokop.loadFromFile(pic("staygunl.bmp"));
     if (attacks == 0) {
         handOverToDuel();
         return;
     }
-    switch (attackstep) {
+    switch (attackStep) {
     case 4:
-        en1.loadFromFile(enshotpic1);
-        shout(en1frame);
-        attackstep = 5;
+        mudokop.loadFromFile(mudokopShotPicture1);
+        shout(mudokopFrame);
+        attackStep = 5;
         break;
     case 5:
-        en1.loadFromFile(enshotpic2);
-        attackstep = 6;
+        mudokop.loadFromFile(mudokopShotPicture2);
+        attackStep = 6;
         break;
     case 6:
-        en1.loadFromFile(enshotpic2);
-        attackstep = 7;
+        mudokop.loadFromFile(mudokopShotPicture2);
+        attackStep = 7;
         break;
     case 7:
     case 8:
     case 9:
-        en1.loadFromFile(enshotpic1);
-        attackstep = attackstep + 1;
+        mudokop.loadFromFile(mudokopShotPicture1);
+        attackStep = attackStep + 1;
         break;
     case 10:
         // the attack hits once: the turn goes on to the duel whatever fails after the hit
         forms::settleAfter(
             [this] {
-                ApplyHit(0, enmax[1], enmin[1], 1, false);
-                en1.loadFromFile(pic("staygunl.bmp"));
+                applyHit(0, enemyDamageBound[1], enemyMinDamage[1], 1, false);
+                mudokop.loadFromFile(pic("staygunl.bmp"));
             },
             [this] {
-                cshoot.setInterval(0);
+                shotTimer.setInterval(0);
                 handOverToDuel();
             });
         break;
@@ -121,18 +121,18 @@ void Tbatform::e1activateTimer()
     }
 }
 
-void Tbatform::handOverToDuel()
+void BattleScreen::handOverToDuel()
 {
-    e1activate.setInterval(0);
+    mudokopTurnTimer.setInterval(0);
     attacks = 4;
-    e2activate.setInterval(speed + 25);
-    attackstep = 4;
+    clawBeastStrikeTimer.setInterval(speed + 25);
+    attackStep = 4;
 }
 
-void Tbatform::ahtTimer()
+void BattleScreen::onShoutTimer()
 {
-    ah.setCaption("");
-    aht.setInterval(0);
+    shoutLabel.setCaption("");
+    shoutTimer.setInterval(0);
 }
 
 } // namespace battle

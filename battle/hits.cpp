@@ -1,6 +1,6 @@
 // One hit on one actor: the damage roll, the report, the cry under the hit
 // figure, and for the player or Mudokop the fall and the end of the game.
-#include "battle/tbatform.h"
+#include "battle/battle_screen.h"
 
 #include "forms/convert.h"
 
@@ -10,37 +10,37 @@ namespace {
 const char* const cries[4] = {"Варфкхр-р-р-р!!", "А-а-а-р-р-гх-х!!", "Это больно...", "Я до тебя ещё доберусь!!!"};
 }
 
-void Tbatform::showCry()
+void BattleScreen::showCry()
 {
-    oht.setInterval(3600);
+    cryTimer.setInterval(3600);
     random.randomize();
-    oh.setCaption(cries[random.below(4)]);
+    cryLabel.setCaption(cries[random.below(4)]);
 }
 
-void Tbatform::fall(Image& figure)
+void BattleScreen::fall(Image& figure)
 {
     figure.setLeft(figure.left() - 24);
     figure.setTop(figure.top() + 24);
     // the countdown starts even when the fallen figure's picture cannot be read
-    forms::settleAfter([&] { figure.loadFromFile(pic("dead.bmp")); }, [this] { endgame.setInterval(3000); });
+    forms::settleAfter([&] { figure.loadFromFile(pic("dead.bmp")); }, [this] { gameOverTimer.setInterval(3000); });
 }
 
-void Tbatform::ApplyHit(std::int32_t target, std::int32_t maxdmg, std::int32_t mindmg, std::int32_t firedRounds,
+void BattleScreen::applyHit(std::int32_t target, std::int32_t maxdmg, std::int32_t mindmg, std::int32_t firedRounds,
                         bool asBurst)
 {
     using forms::intToStr;
     random.randomize();
     if (target == 0) {
         const std::int32_t damage = mindmg + random.below(maxdmg - mindmg);
-        hp = hp - damage;
-        if (hp > 0) {
-            info.setCaption("Вы ранены на" + intToStr(damage) + "жизней. Слегка заляпанные плазмой вы выдерживаете...");
-            oh.setLeft(chframe.left());
-            oh.setTop(char_.top() + char_.height());
-            hpl.setCaption(intToStr(hp));
+        hitPoints = hitPoints - damage;
+        if (hitPoints > 0) {
+            messageLabel.setCaption("Вы ранены на" + intToStr(damage) + "жизней. Слегка заляпанные плазмой вы выдерживаете...");
+            cryLabel.setLeft(playerFrame.left());
+            cryLabel.setTop(player.top() + player.height());
+            hitPointsLabel.setCaption(intToStr(hitPoints));
             showCry();
         } else {
-            fall(char_);
+            fall(player);
         }
     } else if (target == 1) {
         std::int32_t damage;
@@ -50,29 +50,29 @@ void Tbatform::ApplyHit(std::int32_t target, std::int32_t maxdmg, std::int32_t m
         } else {
             damage = mindmg + random.below(maxdmg - mindmg);
         }
-        enhp[1] = enhp[1] - damage;
-        oh.setLeft(en1frame.left());
-        oh.setTop(en1.top() + en1.height());
-        info.setCaption("Mudokop ранен на " + intToStr(damage) + " жизней.Mudokop похоже совсем плох...");
-        if (enhp[1] > 0)
+        enemyHitPoints[1] = enemyHitPoints[1] - damage;
+        cryLabel.setLeft(mudokopFrame.left());
+        cryLabel.setTop(mudokop.top() + mudokop.height());
+        messageLabel.setCaption("Mudokop ранен на " + intToStr(damage) + " жизней.Mudokop похоже совсем плох...");
+        if (enemyHitPoints[1] > 0)
             showCry();
         else
-            fall(en1);
+            fall(mudokop);
     } else if (target == 2 || target == 3) {
-        Image& frame = target == 2 ? en2frame : en3frame;
-        Image& figure = target == 2 ? en2 : en3;
-        enhp[target] = enhp[target] - random.below(maxdmg - mindmg) - mindmg;
-        oh.setLeft(frame.left());
-        oh.setTop(figure.top() + figure.height());
-        hpl.setCaption(intToStr(hp));
+        Image& frame = target == 2 ? clawBeastFrame : lizardFrame;
+        Image& figure = target == 2 ? clawBeast : lizard;
+        enemyHitPoints[target] = enemyHitPoints[target] - random.below(maxdmg - mindmg) - mindmg;
+        cryLabel.setLeft(frame.left());
+        cryLabel.setTop(figure.top() + figure.height());
+        hitPointsLabel.setCaption(intToStr(hitPoints));
         showCry();
     }
 }
 
-void Tbatform::ohtTimer()
+void BattleScreen::onCryTimer()
 {
-    oh.setCaption("");
-    oht.setInterval(0);
+    cryLabel.setCaption("");
+    cryTimer.setInterval(0);
 }
 
 } // namespace battle

@@ -1,6 +1,6 @@
 // The battle screen's elements with their places, looks and handlers, and
 // its menu and timers, all made in the order of creation.
-#include "battle/tbatform.h"
+#include "battle/battle_screen.h"
 
 // the stored pictures are compiled into this library; Qt wants them
 // registered from outside any namespace
@@ -36,161 +36,161 @@ forms::PicturePtr stored(const char* name) { return forms::Picture::load(std::st
 
 } // namespace
 
-Tbatform::Tbatform(std::string folder, forms::TimerService& timers, forms::ErrorReport& report, forms::Random& rng)
+BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, forms::ErrorReport& report, forms::Random& rng)
     : form(timers, report), random(rng), picFolder(std::move(folder)),
-      Image4(form.add<Image>("Image4", Rect{0, 0, 753, 441}, false, false)),
-      en3frame(form.add<Image>("en3frame", Rect{548, 336, 65, 65}, false, false)),
-      Image12(form.add<Image>("Image12", Rect{0, 440, 757, 95}, true, false)),
-      Image15(form.add<Image>("Image15", Rect{168, 448, 107, 45}, true, true)),
-      Image5(form.add<Image>("Image5", Rect{480, 448, 184, 45}, true, true)),
-      Label6(form.add<Label>("Label6", Rect{0, 444, 177, 89}, "", fixed(text(11, true, colors::lime), true))),
-      Image10(form.add<Image>("Image10", Rect{280, 440, 198, 74}, true, false)),
-      en2frame(form.add<Image>("en2frame", Rect{608, 336, 65, 65}, false, false)),
-      en3(form.add<Image>("en3", Rect{548, 336, 55, 44}, true, true)),
-      en1frame(form.add<Image>("en1frame", Rect{672, 168, 65, 65}, false, false)),
-      en1(form.add<Image>("en1", Rect{672, 168, 19, 60}, true, true)),
-      chframe(form.add<Image>("chframe", Rect{0, 168, 65, 65}, false, false)),
-      Image3(form.add<Image>("Image3", Rect{286, 447, 91, 62}, true, false)),
-      Image2(form.add<Image>("Image2", Rect{379, 447, 91, 62}, true, false)),
-      hpl(form.add<Label>("hpl", Rect{201, 450, 0, 0}, "150", text(16, true, colors::teal))),
-      Label3(form.add<Label>("Label3", Rect{233, 450, 0, 0}, "150", text(16, true, colors::lime))),
-      vtype(form.add<Label>("vtype", Rect{258, 516, 0, 0}, "Плазменная пушка:выстрел", text(16, true, colors::red))),
-      Label7(form.add<Label>("Label7", Rect{233, 469, 0, 0}, "/10", text(16, true, colors::lime))),
-      tpl(form.add<Label>("tpl", Rect{201, 469, 0, 0}, "10", text(16, true, colors::teal))),
-      disl(form.add<Label>("disl", Rect{593, 452, 20, 20}, "", fixed(text(16, true, colors::lime), false))),
-      tpcost(form.add<Label>("tpcost", Rect{353, 456, 0, 0}, "5", text(24, true, colors::red))),
-      cur(form.add<Image>("cur", Rect{640, 448, 97, 89}, true, false)),
-      en2(form.add<Image>("en2", Rect{608, 336, 78, 56}, true, true)),
-      oh(form.add<Label>("oh", Rect{0, 232, 0, 0}, "", text(11, false, colors::red))),
-      ah(form.add<Label>("ah", Rect{672, 152, 0, 0}, "", text(11, false, colors::red))),
-      char_(form.add<Image>("char", Rect{0, 168, 19, 60}, true, true)),
-      Image6(form.add<Image>("Image6", Rect{8, 448, 161, 83}, true, false)),
-      endturn(form.add<Image>("endturn", Rect{184, 504, 64, 28}, true, true)),
-      Image8(form.add<Image>("Image8", Rect{704, 496, 41, 21}, true, false)),
-      Image9(form.add<Image>("Image9", Rect{704, 472, 41, 21}, true, false)),
-      Image11(form.add<Image>("Image11", Rect{704, 448, 41, 21}, true, false)),
-      Image16(form.add<Image>("Image16", Rect{345, 384, 60, 56}, true, false)),
-      gright(form.add<Image>("gright", Rect{351, 406, 18, 12}, true, true)),
-      gup(form.add<Image>("gup", Rect{368, 389, 12, 18}, true, false)),
-      gleft(form.add<Image>("gleft", Rect{380, 406, 18, 12}, true, true)),
-      gdown(form.add<Image>("gdown", Rect{368, 417, 12, 18}, true, false)),
-      info(form.add<Label>("info", Rect{24, 464, 129, 57}, "", fixed(text(11, true, colors::lime), true))),
-      au(form.add<Label>("au", Rect{8, 16, 690, 0}, "", [] {
+      ground(form.add<Image>("ground", Rect{0, 0, 753, 441}, false, false)),
+      lizardFrame(form.add<Image>("lizardFrame", Rect{548, 336, 65, 65}, false, false)),
+      panelBackground(form.add<Image>("panelBackground", Rect{0, 440, 757, 95}, true, false)),
+      hitPointsFrame(form.add<Image>("hitPointsFrame", Rect{168, 448, 107, 45}, true, true)),
+      readoutFrame(form.add<Image>("readoutFrame", Rect{480, 448, 184, 45}, true, true)),
+      emptyLabel(form.add<Label>("emptyLabel", Rect{0, 444, 177, 89}, "", fixed(text(11, true, colors::lime), true))),
+      weaponFrame(form.add<Image>("weaponFrame", Rect{280, 440, 198, 74}, true, false)),
+      clawBeastFrame(form.add<Image>("clawBeastFrame", Rect{608, 336, 65, 65}, false, false)),
+      lizard(form.add<Image>("lizard", Rect{548, 336, 55, 44}, true, true)),
+      mudokopFrame(form.add<Image>("mudokopFrame", Rect{672, 168, 65, 65}, false, false)),
+      mudokop(form.add<Image>("mudokop", Rect{672, 168, 19, 60}, true, true)),
+      playerFrame(form.add<Image>("playerFrame", Rect{0, 168, 65, 65}, false, false)),
+      plasmaGunIcon(form.add<Image>("plasmaGunIcon", Rect{286, 447, 91, 62}, true, false)),
+      minigunIcon(form.add<Image>("minigunIcon", Rect{379, 447, 91, 62}, true, false)),
+      hitPointsLabel(form.add<Label>("hitPointsLabel", Rect{201, 450, 0, 0}, "150", text(16, true, colors::teal))),
+      fullHitPointsLabel(form.add<Label>("fullHitPointsLabel", Rect{233, 450, 0, 0}, "150", text(16, true, colors::lime))),
+      weaponModeLabel(form.add<Label>("weaponModeLabel", Rect{258, 516, 0, 0}, "Плазменная пушка:выстрел", text(16, true, colors::red))),
+      fullActionPointsLabel(form.add<Label>("fullActionPointsLabel", Rect{233, 469, 0, 0}, "/10", text(16, true, colors::lime))),
+      actionPointsLabel(form.add<Label>("actionPointsLabel", Rect{201, 469, 0, 0}, "10", text(16, true, colors::teal))),
+      distanceLabel(form.add<Label>("distanceLabel", Rect{593, 452, 20, 20}, "", fixed(text(16, true, colors::lime), false))),
+      shotCostLabel(form.add<Label>("shotCostLabel", Rect{353, 456, 0, 0}, "5", text(24, true, colors::red))),
+      savedPicture(form.add<Image>("savedPicture", Rect{640, 448, 97, 89}, true, false)),
+      clawBeast(form.add<Image>("clawBeast", Rect{608, 336, 78, 56}, true, true)),
+      cryLabel(form.add<Label>("cryLabel", Rect{0, 232, 0, 0}, "", text(11, false, colors::red))),
+      shoutLabel(form.add<Label>("shoutLabel", Rect{672, 152, 0, 0}, "", text(11, false, colors::red))),
+      player(form.add<Image>("player", Rect{0, 168, 19, 60}, true, true)),
+      messageScreen(form.add<Image>("messageScreen", Rect{8, 448, 161, 83}, true, false)),
+      endTurn(form.add<Image>("endTurn", Rect{184, 504, 64, 28}, true, true)),
+      plateA(form.add<Image>("plateA", Rect{704, 496, 41, 21}, true, false)),
+      plateB(form.add<Image>("plateB", Rect{704, 472, 41, 21}, true, false)),
+      plateC(form.add<Image>("plateC", Rect{704, 448, 41, 21}, true, false)),
+      directionCross(form.add<Image>("directionCross", Rect{345, 384, 60, 56}, true, false)),
+      arrowLeft(form.add<Image>("arrowLeft", Rect{351, 406, 18, 12}, true, true)),
+      arrowUp(form.add<Image>("arrowUp", Rect{368, 389, 12, 18}, true, false)),
+      arrowRight(form.add<Image>("arrowRight", Rect{380, 406, 18, 12}, true, true)),
+      arrowDown(form.add<Image>("arrowDown", Rect{368, 417, 12, 18}, true, false)),
+      messageLabel(form.add<Label>("messageLabel", Rect{24, 464, 129, 57}, "", fixed(text(11, true, colors::lime), true))),
+      creditsLabel(form.add<Label>("creditsLabel", Rect{8, 16, 690, 0}, "", [] {
           auto s = text(16, true, colors::lime);
           s.wordWrap = true;
           return s;
       }())),
-      cond(form.add<Label>("cond", Rect{593, 472, 0, 0}, "", text(11, true, colors::lime))),
-      speedp(form.add<forms::Panel>("speedp", Rect{286, 196, 185, 145})),
-      Label1(form.addTo<Label>(speedp, "Label1", Rect{52, 96, 0, 0}, "(От 0 до 200)",
+      conditionLabel(form.add<Label>("conditionLabel", Rect{593, 472, 0, 0}, "", text(11, true, colors::lime))),
+      speedPanel(form.add<forms::Panel>("speedPanel", Rect{286, 196, 185, 145})),
+      speedRangeLabel(form.addTo<Label>(speedPanel, "speedRangeLabel", Rect{52, 96, 0, 0}, "(От 0 до 200)",
                                [] {
                                    auto s = text(11, true, colors::red, false);
                                    s.background = colors::buttonFace;
                                    return s;
                                }())),
-      sslow(form.addTo<forms::RadioButton>(speedp, "sslow", Rect{32, 56, 113, 17}, "Медленно", 0)),
-      snorm(form.addTo<forms::RadioButton>(speedp, "snorm", Rect{32, 32, 113, 17}, "Нормально", 1)),
-      sfast(form.addTo<forms::RadioButton>(speedp, "sfast", Rect{32, 8, 113, 17}, "Быстро", 2)),
-      custom(form.addTo<forms::Edit>(speedp, "custom", Rect{32, 72, 121, 21}, "", 3)),
-      BitBtn1(form.addTo<forms::Button>(speedp, "BitBtn1", Rect{56, 112, 75, 25}, "Готово", 4)),
-      cgoup(form.addTimer("cgoup", [this] { cgoupTimer(); })),
-      cgoright(form.addTimer("cgoright", [this] { cgorightTimer(); })),
-      cgoleft(form.addTimer("cgoleft", [this] { cgoleftTimer(); })),
-      cgodown(form.addTimer("cgodown", [this] { cgodownTimer(); })),
-      cshoot(form.addTimer("cshoot", [this] { cshootTimer(); })),
-      oht(form.addTimer("oht", [this] { ohtTimer(); })),
-      aht(form.addTimer("aht", [this] { ahtTimer(); })),
-      e1activate(form.addTimer("e1activate", [this] { e1activateTimer(); })),
-      e3activate(form.addTimer("e3activate", [this] { e3activateTimer(); })),
-      e2activate(form.addTimer("e2activate", [this] { e2activateTimer(); })),
-      endgame(form.addTimer("endgame", [this] { endgameTimer(); })),
-      endau(form.addTimer("endau", [this] { endauTimer(); }))
+      slowButton(form.addTo<forms::RadioButton>(speedPanel, "slowButton", Rect{32, 56, 113, 17}, "Медленно", 0)),
+      normalButton(form.addTo<forms::RadioButton>(speedPanel, "normalButton", Rect{32, 32, 113, 17}, "Нормально", 1)),
+      fastButton(form.addTo<forms::RadioButton>(speedPanel, "fastButton", Rect{32, 8, 113, 17}, "Быстро", 2)),
+      customSpeedEdit(form.addTo<forms::Edit>(speedPanel, "customSpeedEdit", Rect{32, 72, 121, 21}, "", 3)),
+      doneButton(form.addTo<forms::Button>(speedPanel, "doneButton", Rect{56, 112, 75, 25}, "Готово", 4)),
+      walkUpTimer(form.addTimer("walkUpTimer", [this] { onWalkUpTimer(); })),
+      walkRightTimer(form.addTimer("walkRightTimer", [this] { onWalkRightTimer(); })),
+      walkLeftTimer(form.addTimer("walkLeftTimer", [this] { onWalkLeftTimer(); })),
+      walkDownTimer(form.addTimer("walkDownTimer", [this] { onWalkDownTimer(); })),
+      shotTimer(form.addTimer("shotTimer", [this] { onShotTimer(); })),
+      cryTimer(form.addTimer("cryTimer", [this] { onCryTimer(); })),
+      shoutTimer(form.addTimer("shoutTimer", [this] { onShoutTimer(); })),
+      mudokopTurnTimer(form.addTimer("mudokopTurnTimer", [this] { onMudokopTurnTimer(); })),
+      lizardStrikeTimer(form.addTimer("lizardStrikeTimer", [this] { onLizardStrikeTimer(); })),
+      clawBeastStrikeTimer(form.addTimer("clawBeastStrikeTimer", [this] { onClawBeastStrikeTimer(); })),
+      gameOverTimer(form.addTimer("gameOverTimer", [this] { onGameOverTimer(); })),
+      creditsTimer(form.addTimer("creditsTimer", [this] { onCreditsTimer(); }))
 {
     registerStoredPictures();
 
-    form.name = "batform";
+    form.name = "battleScreen";
     form.caption = "КРОМБАТ";
     form.clientWidth = windowWidth;
     form.clientHeight = windowHeight;
     form.color = colors::black;
     form.font.pixelSize = 10;
-    form.onCreate = [this] { FormCreate(); };
-    form.onKeyDown = [this](int key, unsigned shift) { FormKeyDown(key, shift); };
-    form.onKeyUp = [this](int key, unsigned shift) { FormKeyUp(key, shift); };
+    form.onCreate = [this] { onFormCreate(); };
+    form.onKeyDown = [this](int key, unsigned shift) { onFormKeyDown(key, shift); };
+    form.onKeyUp = [this](int key, unsigned shift) { onFormKeyUp(key, shift); };
     form.menu = {
-        {"N1", "Игра", {}, {{"N2", "Выход", [this] { N2Click(); }, {}, true}}},
-        {"N3", "Авторы", {}, {{"N4", "Авторы", [this] { N4Click(); }, {}}}},
-        {"N5", "Опции", {}, {{"N6", "Скорость", [this] { N6Click(); }, {}}}},
+        {"gameMenu", "Игра", {}, {{"exitItem", "Выход", [this] { onExitClick(); }, {}, true}}},
+        {"creditsMenu", "Авторы", {}, {{"creditsItem", "Авторы", [this] { onCreditsClick(); }, {}}}},
+        {"optionsMenu", "Опции", {}, {{"speedItem", "Скорость", [this] { onSpeedClick(); }, {}}}},
     };
 
-    Image4.setPicture(stored("ground.jpg"));
-    Image4.onMouseMove = [this] { Image4MouseMove(); };
-    Image12.setPicture(stored("panel.jpg"));
-    Image15.setPicture(stored("hp_frame.bmp"));
-    Image5.setPicture(stored("range_frame.bmp"));
-    Image10.setPicture(stored("weapon_frame.gif"));
+    ground.setPicture(stored("ground.jpg"));
+    ground.onMouseMove = [this] { onGroundMouseMove(); };
+    panelBackground.setPicture(stored("panel.jpg"));
+    hitPointsFrame.setPicture(stored("hp_frame.bmp"));
+    readoutFrame.setPicture(stored("range_frame.bmp"));
+    weaponFrame.setPicture(stored("weapon_frame.gif"));
 
     auto figure = [](Image& image, const char* hint) {
         image.cursor = Cursor::Cross;
         image.hint = hint;
         image.showHint = true;
     };
-    figure(en3, "Злой Ванамингос");
-    figure(en1, "Mudokop");
-    en1.onClick = [this] { en1Click(); };
-    en1.onMouseMove = [this] { en1MouseMove(); };
+    figure(lizard, "Злой Ванамингос");
+    figure(mudokop, "Mudokop");
+    mudokop.onClick = [this] { onMudokopClick(); };
+    mudokop.onMouseMove = [this] { onMudokopMouseMove(); };
 
-    Image3.setPicture(stored("plasma_gun.jpg"));
-    Image3.cursor = Cursor::HandPoint;
-    Image3.onClick = [this] { Image3Click(); };
-    Image2.setPicture(stored("minigun.jpg"));
-    Image2.cursor = Cursor::HandPoint;
-    Image2.onClick = [this] { Image2Click(); };
+    plasmaGunIcon.setPicture(stored("plasma_gun.jpg"));
+    plasmaGunIcon.cursor = Cursor::HandPoint;
+    plasmaGunIcon.onClick = [this] { onPlasmaGunClick(); };
+    minigunIcon.setPicture(stored("minigun.jpg"));
+    minigunIcon.cursor = Cursor::HandPoint;
+    minigunIcon.onClick = [this] { onMinigunClick(); };
 
-    cur.setVisible(false);
-    figure(en2, "Очень злой Смертокогт");
-    figure(char_, "ЭТО ТЫ!!!!НЕ СТРЕЛЯЙ!!!");
-    char_.onClick = [this] { charClick(); };
+    savedPicture.setVisible(false);
+    figure(clawBeast, "Очень злой Смертокогт");
+    figure(player, "ЭТО ТЫ!!!!НЕ СТРЕЛЯЙ!!!");
+    player.onClick = [this] { onPlayerClick(); };
 
-    Image6.setPicture(stored("message_screen.jpg"));
-    endturn.setPicture(stored("end_turn.gif"));
-    endturn.onClick = [this] { endturnClick(); };
-    endturn.onMouseDown = [this] { endturnMouseDown(); };
-    endturn.onMouseUp = [this] { endturnMouseUp(); };
-    Image8.setPicture(stored("plate_a.bmp"));
-    Image9.setPicture(stored("plate_b.bmp"));
-    Image11.setPicture(stored("plate_c.bmp"));
-    Image16.setPicture(stored("cross.jpg"));
+    messageScreen.setPicture(stored("message_screen.jpg"));
+    endTurn.setPicture(stored("end_turn.gif"));
+    endTurn.onClick = [this] { onEndTurnClick(); };
+    endTurn.onMouseDown = [this] { onEndTurnMouseDown(); };
+    endTurn.onMouseUp = [this] { onEndTurnMouseUp(); };
+    plateA.setPicture(stored("plate_a.bmp"));
+    plateB.setPicture(stored("plate_b.bmp"));
+    plateC.setPicture(stored("plate_c.bmp"));
+    directionCross.setPicture(stored("cross.jpg"));
 
     auto arrow = [](Image& image, const char* picture, std::function<void()> onClick) {
         image.setPicture(stored(picture));
         image.cursor = Cursor::HandPoint;
         image.onClick = std::move(onClick);
     };
-    arrow(gright, "arrow_left.bmp", [this] { grightClick(); });
-    arrow(gup, "arrow_up.bmp", [this] { gupClick(); });
-    arrow(gleft, "arrow_right.bmp", [this] { gleftClick(); });
-    arrow(gdown, "arrow_down.bmp", [this] { gdownClick(); });
+    arrow(arrowLeft, "arrow_left.bmp", [this] { onArrowLeftClick(); });
+    arrow(arrowUp, "arrow_up.bmp", [this] { onArrowUpClick(); });
+    arrow(arrowRight, "arrow_right.bmp", [this] { onArrowRightClick(); });
+    arrow(arrowDown, "arrow_down.bmp", [this] { onArrowDownClick(); });
 
-    au.setVisible(false);
-    au.setCaption("КРОМБАТ. Пошаговая битва с Мудокопом. Программирование, рисунки и тесты: "
+    creditsLabel.setVisible(false);
+    creditsLabel.setCaption("КРОМБАТ. Пошаговая битва с Мудокопом. Программирование, рисунки и тесты: "
                   "команда разработчиков КРОМБАТа.");
-    speedp.setVisible(false);
+    speedPanel.setVisible(false);
     forms::Font controls = text(11, true, colors::windowText).font;
-    for (forms::Control* control : std::initializer_list<forms::Control*>{&sslow, &snorm, &sfast, &BitBtn1})
+    for (forms::Control* control : std::initializer_list<forms::Control*>{&slowButton, &normalButton, &fastButton, &doneButton})
         control->font = controls;
-    custom.font = form.font; // the edit box takes the window's font
-    snorm.setChecked(true);
-    BitBtn1.onClick = [this] { BitBtn1Click(); };
+    customSpeedEdit.font = form.font; // the edit box takes the window's font
+    normalButton.setChecked(true);
+    doneButton.onClick = [this] { onDoneClick(); };
 }
 
-const Image* Tbatform::frameOf(std::int32_t actor) const
+const Image* BattleScreen::frameOf(std::int32_t actor) const
 {
     switch (actor) {
-    case 0: return &chframe;
-    case 1: return &en1frame;
-    case 2: return &en2frame;
-    case 3: return &en3frame;
+    case 0: return &playerFrame;
+    case 1: return &mudokopFrame;
+    case 2: return &clawBeastFrame;
+    case 3: return &lizardFrame;
     default: return nullptr;
     }
 }

@@ -1,44 +1,44 @@
 // The menu commands "Авторы" (the credits for five seconds) and "Скорость"
 // (the speed panel and its "Готово").
-#include "battle/tbatform.h"
+#include "battle/battle_screen.h"
 
 #include "forms/convert.h"
 
 namespace battle {
 
-void Tbatform::N4Click()
+void BattleScreen::onCreditsClick()
 {
-    endau.setInterval(5000);
-    au.setVisible(true);
+    creditsTimer.setInterval(5000);
+    creditsLabel.setVisible(true);
 }
 
-void Tbatform::endauTimer()
+void BattleScreen::onCreditsTimer()
 {
-    au.setVisible(false);
-    endau.setInterval(0);
+    creditsLabel.setVisible(false);
+    creditsTimer.setInterval(0);
 }
 
-void Tbatform::N6Click()
+void BattleScreen::onSpeedClick()
 {
-    speedp.setVisible(true);
-    custom.setText("");
+    speedPanel.setVisible(true);
+    customSpeedEdit.setText("");
 }
 
-void Tbatform::BitBtn1Click()
+void BattleScreen::onDoneClick()
 {
-    if (sfast.checked())
+    if (fastButton.checked())
         speed = 10;
-    if (snorm.checked())
+    if (normalButton.checked())
         speed = 100;
-    if (sslow.checked())
+    if (slowButton.checked())
         speed = 200;
-    if (!custom.text().empty()) {
+    if (!customSpeedEdit.text().empty()) {
         // a typed value overrides the radio choice, but only from 1 to 199
-        const std::int32_t typed = forms::strToInt(custom.text());
+        const std::int32_t typed = forms::strToInt(customSpeedEdit.text());
         if (typed > 0 && typed < 200)
             speed = typed;
     }
-    speedp.setVisible(false);
+    speedPanel.setVisible(false);
 }
 
 } // namespace battle

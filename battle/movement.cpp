@@ -1,128 +1,128 @@
 // The player's walk: a step of 12 pixels for one action point, asked for by
 // the direction cross or an arrow key and played out in three timer ticks.
-#include "battle/tbatform.h"
+#include "battle/battle_screen.h"
 
 #include "forms/convert.h"
 
 namespace battle {
 
-bool Tbatform::mayStep(Way way) const
+bool BattleScreen::mayStep(Way way) const
 {
     switch (way) {
-    case Way::Up: return chframe.top() > 0;
-    case Way::Down: return chframe.top() < 376;
-    case Way::Right: return chframe.left() < 672;
-    case Way::Left: return chframe.left() > 0;
+    case Way::Up: return playerFrame.top() > 0;
+    case Way::Down: return playerFrame.top() < 376;
+    case Way::Right: return playerFrame.left() < 672;
+    case Way::Left: return playerFrame.left() > 0;
     }
     return false;
 }
 
-void Tbatform::startStep(Timer& walkTimer)
+void BattleScreen::startStep(Timer& walkTimer)
 {
-    ap = ap - 1;
-    tpl.setCaption(forms::intToStr(ap));
+    actionPoints = actionPoints - 1;
+    actionPointsLabel.setCaption(forms::intToStr(actionPoints));
     walkTimer.setInterval(speed + 50);
-    anim = 1;
+    animationStep = 1;
 }
 
-void Tbatform::gupClick()
+void BattleScreen::onArrowUpClick()
 {
-    if (mayStep(Way::Up) && ap > 0)
-        startStep(cgoup);
+    if (mayStep(Way::Up) && actionPoints > 0)
+        startStep(walkUpTimer);
 }
 
-void Tbatform::gdownClick()
+void BattleScreen::onArrowDownClick()
 {
-    if (mayStep(Way::Down) && ap > 0)
-        startStep(cgodown);
+    if (mayStep(Way::Down) && actionPoints > 0)
+        startStep(walkDownTimer);
 }
 
-// gleft is the arrow pointing right (and gright left): the names are swapped on purpose.
-void Tbatform::gleftClick()
+// arrowRight is the arrow pointing right (and arrowLeft left): the names are swapped on purpose.
+void BattleScreen::onArrowRightClick()
 {
-    if (mayStep(Way::Right) && ap > 0)
-        startStep(cgoright);
+    if (mayStep(Way::Right) && actionPoints > 0)
+        startStep(walkRightTimer);
 }
 
-void Tbatform::grightClick()
+void BattleScreen::onArrowLeftClick()
 {
-    if (mayStep(Way::Left) && ap > 0)
-        startStep(cgoleft);
+    if (mayStep(Way::Left) && actionPoints > 0)
+        startStep(walkLeftTimer);
 }
 
-void Tbatform::FormKeyDown(int key, unsigned /*shift*/)
+void BattleScreen::onFormKeyDown(int key, unsigned /*shift*/)
 {
     Way way;
     Timer* walkTimer;
     switch (key) {
-    case VK_LEFT: way = Way::Left; walkTimer = &cgoleft; break;
-    case VK_UP: way = Way::Up; walkTimer = &cgoup; break;
-    case VK_RIGHT: way = Way::Right; walkTimer = &cgoright; break;
-    case VK_DOWN: way = Way::Down; walkTimer = &cgodown; break;
+    case VK_LEFT: way = Way::Left; walkTimer = &walkLeftTimer; break;
+    case VK_UP: way = Way::Up; walkTimer = &walkUpTimer; break;
+    case VK_RIGHT: way = Way::Right; walkTimer = &walkRightTimer; break;
+    case VK_DOWN: way = Way::Down; walkTimer = &walkDownTimer; break;
     default: return;
     }
     // one step per press: auto-repeat is refused until some key is released
-    if (!mayStep(way) || ap <= 0 || !playerturn || keyheld)
+    if (!mayStep(way) || actionPoints <= 0 || !playersTurn || keyHeld)
         return;
-    keyheld = true;
+    keyHeld = true;
     startStep(*walkTimer);
 }
 
-void Tbatform::FormKeyUp(int /*key*/, unsigned /*shift*/) { keyheld = false; }
+void BattleScreen::onFormKeyUp(int /*key*/, unsigned /*shift*/) { keyHeld = false; }
 
-// A step up or down keeps the figure's picture in cur and shows it again at the end.
-void Tbatform::walkTickVertical(Timer& walkTimer, int dy, const char* picture1, const char* picture2)
+// A step up or down keeps the figure's picture in savedPicture and shows it again at the end.
+void BattleScreen::walkTickVertical(Timer& walkTimer, int dy, const char* picture1, const char* picture2)
 {
-    switch (anim) {
+    switch (animationStep) {
     case 1:
-        cur.assign(char_);
-        char_.loadFromFile(pic(picture1));
-        chframe.setTop(chframe.top() + dy);
-        anim = 2;
+        savedPicture.assign(player);
+        player.loadFromFile(pic(picture1));
+        playerFrame.setTop(playerFrame.top() + dy);
+        animationStep = 2;
         break;
     case 2:
-        char_.loadFromFile(pic(picture2));
-        chframe.setTop(chframe.top() + dy);
-        anim = 3;
+        player.loadFromFile(pic(picture2));
+        playerFrame.setTop(playerFrame.top() + dy);
+        animationStep = 3;
         break;
     case 3:
-        char_.assign(cur);
+        player.assign(savedPicture);
         walkTimer.setInterval(0);
         break;
     default: // another animation owns the counter: wait
         break;
     }
-    char_.setTop(chframe.top());
+    player.setTop(playerFrame.top());
 }
 
 // A step sideways ends with the stand picture of the new facing.
-void Tbatform::walkTickHorizontal(Timer& walkTimer, int dx, const char* picture1, const char* picture2)
+void BattleScreen::walkTickHorizontal(Timer& walkTimer, int dx, const char* picture1, const char* picture2)
 {
-    switch (anim) {
+    switch (animationStep) {
     case 1:
-        char_.loadFromFile(pic(picture1));
-        chframe.setLeft(chframe.left() + dx);
-        anim = 2;
+        player.loadFromFile(pic(picture1));
+        playerFrame.setLeft(playerFrame.left() + dx);
+        animationStep = 2;
         break;
     case 2:
-        char_.loadFromFile(pic(picture2));
-        chframe.setLeft(chframe.left() + dx);
-        anim = 3;
+        player.loadFromFile(pic(picture2));
+        playerFrame.setLeft(playerFrame.left() + dx);
+        animationStep = 3;
         break;
     case 3:
-        char_.loadFromFile(dx > 0 ? standright : standleft);
+        player.loadFromFile(dx > 0 ? standRight : standLeft);
         walkTimer.setInterval(0);
         facing = dx > 0 ? 1 : 2;
         break;
     default:
         break;
     }
-    char_.setLeft(chframe.left());
+    player.setLeft(playerFrame.left());
 }
 
-void Tbatform::cgoupTimer() { walkTickVertical(cgoup, -6, "an/go1v.bmp", "an/go2v.bmp"); }
-void Tbatform::cgodownTimer() { walkTickVertical(cgodown, 6, "an/go1n.bmp", "an/go2n.bmp"); }
-void Tbatform::cgorightTimer() { walkTickHorizontal(cgoright, 6, "an/go1p.bmp", "an/go2p.bmp"); }
-void Tbatform::cgoleftTimer() { walkTickHorizontal(cgoleft, -6, "an/go1l.bmp", "an/go2l.bmp"); }
+void BattleScreen::onWalkUpTimer() { walkTickVertical(walkUpTimer, -6, "an/go1v.bmp", "an/go2v.bmp"); }
+void BattleScreen::onWalkDownTimer() { walkTickVertical(walkDownTimer, 6, "an/go1n.bmp", "an/go2n.bmp"); }
+void BattleScreen::onWalkRightTimer() { walkTickHorizontal(walkRightTimer, 6, "an/go1p.bmp", "an/go2p.bmp"); }
+void BattleScreen::onWalkLeftTimer() { walkTickHorizontal(walkLeftTimer, -6, "an/go1l.bmp", "an/go2l.bmp"); }
 
 } // namespace battle

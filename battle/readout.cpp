@@ -1,6 +1,6 @@
 // Distance between two actors' frames in steps of 12 pixels, and the readout
 // of Mudokop's distance and condition under the pointer.
-#include "battle/tbatform.h"
+#include "battle/battle_screen.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 
 namespace battle {
 
-double Tbatform::Distance(std::int32_t a, std::int32_t b) const
+double BattleScreen::distanceInSteps(std::int32_t a, std::int32_t b) const
 {
     const Image* from = frameOf(a);
     const Image* to = frameOf(b);
@@ -21,32 +21,32 @@ double Tbatform::Distance(std::int32_t a, std::int32_t b) const
     return static_cast<double>(std::sqrt(static_cast<long double>(s)) / 12.0L);
 }
 
-void Tbatform::conditionLadder(const std::string& belowZero)
+void BattleScreen::conditionLadder(const std::string& belowZero)
 {
-    const std::int32_t h = enhp[1];
-    const std::int32_t m = enmaxhp[1];
+    const std::int32_t h = enemyHitPoints[1];
+    const std::int32_t m = enemyMaxHitPoints[1];
     if (h == m)
-        cond.setCaption("Цел");
+        conditionLabel.setCaption("Цел");
     if (h < m)
-        cond.setCaption("Ранен");
+        conditionLabel.setCaption("Ранен");
     if (h < m / 2)
-        cond.setCaption("Тяжело ранен");
+        conditionLabel.setCaption("Тяжело ранен");
     if (h < m / 4)
-        cond.setCaption("Почти мёртв");
+        conditionLabel.setCaption("Почти мёртв");
     if (h < 0)
-        cond.setCaption(belowZero);
+        conditionLabel.setCaption(belowZero);
 }
 
-void Tbatform::en1MouseMove()
+void BattleScreen::onMudokopMouseMove()
 {
-    disl.setCaption(forms::intToStr(forms::roundHalfEven(Distance(0, 1))));
+    distanceLabel.setCaption(forms::intToStr(forms::roundHalfEven(distanceInSteps(0, 1))));
     conditionLadder("МёртвРанен");
 }
 
-void Tbatform::Image4MouseMove()
+void BattleScreen::onGroundMouseMove()
 {
-    disl.setCaption("");
-    cond.setCaption("");
+    distanceLabel.setCaption("");
+    conditionLabel.setCaption("");
 }
 
 } // namespace battle

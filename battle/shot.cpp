@@ -1,6 +1,6 @@
 // The player's shot at Mudokop: a click on him (cost and range checked) or
 // on the player's own figure (cost only), the frames, then the hit.
-#include "battle/tbatform.h"
+#include "battle/battle_screen.h"
 
 #include "forms/convert.h"
 
@@ -9,71 +9,71 @@ namespace battle {
 using forms::strToInt;
 
 // The cost is read back from its label each time, as the label is where it lives.
-void Tbatform::payShot()
+void BattleScreen::payShot()
 {
-    ap = ap - strToInt(tpcost.caption());
-    tpl.setCaption(forms::intToStr(ap));
+    actionPoints = actionPoints - strToInt(shotCostLabel.caption());
+    actionPointsLabel.setCaption(forms::intToStr(actionPoints));
 }
 
-void Tbatform::en1Click()
+void BattleScreen::onMudokopClick()
 {
-    if (strToInt(tpcost.caption()) > ap)
+    if (strToInt(shotCostLabel.caption()) > actionPoints)
         return;
-    if (strToInt(disl.caption()) > wrange)
+    if (strToInt(distanceLabel.caption()) > weaponRange)
         return;
-    anim = 1;
-    cshoot.setInterval(speed + 25);
+    animationStep = 1;
+    shotTimer.setInterval(speed + 25);
     payShot();
 }
 
-void Tbatform::charClick()
+void BattleScreen::onPlayerClick()
 {
-    if (strToInt(tpcost.caption()) > ap)
+    if (strToInt(shotCostLabel.caption()) > actionPoints)
         return;
-    anim = 1;
-    cshoot.setInterval(125);
+    animationStep = 1;
+    shotTimer.setInterval(125);
     payShot();
 }
 
-void Tbatform::cshootTimer()
+void BattleScreen::onShotTimer()
 {
     // the plasma gun's later frames come slower; the first tick restarts the countdown
     if (weapon == 1)
-        cshoot.setInterval(speed + 75);
-    switch (anim) {
+        shotTimer.setInterval(speed + 75);
+    switch (animationStep) {
     case 1:
-        char_.loadFromFile(shotpic1);
-        anim = 2;
+        player.loadFromFile(shotPicture1);
+        animationStep = 2;
         break;
     case 2:
-        char_.loadFromFile(shotpic2);
-        anim = 3;
+        player.loadFromFile(shotPicture2);
+        animationStep = 3;
         break;
     case 3:
-        char_.loadFromFile(shotpic1);
-        anim = 5;
+        player.loadFromFile(shotPicture1);
+        animationStep = 5;
         break;
     case 4: // left by Mudokop's walk, which shares the counter
-        char_.loadFromFile(shotpic2);
-        anim = 5;
+        player.loadFromFile(shotPicture2);
+        animationStep = 5;
         break;
     case 5:
-        char_.loadFromFile(shotpic1);
-        anim = weapon == 1 ? 7 : 6;
+        player.loadFromFile(shotPicture1);
+        animationStep = weapon == 1 ? 7 : 6;
         break;
     case 6:
-        char_.loadFromFile(shotpic2);
-        anim = 7;
+        player.loadFromFile(shotPicture2);
+        animationStep = 7;
         break;
     case 7:
         // the shot is paid once and hits once: the timer stops whatever fails after the hit
         forms::settleAfter(
             [this] {
-                ApplyHit(1, wmax, wmin, rounds, burst);
+                applyHit(1, damageBound, minDamage, rounds, burst);
                 conditionLadder("Мёртв");
-                char_.loadFromFile(standright);
+                player.loadFromFile(standRight);
             },
-            [this] { cshoot.setInterval(0); });
+            [this] { shotTimer.setInterval(0); });
         break;
     default:
         break;

@@ -1,9 +1,9 @@
 // Leaving the game: "Выход" and the end-of-game countdown close the window.
-#include "battle/tbatform.h"
+#include "battle/battle_screen.h"
 
 namespace battle {
 
-void Tbatform::N2Click() { form.close(); }
-void Tbatform::endgameTimer() { form.close(); }
+void BattleScreen::onExitClick() { form.close(); }
+void BattleScreen::onGameOverTimer() { form.close(); }
 
 } // namespace battle

@@ -1,5 +1,5 @@
 // Weapon choice: the plasma gun (plain or aimed shot) or the minigun.
-#include "battle/tbatform.h"
+#include "battle/battle_screen.h"
 
 namespace battle {
 
@@ -9,61 +9,61 @@ struct Weapon {
     const char* caption;
     const char* cost;
     int costLeft; // the cost stands on the weapon's picture
-    std::string Tbatform::*standRight;
-    std::string Tbatform::*standLeft;
+    std::string BattleScreen::*standRight;
+    std::string BattleScreen::*standLeft;
     const char* shot1;
     const char* shot2;
     std::int32_t range, least, bound, rounds;
     bool burst;
 };
 
-static const Weapon plasmaGun{1, "Плазменная пушка:выстрел", "5", 353, &Tbatform::plasmaright, &Tbatform::plasmaleft,
+static const Weapon plasmaGun{1, "Плазменная пушка:выстрел", "5", 353, &BattleScreen::plasmaStandRight, &BattleScreen::plasmaStandLeft,
                        "an/gs1p.bmp", "an/gs2p.bmp", 35, 35, 70, 1, false};
-static const Weapon minigun{2, "Минипушка Авенжер:очередь", "6", 385, &Tbatform::miniright, &Tbatform::minileft,
+static const Weapon minigun{2, "Минипушка Авенжер:очередь", "6", 385, &BattleScreen::minigunStandRight, &BattleScreen::minigunStandLeft,
                      "an/ms1p.bmp", "an/ms2p.bmp", 25, 7, 11, 40, true};
 
-void Tbatform::takeWeapon(const Weapon& w)
+void BattleScreen::takeWeapon(const Weapon& w)
 {
     weapon = w.number;
-    firemode = 1;
-    vtype.setCaption(w.caption);
-    tpcost.setCaption(w.cost);
-    tpcost.setLeft(w.costLeft);
+    fireMode = 1;
+    weaponModeLabel.setCaption(w.caption);
+    shotCostLabel.setCaption(w.cost);
+    shotCostLabel.setLeft(w.costLeft);
     // a failed load leaves the rest as it was: caption and cost are already the new weapon's
     if (facing == 1)
-        char_.loadFromFile(this->*w.standRight);
+        player.loadFromFile(this->*w.standRight);
     else if (facing == 2)
-        char_.loadFromFile(this->*w.standLeft);
-    standright = this->*w.standRight;
-    standleft = this->*w.standLeft;
-    shotpic1 = pic(w.shot1);
-    shotpic2 = pic(w.shot2);
-    wrange = w.range;
-    wmin = w.least;
-    wmax = w.bound;
+        player.loadFromFile(this->*w.standLeft);
+    standRight = this->*w.standRight;
+    standLeft = this->*w.standLeft;
+    shotPicture1 = pic(w.shot1);
+    shotPicture2 = pic(w.shot2);
+    weaponRange = w.range;
+    minDamage = w.least;
+    damageBound = w.bound;
     rounds = w.rounds;
     burst = w.burst;
 }
 
-void Tbatform::Image3Click()
+void BattleScreen::onPlasmaGunClick()
 {
     if (weapon != 1) {
         takeWeapon(plasmaGun);
         return;
     }
     // the plasma gun in hand: switch between plain and aimed shot
-    if (firemode == 1) {
-        firemode = 2;
-        vtype.setCaption("Плазменная пушка:Приц. выстрел");
-        tpcost.setCaption("6");
-    } else if (firemode == 2) {
-        firemode = 1;
-        vtype.setCaption("Плазменная пушка:выстрел");
-        tpcost.setCaption("5");
+    if (fireMode == 1) {
+        fireMode = 2;
+        weaponModeLabel.setCaption("Плазменная пушка:Приц. выстрел");
+        shotCostLabel.setCaption("6");
+    } else if (fireMode == 2) {
+        fireMode = 1;
+        weaponModeLabel.setCaption("Плазменная пушка:выстрел");
+        shotCostLabel.setCaption("5");
     }
 }
 
-void Tbatform::Image2Click()
+void BattleScreen::onMinigunClick()
 {
     if (weapon == 1)
         takeWeapon(minigun);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "battle/tbatform.h"
+#include "battle/battle_screen.h"
 #include "forms/virtual_clock.h"
 
 namespace bench {
@@ -17,12 +17,12 @@ struct QuietBattle {
     forms::VirtualClock clock;
     SilentReport report;
     forms::Random random{[] { return 43210u; }};
-    battle::Tbatform tb{KROMBAT_PICS_DIR, clock, report, random};
+    battle::BattleScreen screen{KROMBAT_PICS_DIR, clock, report, random};
 
     QuietBattle()
     {
-        tb.form.create();
-        tb.form.takeChanges();
+        screen.form.create();
+        screen.form.takeChanges();
     }
 };
 

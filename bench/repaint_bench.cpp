@@ -25,7 +25,7 @@ void renderWhole(benchmark::State& state, forms::Form& form)
 void BM_FullRepaint(benchmark::State& state)
 {
     bench::QuietBattle b;
-    renderWhole(state, b.tb.form);
+    renderWhole(state, b.screen.form);
 }
 
 // The same client area with nothing on it but the ground.
@@ -50,12 +50,12 @@ void BM_WalkStepPixels(benchmark::State& state)
     int ticks = 0;
     for (auto _ : state) {
         bench::QuietBattle b;
-        b.tb.form.run([&] { b.tb.gleftClick(); });
-        b.tb.form.takeChanges();
-        while (b.tb.cgoright.running()) {
+        b.screen.form.run([&] { b.screen.onArrowRightClick(); });
+        b.screen.form.takeChanges();
+        while (b.screen.walkRightTimer.running()) {
             b.clock.advance(b.clock.nextDue() - b.clock.now());
             QRegion region;
-            for (const forms::Rect& r : b.tb.form.takeChanges()) {
+            for (const forms::Rect& r : b.screen.form.takeChanges()) {
                 rectangles += static_cast<long long>(r.width) * r.height;
                 region += desktop::toQRect(r);
             }

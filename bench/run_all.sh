@@ -64,5 +64,5 @@ Commands (bin = $bin):
   bench/gbench.sh bin           krombat-bench, 9 random-interleaved repetitions, median CPU time
   bench/startup.sh bin 15       first-frame bin/krombat | bin/bare-window, in turns, medians
   bench/idle_memory.sh bin 10   /proc/<pid>/stat utime+stime, task/*/status voluntary_ctxt_switches, VmHWM
-  bin/timer-lateness 50         the real BattleWindow on QtTimerService: charClick, gleftClick/grightClick
+  bin/timer-lateness 50         the real BattleWindow on QtTimerService: onPlayerClick, onArrowRightClick/onArrowLeftClick
 COMMANDS

@@ -27,14 +27,14 @@ void decode(benchmark::State& state, const std::string& name)
 void BM_WalkTick(benchmark::State& state)
 {
     bench::QuietBattle b;
-    battle::Tbatform& tb = b.tb;
-    tb.cgoright.setInterval(tb.speed + 50);
-    const int left = tb.chframe.left();
+    battle::BattleScreen& screen = b.screen;
+    screen.walkRightTimer.setInterval(screen.speed + 50);
+    const int left = screen.playerFrame.left();
     for (auto _ : state) {
-        tb.anim = 1;
-        tb.chframe.setLeft(left);
-        tb.cgoright.tick();
-        benchmark::DoNotOptimize(tb.form.takeChanges());
+        screen.animationStep = 1;
+        screen.playerFrame.setLeft(left);
+        screen.walkRightTimer.tick();
+        benchmark::DoNotOptimize(screen.form.takeChanges());
     }
 }
 void BM_WalkTickBaseline(benchmark::State& state) { decode(state, "an/go1p.bmp"); }
@@ -43,12 +43,12 @@ void BM_WalkTickBaseline(benchmark::State& state) { decode(state, "an/go1p.bmp")
 void BM_ShotTick(benchmark::State& state)
 {
     bench::QuietBattle b;
-    battle::Tbatform& tb = b.tb;
-    tb.cshoot.setInterval(125);
+    battle::BattleScreen& screen = b.screen;
+    screen.shotTimer.setInterval(125);
     for (auto _ : state) {
-        tb.anim = 1;
-        tb.cshoot.tick();
-        benchmark::DoNotOptimize(tb.form.takeChanges());
+        screen.animationStep = 1;
+        screen.shotTimer.tick();
+        benchmark::DoNotOptimize(screen.form.takeChanges());
     }
 }
 void BM_ShotTickBaseline(benchmark::State& state) { decode(state, "an/gs1p.bmp"); }
@@ -57,12 +57,12 @@ void BM_ShotTickBaseline(benchmark::State& state) { decode(state, "an/gs1p.bmp")
 void BM_DuelTick(benchmark::State& state)
 {
     bench::QuietBattle b;
-    battle::Tbatform& tb = b.tb;
-    tb.e2activate.setInterval(tb.speed + 25);
+    battle::BattleScreen& screen = b.screen;
+    screen.clawBeastStrikeTimer.setInterval(screen.speed + 25);
     for (auto _ : state) {
-        tb.attackstep = 5;
-        tb.e2activate.tick();
-        benchmark::DoNotOptimize(tb.form.takeChanges());
+        screen.attackStep = 5;
+        screen.clawBeastStrikeTimer.tick();
+        benchmark::DoNotOptimize(screen.form.takeChanges());
     }
 }
 void BM_DuelTickBaseline(benchmark::State& state) { decode(state, "an/dch2.bmp"); }

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/tbatform.h"
+#include "battle/battle_screen.h"
 #include "desktop/battle_window.h"
 #include "desktop/form_view.h"
 #include "desktop/qt_timer_service.h"
@@ -91,8 +91,8 @@ int main(int argc, char** argv)
     desktop::QtTimerService timers;
     CountingReport report;
     forms::Random random(forms::systemMillisecondClock());
-    battle::Tbatform tb(KROMBAT_PICS_DIR, timers, report, random);
-    desktop::BattleWindow window(tb.form, timers);
+    battle::BattleScreen screen(KROMBAT_PICS_DIR, timers, report, random);
+    desktop::BattleWindow window(screen.form, timers);
 
     QElapsedTimer clock;
     clock.start();
@@ -105,11 +105,11 @@ int main(int argc, char** argv)
     double started = 0;
     timers.setDeliver([&](const std::function<void()>& tick) {
         const double at = now() - started;
-        const forms::Picture* before = tb.char_.picture().get();
+        const forms::Picture* before = screen.player.picture().get();
         window.view().deliver(tick);
-        if (tb.char_.picture().get() != before)
+        if (screen.player.picture().get() != before)
             seen.push_back(at);
-        if (!tb.cshoot.running() && !tb.cgoright.running() && !tb.cgoleft.running())
+        if (!screen.shotTimer.running() && !screen.walkRightTimer.running() && !screen.walkLeftTimer.running())
             play.quit();
     });
 
@@ -122,13 +122,13 @@ int main(int argc, char** argv)
                        std::vector<double>& lateness) {
         seen.clear();
         started = now();
-        window.view().deliver([&] { tb.form.run(click); });
-        if (tb.cshoot.running() || tb.cgoright.running() || tb.cgoleft.running())
+        window.view().deliver([&] { screen.form.run(click); });
+        if (screen.shotTimer.running() || screen.walkRightTimer.running() || screen.walkLeftTimer.running())
             play.exec();
         for (size_t i = 0; i < std::min(seen.size(), schedule.size()); ++i)
             lateness.push_back(seen[i] - schedule[i]);
         // the cry under Mudokop goes at once, so its timer never ticks in a later run
-        window.view().deliver([&] { tb.form.run([&] { tb.ohtTimer(); }); });
+        window.view().deliver([&] { screen.form.run([&] { screen.onCryTimer(); }); });
         pause(40);
     };
 
@@ -137,14 +137,14 @@ int main(int argc, char** argv)
     for (int run = 0; run < runs; ++run) {
         bareRun(125, 175, shotDue, bareShot);
         bareRun(150, 150, walkDue, bareWalk);
-        tb.ap = 10;
-        tb.enhp[1] = 1000000; // Mudokop outlives every shot
-        playOut([&] { tb.charClick(); }, shotDue, shot);
+        screen.actionPoints = 10;
+        screen.enemyHitPoints[1] = 1000000; // Mudokop outlives every shot
+        playOut([&] { screen.onPlayerClick(); }, shotDue, shot);
         // right and back, so the figure stays where it is over the runs
         if (run % 2 == 0)
-            playOut([&] { tb.gleftClick(); }, walkDue, walk);
+            playOut([&] { screen.onArrowRightClick(); }, walkDue, walk);
         else
-            playOut([&] { tb.grightClick(); }, walkDue, walk);
+            playOut([&] { screen.onArrowLeftClick(); }, walkDue, walk);
     }
 
     print("shot", shot, shotDue.size() * runs);

@@ -28,15 +28,15 @@ TEST(DamagedFolder, MudokopFallsOnceAndTheGameEndsWithoutTheFallenPicture)
     PictureFolderCopy folder;
     folder.remove("dead.bmp");
     Battle b(folder.path());
-    auto& t = b.tb;
-    t.enhp[1] = 1;
-    const int left = t.en1.left(), top = t.en1.top();
-    b.click(t.char_);
-    runUntil(b, [&] { return t.enhp[1] < 1; });
+    auto& t = b.screen;
+    t.enemyHitPoints[1] = 1;
+    const int left = t.mudokop.left(), top = t.mudokop.top();
+    b.click(t.player);
+    runUntil(b, [&] { return t.enemyHitPoints[1] < 1; });
     b.advance(2000);
-    EXPECT_EQ(t.en1.left(), left - 24) << "the fallen figure slid on";
-    EXPECT_EQ(t.en1.top(), top + 24);
-    EXPECT_FALSE(t.cshoot.running());
+    EXPECT_EQ(t.mudokop.left(), left - 24) << "the fallen figure slid on";
+    EXPECT_EQ(t.mudokop.top(), top + 24);
+    EXPECT_FALSE(t.shotTimer.running());
     EXPECT_EQ(b.report.messages, std::vector<std::string>{cannotOpen(folder, "dead.bmp")});
     b.advance(1000);
     EXPECT_TRUE(t.form.closed()) << "3000 ms after the fall";
@@ -47,19 +47,19 @@ TEST(DamagedFolder, MudokopsAttackHitsOnceAndHandsOverWhenThePlayerFallsWithoutT
     PictureFolderCopy folder;
     folder.remove("dead.bmp");
     Battle b(folder.path());
-    auto& t = b.tb;
-    t.hp = 1;
-    b.placeMudokop(t.chframe.left() + 12 * 30, t.chframe.top());
-    const int left = t.char_.left();
-    b.click(t.endturn);
-    runUntil(b, [&] { return t.hp < 1; });
-    const std::int32_t afterHit = t.hp;
-    EXPECT_TRUE(t.e2activate.running()) << "the duel takes over";
-    EXPECT_FALSE(t.e1activate.running());
-    EXPECT_EQ(t.endgame.interval(), 3000);
+    auto& t = b.screen;
+    t.hitPoints = 1;
+    b.placeMudokop(t.playerFrame.left() + 12 * 30, t.playerFrame.top());
+    const int left = t.player.left();
+    b.click(t.endTurn);
+    runUntil(b, [&] { return t.hitPoints < 1; });
+    const std::int32_t afterHit = t.hitPoints;
+    EXPECT_TRUE(t.clawBeastStrikeTimer.running()) << "the duel takes over";
+    EXPECT_FALSE(t.mudokopTurnTimer.running());
+    EXPECT_EQ(t.gameOverTimer.interval(), 3000);
     b.advance(2000);
-    EXPECT_EQ(t.hp, afterHit);
-    EXPECT_EQ(t.char_.left(), left - 24);
+    EXPECT_EQ(t.hitPoints, afterHit);
+    EXPECT_EQ(t.player.left(), left - 24);
     EXPECT_EQ(b.report.messages, std::vector<std::string>{cannotOpen(folder, "dead.bmp")});
 }
 
@@ -68,28 +68,28 @@ TEST(DamagedFolder, AStrikeOfTheDuelCountsOnceWhenItsRestingPictureCannotBeRead)
 {
     const struct {
         const char* picture;
-        bool en2;
+        bool clawBeast;
         int strikesLeft; // the striker's, before the strike's hit
-        int attackstepAfter;
+        int attackStepAfter;
     } cases[] = {{"an/dch1.bmp", true, 4, 4}, {"an/alh6.bmp", false, 1, 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
         PictureFolderCopy folder;
         Battle b(folder.path());
-        auto& t = b.tb;
-        forms::Timer& striker = c.en2 ? t.e2activate : t.e3activate;
-        b.placeMudokop(t.chframe.left() + 12 * 40, t.chframe.top()); // no attack: straight to the duel
-        b.click(t.endturn);
-        runUntil(b, [&] { return striker.running() && t.attacks == c.strikesLeft && t.attackstep == 10; });
+        auto& t = b.screen;
+        forms::Timer& striker = c.clawBeast ? t.clawBeastStrikeTimer : t.lizardStrikeTimer;
+        b.placeMudokop(t.playerFrame.left() + 12 * 40, t.playerFrame.top()); // no attack: straight to the duel
+        b.click(t.endTurn);
+        runUntil(b, [&] { return striker.running() && t.attacks == c.strikesLeft && t.attackStep == 10; });
         folder.remove(c.picture);
         b.advance(striker.interval());
         EXPECT_EQ(t.attacks, c.strikesLeft - 1) << "counted once";
-        EXPECT_EQ(t.attackstep, c.attackstepAfter);
+        EXPECT_EQ(t.attackStep, c.attackStepAfter);
         EXPECT_EQ(b.report.messages, std::vector<std::string>{cannotOpen(folder, c.picture)});
         folder.restore(c.picture);
-        runUntil(b, [&] { return t.playerturn; });
-        EXPECT_FALSE(t.e2activate.running() || t.e3activate.running());
-        EXPECT_EQ(t.ap, 10);
+        runUntil(b, [&] { return t.playersTurn; });
+        EXPECT_FALSE(t.clawBeastStrikeTimer.running() || t.lizardStrikeTimer.running());
+        EXPECT_EQ(t.actionPoints, 10);
         EXPECT_EQ(b.report.messages.size(), 1u);
     }
 }

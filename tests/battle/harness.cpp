@@ -10,10 +10,10 @@ namespace test {
 
 namespace fs = std::filesystem;
 
-Battle::Battle(const std::string& picFolder, bool create) : tb(picFolder, clock, report, random)
+Battle::Battle(const std::string& picFolder, bool create) : screen(picFolder, clock, report, random)
 {
     if (create)
-        tb.form.create();
+        screen.form.create();
 }
 
 void Battle::place(forms::Image& frame, forms::Image& figure, int left, int top)
@@ -30,7 +30,7 @@ std::pair<int, int> Battle::pointOn(const forms::Element& element) const
     for (int radius = 0; radius < std::max(r.width, r.height); ++radius)
         for (int y = cy - radius; y <= cy + radius; ++y)
             for (int x = cx - radius; x <= cx + radius; ++x)
-                if (r.contains(x, y) && tb.form.elementAt(x, y) == &element)
+                if (r.contains(x, y) && screen.form.elementAt(x, y) == &element)
                     return {x, y};
     ADD_FAILURE() << element.name() << " takes the pointer nowhere";
     return {cx, cy};
@@ -38,9 +38,9 @@ std::pair<int, int> Battle::pointOn(const forms::Element& element) const
 
 void Battle::clickAt(int x, int y, forms::MouseButton button)
 {
-    tb.form.mouseMove(x, y);
-    tb.form.mouseDown(x, y, button);
-    tb.form.mouseUp(x, y, button);
+    screen.form.mouseMove(x, y);
+    screen.form.mouseDown(x, y, button);
+    screen.form.mouseUp(x, y, button);
 }
 
 void Battle::click(const forms::Element& element)
@@ -52,26 +52,26 @@ void Battle::click(const forms::Element& element)
 void Battle::clickInPlace(const forms::Element& element)
 {
     const auto [x, y] = pointOn(element);
-    tb.form.mouseDown(x, y, forms::MouseButton::Left);
-    tb.form.mouseUp(x, y, forms::MouseButton::Left);
+    screen.form.mouseDown(x, y, forms::MouseButton::Left);
+    screen.form.mouseUp(x, y, forms::MouseButton::Left);
 }
 
 void Battle::doubleClick(const forms::Element& element)
 {
     const auto [x, y] = pointOn(element);
     clickAt(x, y);
-    tb.form.mouseDown(x, y, forms::MouseButton::Left, true);
-    tb.form.mouseUp(x, y, forms::MouseButton::Left);
+    screen.form.mouseDown(x, y, forms::MouseButton::Left, true);
+    screen.form.mouseUp(x, y, forms::MouseButton::Left);
 }
 
 void Battle::hover(const forms::Element& element)
 {
     const auto [x, y] = pointOn(element);
-    tb.form.mouseMove(x, y);
+    screen.form.mouseMove(x, y);
 }
 
-void Battle::key(int code, unsigned shift) { tb.form.keyDown(code, shift); }
-void Battle::release(int code) { tb.form.keyUp(code); }
+void Battle::key(int code, unsigned shift) { screen.form.keyDown(code, shift); }
+void Battle::release(int code) { screen.form.keyUp(code); }
 
 std::int64_t Battle::runUntilIdle(std::int64_t limit)
 {
@@ -86,13 +86,13 @@ std::string Battle::shows(const forms::Image& image) const
     if (!image.picture())
         return "";
     const std::string& source = image.picture()->source();
-    return source.rfind(tb.picFolder, 0) == 0 ? source.substr(tb.picFolder.size()) : source;
+    return source.rfind(screen.picFolder, 0) == 0 ? source.substr(screen.picFolder.size()) : source;
 }
 
 std::vector<std::string> Battle::runningTimers() const
 {
     std::vector<std::string> names;
-    for (const auto& timer : tb.form.timers())
+    for (const auto& timer : screen.form.timers())
         if (timer->running())
             names.push_back(timer->name());
     return names;

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/tbatform.h"
+#include "battle/battle_screen.h"
 #include "forms/virtual_clock.h"
 #include "support/recording_report.h"
 
@@ -25,11 +25,11 @@ public:
     RecordingReport report;
     std::uint32_t millisecond = 43210; // the time of day the generator reseeds from
     forms::Random random{[this] { return millisecond; }};
-    battle::Tbatform tb;
+    battle::BattleScreen screen;
 
     // Stands the player or Mudokop at a place: the frame and the figure together.
-    void placePlayer(int left, int top) { place(tb.chframe, tb.char_, left, top); }
-    void placeMudokop(int left, int top) { place(tb.en1frame, tb.en1, left, top); }
+    void placePlayer(int left, int top) { place(screen.playerFrame, screen.player, left, top); }
+    void placeMudokop(int left, int top) { place(screen.mudokopFrame, screen.mudokop, left, top); }
     static void place(forms::Image& frame, forms::Image& figure, int left, int top);
 
     // A point inside the element where it, and nothing above it, takes the pointer.

@@ -18,7 +18,7 @@ struct Range {
 
 // Over many milliseconds of the reseed clock every damage stays in its range
 // and both ends are reached.
-TEST(ApplyHit, DamageRanges)
+TEST(applyHit, DamageRanges)
 {
     const Range ranges[] = {
         {"plasma on Mudokop", 1, 70, 35, 1, false, 35, 69},
@@ -29,15 +29,15 @@ TEST(ApplyHit, DamageRanges)
     };
     for (const auto& r : ranges) {
         Battle b;
-        auto& t = b.tb;
+        auto& t = b.screen;
         int least = 1 << 30, most = -1;
         for (std::uint32_t ms = 0; ms < 20000; ++ms) {
             b.millisecond = ms * 4099;
-            t.hp = 100000;
-            t.enhp[1] = 100000;
-            t.enhp[3] = 0;
-            t.ApplyHit(r.target, r.maxdmg, r.mindmg, r.rounds, r.burst);
-            const std::int32_t damage = r.target == 0 ? 100000 - t.hp : r.target == 1 ? 100000 - t.enhp[1] : -t.enhp[3];
+            t.hitPoints = 100000;
+            t.enemyHitPoints[1] = 100000;
+            t.enemyHitPoints[3] = 0;
+            t.applyHit(r.target, r.maxdmg, r.mindmg, r.rounds, r.burst);
+            const std::int32_t damage = r.target == 0 ? 100000 - t.hitPoints : r.target == 1 ? 100000 - t.enemyHitPoints[1] : -t.enemyHitPoints[3];
             least = std::min(least, damage);
             most = std::max(most, damage);
         }
@@ -46,10 +46,10 @@ TEST(ApplyHit, DamageRanges)
     }
 }
 
-TEST(ApplyHit, ABurstWithNoRoundHittingDoesNoDamageButReportsAndCries)
+TEST(applyHit, ABurstWithNoRoundHittingDoesNoDamageButReportsAndCries)
 {
     Battle b;
-    auto& t = b.tb;
+    auto& t = b.screen;
     // the first draw below 40 after a reseed to this millisecond is 0
     for (b.millisecond = 0;; ++b.millisecond) {
         forms::Random probe([&] { return b.millisecond; });
@@ -57,25 +57,25 @@ TEST(ApplyHit, ABurstWithNoRoundHittingDoesNoDamageButReportsAndCries)
         if (probe.below(40) == 0)
             break;
     }
-    t.ApplyHit(1, 11, 7, 40, true);
-    EXPECT_EQ(t.enhp[1], 175);
-    EXPECT_EQ(t.info.caption(), "Mudokop ранен на 0 жизней.Mudokop похоже совсем плох...");
-    EXPECT_TRUE(cries.count(t.oh.caption()));
+    t.applyHit(1, 11, 7, 40, true);
+    EXPECT_EQ(t.enemyHitPoints[1], 175);
+    EXPECT_EQ(t.messageLabel.caption(), "Mudokop ранен на 0 жизней.Mudokop похоже совсем плох...");
+    EXPECT_TRUE(cries.count(t.cryLabel.caption()));
 }
 
-TEST(ApplyHit, ReportsCarryTheirExactSpacing)
+TEST(applyHit, ReportsCarryTheirExactSpacing)
 {
     Battle b;
-    auto& t = b.tb;
-    t.ApplyHit(0, 36, 35, 1, false);
-    EXPECT_EQ(t.info.caption(), "Вы ранены на35жизней. Слегка заляпанные плазмой вы выдерживаете...");
-    EXPECT_EQ(t.hpl.caption(), "115");
-    t.ApplyHit(1, 51, 50, 1, false);
-    EXPECT_EQ(t.info.caption(), "Mudokop ранен на 50 жизней.Mudokop похоже совсем плох...");
-    EXPECT_EQ(t.enhp[1], 125);
+    auto& t = b.screen;
+    t.applyHit(0, 36, 35, 1, false);
+    EXPECT_EQ(t.messageLabel.caption(), "Вы ранены на35жизней. Слегка заляпанные плазмой вы выдерживаете...");
+    EXPECT_EQ(t.hitPointsLabel.caption(), "115");
+    t.applyHit(1, 51, 50, 1, false);
+    EXPECT_EQ(t.messageLabel.caption(), "Mudokop ранен на 50 жизней.Mudokop похоже совсем плох...");
+    EXPECT_EQ(t.enemyHitPoints[1], 125);
 }
 
-TEST(ApplyHit, TheCryStandsUnderTheHitFigure)
+TEST(applyHit, TheCryStandsUnderTheHitFigure)
 {
     struct Case {
         int target;
@@ -83,45 +83,45 @@ TEST(ApplyHit, TheCryStandsUnderTheHitFigure)
         const forms::Image& figure;
     };
     Battle b;
-    auto& t = b.tb;
+    auto& t = b.screen;
     b.placePlayer(96, 168);
-    const Case cases[] = {{0, t.chframe, t.char_}, {1, t.en1frame, t.en1}, {2, t.en2frame, t.en2}, {3, t.en3frame, t.en3}};
+    const Case cases[] = {{0, t.playerFrame, t.player}, {1, t.mudokopFrame, t.mudokop}, {2, t.clawBeastFrame, t.clawBeast}, {3, t.lizardFrame, t.lizard}};
     for (const auto& c : cases) {
-        t.ApplyHit(c.target, 36, 35, 1, false);
-        EXPECT_EQ(t.oh.left(), c.frame.left()) << c.target;
-        EXPECT_EQ(t.oh.top(), c.figure.top() + c.figure.height()) << c.target;
-        EXPECT_TRUE(cries.count(t.oh.caption())) << c.target;
+        t.applyHit(c.target, 36, 35, 1, false);
+        EXPECT_EQ(t.cryLabel.left(), c.frame.left()) << c.target;
+        EXPECT_EQ(t.cryLabel.top(), c.figure.top() + c.figure.height()) << c.target;
+        EXPECT_TRUE(cries.count(t.cryLabel.caption())) << c.target;
     }
 }
 
-TEST(ApplyHit, TheCryClearsFromTheFirstOfTwoQuickHits)
+TEST(applyHit, TheCryClearsFromTheFirstOfTwoQuickHits)
 {
     Battle b;
-    auto& t = b.tb;
-    t.ApplyHit(1, 36, 35, 1, false);
+    auto& t = b.screen;
+    t.applyHit(1, 36, 35, 1, false);
     b.advance(1000);
-    t.ApplyHit(3, 0, 0, 1, false);
-    EXPECT_EQ(t.oh.left(), t.en3frame.left());
+    t.applyHit(3, 0, 0, 1, false);
+    EXPECT_EQ(t.cryLabel.left(), t.lizardFrame.left());
     b.advance(2599);
-    EXPECT_NE(t.oh.caption(), "");
+    EXPECT_NE(t.cryLabel.caption(), "");
     b.advance(1);
-    EXPECT_EQ(t.oh.caption(), "") << "emptied 3600 ms after the first hit";
-    EXPECT_FALSE(t.oht.running());
+    EXPECT_EQ(t.cryLabel.caption(), "") << "emptied 3600 ms after the first hit";
+    EXPECT_FALSE(t.cryTimer.running());
 }
 
-TEST(ApplyHit, TheCryIsTheFirstDrawAfterTheSameSeedAsTheDamage)
+TEST(applyHit, TheCryIsTheFirstDrawAfterTheSameSeedAsTheDamage)
 {
     Battle b;
-    auto& t = b.tb;
+    auto& t = b.screen;
     const char* list[] = {"Варфкхр-р-р-р!!", "А-а-а-р-р-гх-х!!", "Это больно...", "Я до тебя ещё доберусь!!!"};
     for (std::uint32_t ms : {1u, 77u, 5000u, 86399999u}) {
         b.millisecond = ms;
         forms::Random probe([ms] { return ms; });
         probe.randomize();
         const int cry = probe.below(4);
-        t.enhp[1] = 175;
-        t.ApplyHit(1, 70, 35, 1, false);
-        EXPECT_EQ(t.oh.caption(), list[cry]) << ms;
+        t.enemyHitPoints[1] = 175;
+        t.applyHit(1, 70, 35, 1, false);
+        EXPECT_EQ(t.cryLabel.caption(), list[cry]) << ms;
     }
 }
 
@@ -132,7 +132,7 @@ struct Fall {
     bool falls;
 };
 
-TEST(ApplyHit, FallsAtZeroOrBelow)
+TEST(applyHit, FallsAtZeroOrBelow)
 {
     const Fall cases[] = {
         {"player left with 0", 0, 35, true},
@@ -142,30 +142,30 @@ TEST(ApplyHit, FallsAtZeroOrBelow)
     };
     for (const auto& c : cases) {
         Battle b;
-        auto& t = b.tb;
-        forms::Image& figure = c.target == 0 ? t.char_ : t.en1;
-        const forms::Image& frame = c.target == 0 ? t.chframe : t.en1frame;
-        (c.target == 0 ? t.hp : t.enhp[1]) = c.hpBefore;
-        t.ApplyHit(c.target, 36, 35, 1, false); // exactly 35 damage
-        EXPECT_EQ(c.target == 0 ? t.hp : t.enhp[1], c.hpBefore - 35) << c.name;
+        auto& t = b.screen;
+        forms::Image& figure = c.target == 0 ? t.player : t.mudokop;
+        const forms::Image& frame = c.target == 0 ? t.playerFrame : t.mudokopFrame;
+        (c.target == 0 ? t.hitPoints : t.enemyHitPoints[1]) = c.hpBefore;
+        t.applyHit(c.target, 36, 35, 1, false); // exactly 35 damage
+        EXPECT_EQ(c.target == 0 ? t.hitPoints : t.enemyHitPoints[1], c.hpBefore - 35) << c.name;
         if (!c.falls) {
             EXPECT_EQ(figure.left(), frame.left()) << c.name;
-            EXPECT_FALSE(t.endgame.running()) << c.name;
+            EXPECT_FALSE(t.gameOverTimer.running()) << c.name;
             continue;
         }
         EXPECT_EQ(figure.left(), frame.left() - 24) << c.name;
         EXPECT_EQ(figure.top(), frame.top() + 24) << c.name;
         EXPECT_EQ(frame.left(), c.target == 0 ? 0 : 672) << c.name << ": the frame stays";
         EXPECT_EQ(b.shows(figure), "dead.bmp") << c.name;
-        EXPECT_EQ(t.endgame.interval(), 3000) << c.name;
+        EXPECT_EQ(t.gameOverTimer.interval(), 3000) << c.name;
         if (c.target == 0) {
-            EXPECT_EQ(t.info.caption(), "") << "the player's fatal hit writes no report";
-            EXPECT_EQ(t.hpl.caption(), "150") << "hpl keeps the last value shown";
-            EXPECT_EQ(t.oh.caption(), "");
+            EXPECT_EQ(t.messageLabel.caption(), "") << "the player's fatal hit writes no report";
+            EXPECT_EQ(t.hitPointsLabel.caption(), "150") << "hitPointsLabel keeps the last value shown";
+            EXPECT_EQ(t.cryLabel.caption(), "");
         } else {
-            EXPECT_EQ(t.info.caption(), "Mudokop ранен на 35 жизней.Mudokop похоже совсем плох...");
-            EXPECT_EQ(t.oh.left(), 672) << "the cry label moved to him";
-            EXPECT_EQ(t.oh.caption(), "") << "no cry at a fall";
+            EXPECT_EQ(t.messageLabel.caption(), "Mudokop ранен на 35 жизней.Mudokop похоже совсем плох...");
+            EXPECT_EQ(t.cryLabel.left(), 672) << "the cry label moved to him";
+            EXPECT_EQ(t.cryLabel.caption(), "") << "no cry at a fall";
         }
         b.advance(2999);
         EXPECT_FALSE(t.form.closed());
@@ -174,61 +174,61 @@ TEST(ApplyHit, FallsAtZeroOrBelow)
     }
 }
 
-TEST(ApplyHit, AFurtherHitAfterAFallLowersMoreAndKeepsTheCountdown)
+TEST(applyHit, AFurtherHitAfterAFallLowersMoreAndKeepsTheCountdown)
 {
     Battle b;
-    auto& t = b.tb;
-    t.enhp[1] = 10;
-    t.ApplyHit(1, 36, 35, 1, false);
+    auto& t = b.screen;
+    t.enemyHitPoints[1] = 10;
+    t.applyHit(1, 36, 35, 1, false);
     b.advance(2000);
-    t.ApplyHit(1, 36, 35, 1, false);
-    EXPECT_EQ(t.enhp[1], -60);
-    EXPECT_EQ(t.en1.left(), 672 - 48);
-    EXPECT_EQ(t.en1.top(), 168 + 48);
+    t.applyHit(1, 36, 35, 1, false);
+    EXPECT_EQ(t.enemyHitPoints[1], -60);
+    EXPECT_EQ(t.mudokop.left(), 672 - 48);
+    EXPECT_EQ(t.mudokop.top(), 168 + 48);
     b.advance(1000);
     EXPECT_TRUE(t.form.closed()) << "the second fall did not put off the closing";
 }
 
-TEST(ApplyHit, TheDuelCreaturesNeverFallAndRewriteTheHitPoints)
+TEST(applyHit, TheDuelCreaturesNeverFallAndRewriteTheHitPoints)
 {
     Battle b;
-    auto& t = b.tb;
-    t.hp = 77;
-    t.enhp[2] = -500;
-    t.ApplyHit(2, 100, 50, 1, false);
-    EXPECT_LT(t.enhp[2], -500);
-    EXPECT_EQ(t.en2.left(), 608);
-    EXPECT_EQ(b.shows(t.en2), "an/dch1.bmp");
-    EXPECT_FALSE(t.endgame.running());
-    EXPECT_EQ(t.hpl.caption(), "77");
-    EXPECT_EQ(t.info.caption(), "");
+    auto& t = b.screen;
+    t.hitPoints = 77;
+    t.enemyHitPoints[2] = -500;
+    t.applyHit(2, 100, 50, 1, false);
+    EXPECT_LT(t.enemyHitPoints[2], -500);
+    EXPECT_EQ(t.clawBeast.left(), 608);
+    EXPECT_EQ(b.shows(t.clawBeast), "an/dch1.bmp");
+    EXPECT_FALSE(t.gameOverTimer.running());
+    EXPECT_EQ(t.hitPointsLabel.caption(), "77");
+    EXPECT_EQ(t.messageLabel.caption(), "");
 }
 
-TEST(ApplyHit, ATargetOutsideTheActorsChangesNothing)
+TEST(applyHit, ATargetOutsideTheActorsChangesNothing)
 {
     for (int target : {-1, 4, 1000}) {
         Battle b;
-        auto& t = b.tb;
-        t.ApplyHit(target, 70, 35, 1, false);
-        EXPECT_EQ(t.hp, 150);
-        EXPECT_EQ(t.enhp[1], 175);
-        EXPECT_EQ(t.oh.caption(), "");
-        EXPECT_EQ(t.info.caption(), "");
+        auto& t = b.screen;
+        t.applyHit(target, 70, 35, 1, false);
+        EXPECT_EQ(t.hitPoints, 150);
+        EXPECT_EQ(t.enemyHitPoints[1], 175);
+        EXPECT_EQ(t.cryLabel.caption(), "");
+        EXPECT_EQ(t.messageLabel.caption(), "");
         EXPECT_TRUE(b.runningTimers().empty());
     }
 }
 
-TEST(ApplyHit, AMissingFallenPictureLeavesTheFigureMovedAndTheCountdownStarts)
+TEST(applyHit, AMissingFallenPictureLeavesTheFigureMovedAndTheCountdownStarts)
 {
     test::PictureFolderCopy folder;
     folder.remove("dead.bmp");
     Battle b(folder.path());
-    auto& t = b.tb;
-    t.enhp[1] = 1;
-    t.form.run([&] { t.ApplyHit(1, 36, 35, 1, false); });
+    auto& t = b.screen;
+    t.enemyHitPoints[1] = 1;
+    t.form.run([&] { t.applyHit(1, 36, 35, 1, false); });
     EXPECT_EQ(b.report.messages, std::vector<std::string>{"Cannot open file " + folder.path() + "dead.bmp."});
-    EXPECT_EQ(t.en1.left(), 648);
-    EXPECT_EQ(t.endgame.interval(), 3000) << "a fall always ends the game";
+    EXPECT_EQ(t.mudokop.left(), 648);
+    EXPECT_EQ(t.gameOverTimer.interval(), 3000) << "a fall always ends the game";
 }
 
 } // namespace

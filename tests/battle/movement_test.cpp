@@ -12,7 +12,7 @@ void walk(Battle& b, int key)
 {
     b.key(key);
     b.release(key);
-    b.advance(3 * (b.tb.speed + 50));
+    b.advance(3 * (b.screen.speed + 50));
 }
 
 TEST(Walking, BoundsOfTheBattlefield)
@@ -31,16 +31,16 @@ TEST(Walking, BoundsOfTheBattlefield)
     };
     for (const auto& c : cases) {
         Battle b;
-        auto& t = b.tb;
+        auto& t = b.screen;
         for (int i = 0; i < c.acceptedSteps; ++i) {
-            t.ap = 10;
+            t.actionPoints = 10;
             walk(b, c.key);
         }
-        EXPECT_EQ(t.chframe.left(), c.left) << c.name;
-        EXPECT_EQ(t.chframe.top(), c.top) << c.name;
-        t.ap = 10;
+        EXPECT_EQ(t.playerFrame.left(), c.left) << c.name;
+        EXPECT_EQ(t.playerFrame.top(), c.top) << c.name;
+        t.actionPoints = 10;
         b.key(c.key);
-        EXPECT_EQ(t.ap, 10) << c.name << ": the step past the bound was taken";
+        EXPECT_EQ(t.actionPoints, 10) << c.name << ": the step past the bound was taken";
         EXPECT_TRUE(b.runningTimers().empty()) << c.name;
     }
 }
@@ -48,44 +48,44 @@ TEST(Walking, BoundsOfTheBattlefield)
 TEST(Walking, EachStepPaysOnePointAndNoneIsTakenWithoutPoints)
 {
     Battle b;
-    auto& t = b.tb;
+    auto& t = b.screen;
     for (int paid = 1; paid <= 10; ++paid) {
-        b.click(t.gleft);
-        EXPECT_EQ(t.ap, 10 - paid);
-        EXPECT_EQ(t.tpl.caption(), std::to_string(10 - paid));
+        b.click(t.arrowRight);
+        EXPECT_EQ(t.actionPoints, 10 - paid);
+        EXPECT_EQ(t.actionPointsLabel.caption(), std::to_string(10 - paid));
         b.advance(450);
     }
-    EXPECT_EQ(t.chframe.left(), 120);
-    b.click(t.gleft);
+    EXPECT_EQ(t.playerFrame.left(), 120);
+    b.click(t.arrowRight);
     b.key(VK_DOWN);
-    EXPECT_EQ(t.ap, 0);
-    EXPECT_EQ(t.tpl.caption(), "0");
+    EXPECT_EQ(t.actionPoints, 0);
+    EXPECT_EQ(t.actionPointsLabel.caption(), "0");
     EXPECT_TRUE(b.runningTimers().empty());
     b.advance(1000);
-    EXPECT_EQ(t.chframe.left(), 120);
-    EXPECT_EQ(t.chframe.top(), 168);
+    EXPECT_EQ(t.playerFrame.left(), 120);
+    EXPECT_EQ(t.playerFrame.top(), 168);
 }
 
 TEST(Walking, AStepTicksEverySpeedPlus50AndStandsOnTheThirdTick)
 {
     Battle b;
-    auto& t = b.tb;
-    b.click(t.gleft);
-    EXPECT_EQ(t.cgoright.interval(), 150);
+    auto& t = b.screen;
+    b.click(t.arrowRight);
+    EXPECT_EQ(t.walkRightTimer.interval(), 150);
     b.advance(149);
-    EXPECT_EQ(b.shows(t.char_), "staygun.bmp");
+    EXPECT_EQ(b.shows(t.player), "staygun.bmp");
     b.advance(1);
-    EXPECT_EQ(b.shows(t.char_), "an/go1p.bmp");
-    EXPECT_EQ(t.chframe.left(), 6);
-    EXPECT_EQ(t.char_.left(), 6);
+    EXPECT_EQ(b.shows(t.player), "an/go1p.bmp");
+    EXPECT_EQ(t.playerFrame.left(), 6);
+    EXPECT_EQ(t.player.left(), 6);
     b.advance(150);
-    EXPECT_EQ(b.shows(t.char_), "an/go2p.bmp");
-    EXPECT_EQ(t.char_.left(), 12) << "at its new place after the second tick";
+    EXPECT_EQ(b.shows(t.player), "an/go2p.bmp");
+    EXPECT_EQ(t.player.left(), 12) << "at its new place after the second tick";
     b.advance(149);
-    EXPECT_EQ(b.shows(t.char_), "an/go2p.bmp");
+    EXPECT_EQ(b.shows(t.player), "an/go2p.bmp");
     b.advance(1);
-    EXPECT_EQ(b.shows(t.char_), "staygun.bmp") << "stands again at 450 ms";
-    EXPECT_FALSE(t.cgoright.running());
+    EXPECT_EQ(b.shows(t.player), "staygun.bmp") << "stands again at 450 ms";
+    EXPECT_FALSE(t.walkRightTimer.running());
     EXPECT_EQ(t.facing, 1);
 }
 
@@ -108,144 +108,144 @@ TEST(Walking, PicturesAndFacingAtTheEndOfEachDirection)
     };
     for (const auto& c : cases) {
         Battle b;
-        auto& t = b.tb;
+        auto& t = b.screen;
         b.placePlayer(120, 168);
-        b.click(t.Image2); // the minigun in hand: the stand pictures are its own
+        b.click(t.minigunIcon); // the minigun in hand: the stand pictures are its own
         b.key(c.key);
         b.advance(150);
-        EXPECT_EQ(b.shows(t.char_), c.picture1) << c.name;
+        EXPECT_EQ(b.shows(t.player), c.picture1) << c.name;
         b.advance(150);
-        EXPECT_EQ(b.shows(t.char_), c.picture2) << c.name;
+        EXPECT_EQ(b.shows(t.player), c.picture2) << c.name;
         b.advance(150);
-        EXPECT_EQ(b.shows(t.char_), c.end) << c.name;
+        EXPECT_EQ(b.shows(t.player), c.end) << c.name;
         EXPECT_EQ(t.facing, c.facing) << c.name;
-        EXPECT_EQ(t.chframe.left() - 120, c.dx) << c.name;
-        EXPECT_EQ(t.chframe.top() - 168, c.dy) << c.name;
-        EXPECT_EQ(t.char_.left(), t.chframe.left()) << c.name;
-        EXPECT_EQ(t.char_.top(), t.chframe.top()) << c.name;
-        EXPECT_FALSE(t.cur.visible()) << c.name;
+        EXPECT_EQ(t.playerFrame.left() - 120, c.dx) << c.name;
+        EXPECT_EQ(t.playerFrame.top() - 168, c.dy) << c.name;
+        EXPECT_EQ(t.player.left(), t.playerFrame.left()) << c.name;
+        EXPECT_EQ(t.player.top(), t.playerFrame.top()) << c.name;
+        EXPECT_FALSE(t.savedPicture.visible()) << c.name;
     }
 }
 
 TEST(Walking, AVerticalStepEndsWithThePictureHeldSinceItsStart)
 {
     Battle b;
-    auto& t = b.tb;
-    b.click(t.gdown);
+    auto& t = b.screen;
+    b.click(t.arrowDown);
     b.advance(150);
-    b.click(t.Image2); // the minigun taken during the step
-    EXPECT_EQ(b.shows(t.char_), "staymini.bmp");
+    b.click(t.minigunIcon); // the minigun taken during the step
+    EXPECT_EQ(b.shows(t.player), "staymini.bmp");
     b.advance(300);
-    EXPECT_EQ(b.shows(t.char_), "staygun.bmp") << "the picture copied at the start is shown again";
+    EXPECT_EQ(b.shows(t.player), "staygun.bmp") << "the picture copied at the start is shown again";
 }
 
 TEST(Walking, TheKeyboardLatchGivesOneStepPerPress)
 {
     Battle b;
-    auto& t = b.tb;
+    auto& t = b.screen;
     for (int repeat = 0; repeat < 5; ++repeat)
         b.key(VK_RIGHT); // auto-repeat while held
-    EXPECT_EQ(t.ap, 9);
-    EXPECT_TRUE(t.keyheld);
+    EXPECT_EQ(t.actionPoints, 9);
+    EXPECT_TRUE(t.keyHeld);
     b.release(65); // any key's release lets the next press step
-    EXPECT_FALSE(t.keyheld);
+    EXPECT_FALSE(t.keyHeld);
     b.key(VK_RIGHT);
-    EXPECT_EQ(t.ap, 8);
+    EXPECT_EQ(t.actionPoints, 8);
     b.release(VK_RIGHT);
     b.key(VK_DOWN, forms::ShiftKey);
     b.release(VK_DOWN);
     b.key(VK_RIGHT, forms::CtrlKey);
-    EXPECT_EQ(t.ap, 6) << "Shift and Ctrl make no difference";
+    EXPECT_EQ(t.actionPoints, 6) << "Shift and Ctrl make no difference";
     b.key(65);
-    EXPECT_EQ(t.ap, 6) << "other keys do nothing";
+    EXPECT_EQ(t.actionPoints, 6) << "other keys do nothing";
 }
 
 TEST(Walking, ARefusedPressDoesNotSetTheLatch)
 {
     Battle b;
-    auto& t = b.tb;
+    auto& t = b.screen;
     b.key(VK_LEFT); // refused at the left edge
-    EXPECT_FALSE(t.keyheld);
+    EXPECT_FALSE(t.keyHeld);
     b.key(VK_RIGHT);
-    EXPECT_EQ(t.ap, 9) << "the next accepted press needed no release";
+    EXPECT_EQ(t.actionPoints, 9) << "the next accepted press needed no release";
 }
 
 TEST(Walking, KeysDoNothingDuringTheEnemiesTurn)
 {
     Battle b;
-    auto& t = b.tb;
-    b.click(t.endturn);
+    auto& t = b.screen;
+    b.click(t.endTurn);
     b.key(VK_RIGHT);
-    EXPECT_EQ(t.ap, 10);
-    EXPECT_FALSE(t.keyheld);
-    EXPECT_FALSE(t.cgoright.running());
+    EXPECT_EQ(t.actionPoints, 10);
+    EXPECT_FALSE(t.keyHeld);
+    EXPECT_FALSE(t.walkRightTimer.running());
 }
 
 TEST(Walking, ASecondRequestUpAfterTheFirstTickWalksOnAndEndsOnTheWalkingPicture)
 {
     Battle b;
-    auto& t = b.tb;
+    auto& t = b.screen;
     b.key(VK_UP);
     b.release(VK_UP);
     b.advance(150);
     b.key(VK_UP);
-    EXPECT_EQ(t.ap, 8);
+    EXPECT_EQ(t.actionPoints, 8);
     b.advance(450);
-    EXPECT_EQ(t.chframe.top(), 168 - 18);
-    EXPECT_EQ(t.char_.top(), 168 - 18);
-    EXPECT_EQ(b.shows(t.char_), "an/go1v.bmp");
-    EXPECT_FALSE(t.cgoup.running());
+    EXPECT_EQ(t.playerFrame.top(), 168 - 18);
+    EXPECT_EQ(t.player.top(), 168 - 18);
+    EXPECT_EQ(b.shows(t.player), "an/go1v.bmp");
+    EXPECT_FALSE(t.walkUpTimer.running());
 }
 
 TEST(Walking, ARestartedStepToTheRightEndsStandingRight)
 {
     Battle b;
-    auto& t = b.tb;
-    b.click(t.gleft);
+    auto& t = b.screen;
+    b.click(t.arrowRight);
     b.advance(150);
     b.advance(100);
-    b.click(t.gleft);
-    EXPECT_EQ(t.cgoright.interval(), 150);
+    b.click(t.arrowRight);
+    EXPECT_EQ(t.walkRightTimer.interval(), 150);
     b.advance(50); // the countdown was kept: tick at 300
-    EXPECT_EQ(t.chframe.left(), 12);
+    EXPECT_EQ(t.playerFrame.left(), 12);
     b.advance(300);
-    EXPECT_EQ(t.chframe.left(), 18);
-    EXPECT_EQ(b.shows(t.char_), "staygun.bmp");
+    EXPECT_EQ(t.playerFrame.left(), 18);
+    EXPECT_EQ(b.shows(t.player), "staygun.bmp");
     EXPECT_EQ(t.facing, 1);
 }
 
 TEST(Walking, TwoDirectionsAtOnceShareTheStepCounter)
 {
     Battle b;
-    auto& t = b.tb;
+    auto& t = b.screen;
     b.placePlayer(120, 168);
-    b.click(t.gleft); // right, ticks at 150, 300, ...
+    b.click(t.arrowRight); // right, ticks at 150, 300, ...
     b.advance(75);
-    b.click(t.gdown); // down, ticks at 225, 375, ...
+    b.click(t.arrowDown); // down, ticks at 225, 375, ...
     b.advance(600);
     // right at 150 finds 1 (moves), down at 225 finds 2 (moves), right at 300 finds 3 (stops),
     // down at 375 finds 3 (stops)
-    EXPECT_EQ(t.chframe.left(), 126);
-    EXPECT_EQ(t.chframe.top(), 174);
+    EXPECT_EQ(t.playerFrame.left(), 126);
+    EXPECT_EQ(t.playerFrame.top(), 174);
     EXPECT_TRUE(b.runningTimers().empty());
-    EXPECT_EQ(t.ap, 8);
+    EXPECT_EQ(t.actionPoints, 8);
 }
 
 TEST(Walking, AWalkTimerIdlesWhileAShotOwnsTheCounter)
 {
     Battle b;
-    auto& t = b.tb;
+    auto& t = b.screen;
     b.placePlayer(120, 168);
-    b.click(t.gleft);
+    b.click(t.arrowRight);
     b.advance(150);
-    t.anim = 5; // a shot's value
+    t.animationStep = 5; // a shot's value
     b.advance(600);
-    EXPECT_EQ(t.chframe.left(), 126);
-    EXPECT_TRUE(t.cgoright.running()) << "a walk timer keeps running on values outside its cycle";
-    t.anim = 1;
+    EXPECT_EQ(t.playerFrame.left(), 126);
+    EXPECT_TRUE(t.walkRightTimer.running()) << "a walk timer keeps running on values outside its cycle";
+    t.animationStep = 1;
     b.advance(450);
-    EXPECT_EQ(t.chframe.left(), 138);
-    EXPECT_FALSE(t.cgoright.running());
+    EXPECT_EQ(t.playerFrame.left(), 138);
+    EXPECT_FALSE(t.walkRightTimer.running());
 }
 
 TEST(Walking, AMissingWalkingPictureRetriesTheSameTick)
@@ -253,18 +253,18 @@ TEST(Walking, AMissingWalkingPictureRetriesTheSameTick)
     test::PictureFolderCopy folder;
     folder.remove("an/go2p.bmp");
     Battle b(folder.path());
-    auto& t = b.tb;
-    b.click(t.gleft);
+    auto& t = b.screen;
+    b.click(t.arrowRight);
     b.advance(300);
     EXPECT_EQ(b.report.messages, std::vector<std::string>{"Cannot open file " + folder.path() + "an/go2p.bmp."});
-    EXPECT_EQ(t.chframe.left(), 6) << "the failed tick did not move the frame";
-    EXPECT_EQ(t.anim, 2);
+    EXPECT_EQ(t.playerFrame.left(), 6) << "the failed tick did not move the frame";
+    EXPECT_EQ(t.animationStep, 2);
     b.advance(150);
-    EXPECT_EQ(t.anim, 2) << "the timer keeps firing and tries again";
+    EXPECT_EQ(t.animationStep, 2) << "the timer keeps firing and tries again";
     EXPECT_EQ(b.report.messages.size(), 1u) << "the same failure is told once";
     folder.restore("an/go2p.bmp");
     b.advance(150);
-    EXPECT_EQ(b.shows(t.char_), "an/go2p.bmp") << "the file put back shows at the next try";
+    EXPECT_EQ(b.shows(t.player), "an/go2p.bmp") << "the file put back shows at the next try";
 }
 
 } // namespace

@@ -8,15 +8,15 @@ namespace {
 // Mudokop dx, dy pixels from the player.
 void placeMudokop(Battle& b, int dx, int dy)
 {
-    b.placeMudokop(b.tb.chframe.left() + dx, b.tb.chframe.top() + dy);
+    b.placeMudokop(b.screen.playerFrame.left() + dx, b.screen.playerFrame.top() + dy);
 }
 
 TEST(Readout, AtTheStartMudokopIs56StepsAwayAndWhole)
 {
     Battle b;
-    b.hover(b.tb.en1);
-    EXPECT_EQ(b.tb.disl.caption(), "56");
-    EXPECT_EQ(b.tb.cond.caption(), "Цел");
+    b.hover(b.screen.mudokop);
+    EXPECT_EQ(b.screen.distanceLabel.caption(), "56");
+    EXPECT_EQ(b.screen.conditionLabel.caption(), "Цел");
 }
 
 TEST(Readout, DistancesInStepsRoundedHalfToEven)
@@ -31,23 +31,23 @@ TEST(Readout, DistancesInStepsRoundedHalfToEven)
     };
     for (const auto& c : cases) {
         Battle b;
-        auto& t = b.tb;
+        auto& t = b.screen;
         b.placePlayer(100, 168);
         placeMudokop(b, c.dx, c.dy);
-        b.hover(t.en1);
-        EXPECT_EQ(t.disl.caption(), c.shown) << c.dx << "," << c.dy;
-        EXPECT_DOUBLE_EQ(t.Distance(0, 1), t.Distance(1, 0));
+        b.hover(t.mudokop);
+        EXPECT_EQ(t.distanceLabel.caption(), c.shown) << c.dx << "," << c.dy;
+        EXPECT_DOUBLE_EQ(t.distanceInSteps(0, 1), t.distanceInSteps(1, 0));
     }
 }
 
 TEST(Readout, DistanceOfFramesFarApartDoesNotOverflow)
 {
     Battle b;
-    auto& t = b.tb;
-    t.en1frame.setLeft(40000);
-    t.chframe.setLeft(-40000);
-    t.chframe.setTop(t.en1frame.top());
-    EXPECT_DOUBLE_EQ(t.Distance(0, 1), 80000.0 / 12.0);
+    auto& t = b.screen;
+    t.mudokopFrame.setLeft(40000);
+    t.playerFrame.setLeft(-40000);
+    t.playerFrame.setTop(t.mudokopFrame.top());
+    EXPECT_DOUBLE_EQ(t.distanceInSteps(0, 1), 80000.0 / 12.0);
 }
 
 TEST(Readout, ConditionLadderOnHover)
@@ -58,49 +58,49 @@ TEST(Readout, ConditionLadderOnHover)
     };
     for (const auto& [hp, shown] : cases) {
         Battle b;
-        b.tb.enhp[1] = hp;
-        b.hover(b.tb.en1);
-        EXPECT_EQ(b.tb.cond.caption(), shown) << hp;
+        b.screen.enemyHitPoints[1] = hp;
+        b.hover(b.screen.mudokop);
+        EXPECT_EQ(b.screen.conditionLabel.caption(), shown) << hp;
     }
 }
 
 TEST(Readout, TheBareBattlefieldEmptiesBothLabels)
 {
     Battle b;
-    auto& t = b.tb;
-    b.hover(t.en1);
-    b.tb.form.mouseMove(300, 100);
-    EXPECT_EQ(t.disl.caption(), "");
-    EXPECT_EQ(t.cond.caption(), "");
+    auto& t = b.screen;
+    b.hover(t.mudokop);
+    b.screen.form.mouseMove(300, 100);
+    EXPECT_EQ(t.distanceLabel.caption(), "");
+    EXPECT_EQ(t.conditionLabel.caption(), "");
 }
 
 TEST(Readout, OtherElementsAndTheWalkLeaveTheReadoutAsItWas)
 {
     Battle b;
-    auto& t = b.tb;
-    b.hover(t.en1);
-    b.hover(t.en2);
-    b.hover(t.char_);
-    b.hover(t.Image12);
+    auto& t = b.screen;
+    b.hover(t.mudokop);
+    b.hover(t.clawBeast);
+    b.hover(t.player);
+    b.hover(t.panelBackground);
     for (int i = 0; i < 3; ++i) {
         b.key(battle::VK_RIGHT);
         b.release(battle::VK_RIGHT);
         b.advance(450);
     }
-    EXPECT_EQ(t.chframe.left(), 36);
-    EXPECT_EQ(t.disl.caption(), "56");
-    EXPECT_EQ(t.cond.caption(), "Цел");
+    EXPECT_EQ(t.playerFrame.left(), 36);
+    EXPECT_EQ(t.distanceLabel.caption(), "56");
+    EXPECT_EQ(t.conditionLabel.caption(), "Цел");
 }
 
 TEST(Readout, AFallMovesTheFigureButNotTheDistance)
 {
     Battle b;
-    auto& t = b.tb;
-    const double before = t.Distance(0, 1);
-    t.enhp[1] = 1;
-    t.ApplyHit(1, 70, 35, 1, false);
-    EXPECT_EQ(t.en1.left(), 672 - 24);
-    EXPECT_DOUBLE_EQ(t.Distance(0, 1), before);
+    auto& t = b.screen;
+    const double before = t.distanceInSteps(0, 1);
+    t.enemyHitPoints[1] = 1;
+    t.applyHit(1, 70, 35, 1, false);
+    EXPECT_EQ(t.mudokop.left(), 672 - 24);
+    EXPECT_DOUBLE_EQ(t.distanceInSteps(0, 1), before);
 }
 
 } // namespace

@@ -15,7 +15,7 @@
 
 #include <cstdio>
 
-#include "battle/tbatform.h"
+#include "battle/battle_screen.h"
 #include "desktop/battle_window.h"
 #include "desktop/form_view.h"
 #include "desktop/message_box_report.h"
@@ -99,10 +99,10 @@ int main(int argc, char** argv)
     std::string pictures = argv[2];
     if (!pictures.empty() && pictures.back() != '/')
         pictures += '/';
-    battle::Tbatform batform(pictures, timers, report, random);
-    desktop::BattleWindow window(batform.form, timers);
+    battle::BattleScreen battleScreen(pictures, timers, report, random);
+    desktop::BattleWindow window(battleScreen.form, timers);
     report.setParent(&window);
-    report.setOnClosed([&window, &batform] { window.view().deliver([&] { batform.form.reportClosed(); }); });
+    report.setOnClosed([&window, &battleScreen] { window.view().deliver([&] { battleScreen.form.reportClosed(); }); });
     for (QAction* action : window.findChildren<QAction*>())
         QObject::connect(action, &QAction::triggered, &recorder,
                          [&recorder, action] { recorder.write(recorded::menuChoice(action->text())); });

@@ -4,7 +4,7 @@
 //   t=<ms> menu MenuChosen item=<hex utf-8>    (a menu item was chosen)
 // t is the recorder's clock; ts the event's own time stamp (the X server's).
 // <receiver> is the widget's object name (the form's element names for the
-// panel's controls, "client" for the battlefield and panel view, "batform" for
+// panel's controls, "client" for the battlefield and panel view, "battleScreen" for
 // the window), or "box" for anything inside a message box. The recorder
 // writes them; the replay tests read them back and send them again.
 #pragma once

@@ -37,7 +37,7 @@ std::vector<Line> readRecording(const QString& name)
 class Replay {
 public:
     explicit Replay(const QString& name, const std::string& pictures = KROMBAT_PICS_DIR)
-        : battle_(pictures), window_(battle_.tb.form, idleTimers_), lines_(readRecording(name))
+        : battle_(pictures), window_(battle_.screen.form, idleTimers_), lines_(readRecording(name))
     {
         window_.showCentred();
         window_.activateWindow();
@@ -50,7 +50,7 @@ public:
     {
         return window_.findChild<T*>(QString::fromStdString(name));
     }
-    battle::Tbatform& tb() { return battle_.tb; }
+    battle::BattleScreen& screen() { return battle_.screen; }
 
     // Plays the lines up to and including the next one of this receiver and type.
     void playThrough(const char* receiver, QEvent::Type type)
@@ -151,58 +151,58 @@ TEST(RecordedInput, AnArrowKeyHeldForSecondsIsOneStep)
     Replay r(QStringLiteral("held_key"));
     r.playUpToLast("client", QEvent::KeyPress);
     r.settle();
-    EXPECT_EQ(r.tb().ap, 9);
-    EXPECT_EQ(r.tb().chframe.left(), 12);
-    EXPECT_EQ(r.tb().char_.left(), 12);
-    EXPECT_FALSE(r.tb().keyheld) << "the real release came through";
+    EXPECT_EQ(r.screen().actionPoints, 9);
+    EXPECT_EQ(r.screen().playerFrame.left(), 12);
+    EXPECT_EQ(r.screen().player.left(), 12);
+    EXPECT_FALSE(r.screen().keyHeld) << "the real release came through";
     // released, the next press is a step of its own
     r.playToEnd();
-    EXPECT_EQ(r.tb().ap, 8);
-    EXPECT_EQ(r.tb().chframe.left(), 24);
+    EXPECT_EQ(r.screen().actionPoints, 8);
+    EXPECT_EQ(r.screen().playerFrame.left(), 24);
 }
 
 TEST(RecordedInput, KeysTypedIntoTheSpeedPanelNeverWalk)
 {
     Replay r(QStringLiteral("panel_keys"));
-    r.playThrough("BitBtn1", QEvent::MouseButtonPress);
-    EXPECT_EQ(r.tb().ap, 10);
-    EXPECT_EQ(r.tb().chframe.left(), 0);
-    EXPECT_EQ(r.tb().chframe.top(), 168);
-    EXPECT_EQ(r.tb().custom.text(), "7") << "the arrows and Return left the typed text alone";
+    r.playThrough("doneButton", QEvent::MouseButtonPress);
+    EXPECT_EQ(r.screen().actionPoints, 10);
+    EXPECT_EQ(r.screen().playerFrame.left(), 0);
+    EXPECT_EQ(r.screen().playerFrame.top(), 168);
+    EXPECT_EQ(r.screen().customSpeedEdit.text(), "7") << "the arrows and Return left the typed text alone";
     // the arrows moved the choice down to "Медленно", in the model and on screen
-    for (forms::RadioButton* radio : {&r.tb().sslow, &r.tb().snorm, &r.tb().sfast}) {
-        EXPECT_EQ(radio->checked(), radio == &r.tb().sslow) << radio->name();
+    for (forms::RadioButton* radio : {&r.screen().slowButton, &r.screen().normalButton, &r.screen().fastButton}) {
+        EXPECT_EQ(radio->checked(), radio == &r.screen().slowButton) << radio->name();
         EXPECT_EQ(r.control<QRadioButton>(radio->name())->isChecked(), radio->checked()) << radio->name();
     }
     r.playToEnd();
-    EXPECT_FALSE(r.tb().speedp.visible());
-    EXPECT_EQ(r.tb().ap, 9) << "with the panel gone the arrow walks again";
-    EXPECT_EQ(r.tb().chframe.left(), 12);
+    EXPECT_FALSE(r.screen().speedPanel.visible());
+    EXPECT_EQ(r.screen().actionPoints, 9) << "with the panel gone the arrow walks again";
+    EXPECT_EQ(r.screen().playerFrame.left(), 12);
 }
 
 TEST(RecordedInput, AClickOnTheBattlefieldLeavesTheKeysWithThePanel)
 {
     Replay r(QStringLiteral("battlefield_click"));
-    r.playThrough("BitBtn1", QEvent::MouseButtonPress);
-    EXPECT_TRUE(r.tb().speedp.visible());
-    EXPECT_EQ(r.tb().ap, 10);
-    EXPECT_EQ(r.tb().chframe.left(), 0);
-    EXPECT_EQ(r.tb().chframe.top(), 168);
+    r.playThrough("doneButton", QEvent::MouseButtonPress);
+    EXPECT_TRUE(r.screen().speedPanel.visible());
+    EXPECT_EQ(r.screen().actionPoints, 10);
+    EXPECT_EQ(r.screen().playerFrame.left(), 0);
+    EXPECT_EQ(r.screen().playerFrame.top(), 168);
     r.playToEnd();
-    EXPECT_EQ(r.tb().ap, 9);
-    EXPECT_EQ(r.tb().chframe.left(), 12);
+    EXPECT_EQ(r.screen().actionPoints, 9);
+    EXPECT_EQ(r.screen().playerFrame.left(), 12);
 }
 
 TEST(RecordedInput, TabReachesTheButtonAndReturnPressesIt)
 {
     Replay r(QStringLiteral("return_on_done"));
-    r.playThrough("BitBtn1", QEvent::FocusIn);
-    EXPECT_TRUE(r.tb().speedp.visible());
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtn1")) << "Tab from the edit box";
-    r.playThrough("BitBtn1", QEvent::KeyPress);
-    EXPECT_FALSE(r.tb().speedp.visible()) << "Return pressed the button";
+    r.playThrough("doneButton", QEvent::FocusIn);
+    EXPECT_TRUE(r.screen().speedPanel.visible());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("doneButton")) << "Tab from the edit box";
+    r.playThrough("doneButton", QEvent::KeyPress);
+    EXPECT_FALSE(r.screen().speedPanel.visible()) << "Return pressed the button";
     r.playToEnd();
-    EXPECT_EQ(r.tb().ap, 9);
+    EXPECT_EQ(r.screen().actionPoints, 9);
 }
 
 TEST(RecordedInput, AQuickSecondClickCountsOnlyOnTheSameElement)
@@ -211,18 +211,18 @@ TEST(RecordedInput, AQuickSecondClickCountsOnlyOnTheSameElement)
     // up, then quickly right on the touching arm: two requests, two points
     r.playThrough("client", QEvent::MouseButtonDblClick);
     r.playThrough("client", QEvent::MouseButtonRelease);
-    EXPECT_EQ(r.tb().ap, 8);
-    EXPECT_TRUE(r.tb().cgoup.running());
-    EXPECT_TRUE(r.tb().cgoright.running());
+    EXPECT_EQ(r.screen().actionPoints, 8);
+    EXPECT_TRUE(r.screen().walkUpTimer.running());
+    EXPECT_TRUE(r.screen().walkRightTimer.running());
     // the same arrow twice, quickly: one request
     r.playThrough("client", QEvent::MouseButtonDblClick);
     r.playThrough("client", QEvent::MouseButtonRelease);
-    EXPECT_EQ(r.tb().ap, 7);
+    EXPECT_EQ(r.screen().actionPoints, 7);
     // the minigun, the plasma gun, then quickly the plasma gun's last column
     // and the minigun's first: the minigun in hand
     r.playToEnd();
-    EXPECT_EQ(r.tb().weapon, 2);
-    EXPECT_EQ(r.tb().vtype.caption(), "Минипушка Авенжер:очередь");
+    EXPECT_EQ(r.screen().weapon, 2);
+    EXPECT_EQ(r.screen().weaponModeLabel.caption(), "Минипушка Авенжер:очередь");
     EXPECT_EQ(r.battle().report.messages, std::vector<std::string>{});
 }
 
@@ -230,10 +230,10 @@ TEST(RecordedInput, AQuickSecondRightPressStillPressesTheEndTurnButton)
 {
     Replay r(QStringLiteral("right_double_press"));
     r.playThrough("client", QEvent::MouseButtonDblClick);
-    EXPECT_EQ(r.battle().shows(r.tb().endturn), "turnon.gif");
+    EXPECT_EQ(r.battle().shows(r.screen().endTurn), "turnon.gif");
     r.playToEnd();
-    EXPECT_EQ(r.battle().shows(r.tb().endturn), "turnoff.gif");
-    EXPECT_TRUE(r.tb().playerturn) << "the right button ends no turn";
+    EXPECT_EQ(r.battle().shows(r.screen().endTurn), "turnoff.gif");
+    EXPECT_TRUE(r.screen().playersTurn) << "the right button ends no turn";
 }
 
 TEST(RecordedInput, APressWhoseHandlerOpensABoxLeavesNoButtonHeld)
@@ -243,22 +243,22 @@ TEST(RecordedInput, APressWhoseHandlerOpensABoxLeavesNoButtonHeld)
     Replay r(QStringLiteral("box_mid_press"), pictures.path());
     r.playThrough("client", QEvent::MouseButtonPress);
     ASSERT_EQ(r.battle().report.messages.size(), 1u);
-    EXPECT_EQ(r.tb().form.captured(), nullptr);
+    EXPECT_EQ(r.screen().form.captured(), nullptr);
     r.playToEnd();
-    EXPECT_EQ(r.tb().ap, 9) << "the later click on the cross took a step";
+    EXPECT_EQ(r.screen().actionPoints, 9) << "the later click on the cross took a step";
     EXPECT_EQ(r.battle().report.messages.size(), 1u) << "and opened no second box";
-    EXPECT_TRUE(r.tb().playerturn);
+    EXPECT_TRUE(r.screen().playersTurn);
 }
 
 TEST(RecordedInput, APressOnNoElementCapturesNothing)
 {
     Replay r(QStringLiteral("press_on_nothing"));
     r.playThrough("client", QEvent::MouseButtonPress);
-    EXPECT_EQ(r.tb().form.captured(), nullptr);
+    EXPECT_EQ(r.screen().form.captured(), nullptr);
     r.playToEnd();
-    EXPECT_FALSE(r.tb().disl.caption().empty()) << "the held pointer over Mudokop showed the distance";
-    EXPECT_EQ(r.tb().ap, 10) << "the release over Mudokop is no click on him";
-    EXPECT_FALSE(r.tb().cshoot.running());
+    EXPECT_FALSE(r.screen().distanceLabel.caption().empty()) << "the held pointer over Mudokop showed the distance";
+    EXPECT_EQ(r.screen().actionPoints, 10) << "the release over Mudokop is no click on him";
+    EXPECT_FALSE(r.screen().shotTimer.running());
 }
 
 // Tab moves through the panel's controls in their tab order, round and
@@ -267,12 +267,12 @@ TEST(PanelKeys, TabFollowsTheTabOrderOfThePanel)
 {
     test::Battle battle;
     desktop::QtTimerService idleTimers; // the battle's timers run on virtual time
-    desktop::BattleWindow window(battle.tb.form, idleTimers);
+    desktop::BattleWindow window(battle.screen.form, idleTimers);
     window.showCentred();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.view().deliver([&] { battle.tb.form.chooseMenu("N6"); });
-    ASSERT_TRUE(battle.tb.speedp.visible());
+    window.view().deliver([&] { battle.screen.form.chooseMenu("speedItem"); });
+    ASSERT_TRUE(battle.screen.speedPanel.visible());
 
     QStringList visited;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // from the battlefield into the panel
@@ -280,12 +280,12 @@ TEST(PanelKeys, TabFollowsTheTabOrderOfThePanel)
         visited << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(visited.join(' ').toStdString(), "sslow snorm sfast custom BitBtn1 sslow");
+    EXPECT_EQ(visited.join(' ').toStdString(), "slowButton normalButton fastButton customSpeedEdit doneButton slowButton");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("sslow"));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("slowButton"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtn1"));
-    EXPECT_EQ(battle.tb.ap, 10);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("doneButton"));
+    EXPECT_EQ(battle.screen.actionPoints, 10);
 }
 
 } // namespace

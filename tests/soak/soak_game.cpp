@@ -164,7 +164,7 @@ std::string describe(const Damage& d)
 
 bool Clock::start(forms::Timer& timer, int intervalMs)
 {
-    if (timer.name() == "endgame" && endgameStartedAt < 0)
+    if (timer.name() == "gameOverTimer" && endgameStartedAt < 0)
         endgameStartedAt = now();
     return VirtualClock::start(timer, intervalMs);
 }
@@ -381,7 +381,7 @@ Game::Game(std::uint64_t seed, const Replay* replay, const std::string& picFolde
     : seed_(seed), verbose_(verbose), rng_(seed),
       millisecondBase_(replay ? replay->millisecond : static_cast<std::uint32_t>(rng_() % millisecondsPerDay)),
       random_([this] { return static_cast<std::uint32_t>((millisecondBase_ + clock_.now()) % millisecondsPerDay); }),
-      tb_(picFolder, clock_, report_, random_), damage_(std::move(damage)), replaying_(replay != nullptr),
+      screen_(picFolder, clock_, report_, random_), damage_(std::move(damage)), replaying_(replay != nullptr),
       toReplay_(replay ? replay->events : std::vector<Event>{})
 {
     for (const Damage& d : damage_) {
@@ -389,50 +389,50 @@ Game::Game(std::uint64_t seed, const Replay* replay, const std::string& picFolde
         if (verbose_)
             std::cout << log_.back() << "\n";
     }
-    tb_.form.create();
+    screen_.form.create();
     startFailed_ = !report_.messages.empty();
-    lastHp_ = tb_.hp;
+    lastHp_ = screen_.hitPoints;
     for (int i = 1; i <= 3; ++i)
-        lastEnhp_[i] = tb_.enhp[i];
+        lastEnhp_[i] = screen_.enemyHitPoints[i];
 
     if (replaying_)
         return; // the speed chosen is among the replay's events
     // Most games run fast, so many turns fit in the budget; some keep the
     // normal pace, a few go slow.
     auto panel = [this](const char* radio, const std::string& typed) {
-        scripted_.push_back(Event{.kind = Event::Kind::Menu, .text = "N6"});
-        const forms::Element& r = *tb_.form.find(radio);
+        scripted_.push_back(Event{.kind = Event::Kind::Menu, .text = "speedItem"});
+        const forms::Element& r = *screen_.form.find(radio);
         const forms::Rect b = r.screenBounds();
         scripted_.push_back(Event{.kind = Event::Kind::Click, .x = b.left + 4, .y = b.top + 4, .aim = radio});
         if (!typed.empty())
             scripted_.push_back(Event{.kind = Event::Kind::Type, .text = typed});
-        const forms::Rect done = tb_.BitBtn1.screenBounds();
+        const forms::Rect done = screen_.doneButton.screenBounds();
         scripted_.push_back(
-            Event{.kind = Event::Kind::Click, .x = done.left + done.width / 2, .y = done.top + done.height / 2, .aim = "BitBtn1"});
+            Event{.kind = Event::Kind::Click, .x = done.left + done.width / 2, .y = done.top + done.height / 2, .aim = "doneButton"});
     };
     const int pace = below(100);
     if (pace < 55)
-        panel("sfast", "");
+        panel("fastButton", "");
     else if (pace < 75)
-        panel("snorm", std::to_string(between(1, 40)));
+        panel("normalButton", std::to_string(between(1, 40)));
     else if (pace < 95)
         ; // the normal pace of 100
     else
-        panel("sslow", "");
+        panel("slowButton", "");
     std::reverse(scripted_.begin(), scripted_.end());
 }
 
 void Game::aim(Event& e, bool interesting)
 {
-    auto& t = tb_;
+    auto& t = screen_;
     if (interesting) {
         std::vector<const forms::Element*> targets;
-        if (t.speedp.visible() && below(100) < 65) {
-            targets = {&t.BitBtn1, &t.BitBtn1, &t.BitBtn1, &t.sfast, &t.snorm, &t.sslow, &t.custom, &t.speedp, &t.Label1};
+        if (t.speedPanel.visible() && below(100) < 65) {
+            targets = {&t.doneButton, &t.doneButton, &t.doneButton, &t.fastButton, &t.normalButton, &t.slowButton, &t.customSpeedEdit, &t.speedPanel, &t.speedRangeLabel};
         } else {
-            targets = {&t.gup,    &t.gdown,  &t.gleft,   &t.gright,  &t.en1,     &t.en1,     &t.en1,
-                       &t.en1,    &t.char_,  &t.Image3,  &t.Image2,  &t.endturn, &t.endturn, &t.endturn,
-                       &t.Image4, &t.Image16, &t.en2,    &t.en3};
+            targets = {&t.arrowUp,    &t.arrowDown,  &t.arrowRight,   &t.arrowLeft,  &t.mudokop,     &t.mudokop,     &t.mudokop,
+                       &t.mudokop,    &t.player,  &t.plasmaGunIcon,  &t.minigunIcon,  &t.endTurn, &t.endTurn, &t.endTurn,
+                       &t.ground, &t.directionCross, &t.clawBeast,    &t.lizard};
         }
         const forms::Element* target = targets[below(static_cast<int>(targets.size()))];
         const forms::Rect r = target->screenBounds();
@@ -446,8 +446,8 @@ void Game::aim(Event& e, bool interesting)
             return;
         }
     }
-    e.x = below(tb_.form.clientWidth);
-    e.y = below(tb_.form.clientHeight);
+    e.x = below(screen_.form.clientWidth);
+    e.y = below(screen_.form.clientHeight);
 }
 
 Event Game::pointerEvent(Event::Kind kind)
@@ -477,7 +477,7 @@ Event Game::nextEvent()
         if (r < 45)
             return Event{.kind = Event::Kind::CloseBox};
         if (r < 47)
-            return Event{.kind = Event::Kind::Menu, .text = "N2"};
+            return Event{.kind = Event::Kind::Menu, .text = "exitItem"};
     }
     if (!scripted_.empty()) {
         Event e = scripted_.back();
@@ -527,10 +527,10 @@ Event Game::nextEvent()
     if (r < 960) {
         // "Выход" is rare, so most games end by a fall
         const int m = below(400);
-        const char* item = m < 3 ? "N2" : m < 120 ? "N4" : m < 360 ? "N6" : m < 375 ? "N1" : m < 390 ? "N3" : "N5";
+        const char* item = m < 3 ? "exitItem" : m < 120 ? "creditsItem" : m < 360 ? "speedItem" : m < 375 ? "gameMenu" : m < 390 ? "creditsMenu" : "optionsMenu";
         return Event{.kind = Event::Kind::Menu, .text = item};
     }
-    if (tb_.speedp.visible()) {
+    if (screen_.speedPanel.visible()) {
         Event e{.kind = Event::Kind::Type};
         if (below(100) < 70)
             e.text = typedTexts[below(static_cast<int>(std::size(typedTexts)))];
@@ -543,12 +543,12 @@ Event Game::nextEvent()
 
 void Game::apply(const Event& e)
 {
-    forms::Form& form = tb_.form;
+    forms::Form& form = screen_.form;
     const bool pointerOrKeys = e.kind != Event::Kind::Menu && e.kind != Event::Kind::Advance &&
                                e.kind != Event::Kind::Stall && e.kind != Event::Kind::CloseBox;
     if (pointerOrKeys && !inputTaken())
         return; // the front end gives the form no input while a box is open
-    const std::int32_t apBefore = tb_.ap;
+    const std::int32_t apBefore = screen_.actionPoints;
     switch (e.kind) {
     case Event::Kind::Click:
         form.mouseMove(e.x, e.y);
@@ -588,7 +588,7 @@ void Game::apply(const Event& e)
         form.keyUp(e.key, e.shift);
         break;
     case Event::Kind::Menu:
-        if (e.text == "N2") {
+        if (e.text == "exitItem") {
             exited_ = true;
             exitedWithABoxOpen_ = report_.open;
         }
@@ -599,7 +599,7 @@ void Game::apply(const Event& e)
         form.reportClosed();
         break;
     case Event::Kind::Type:
-        tb_.custom.setText(e.text);
+        screen_.customSpeedEdit.setText(e.text);
         break;
     case Event::Kind::Advance:
         advance(e.ms);
@@ -610,8 +610,8 @@ void Game::apply(const Event& e)
     }
     // a click pays a shot's 5 or 6 points at once; a step costs 1
     if (e.kind == Event::Kind::Click || e.kind == Event::Kind::DoubleClick || e.kind == Event::Kind::Drag)
-        if (apBefore - tb_.ap >= 5)
-            shotsPaid_ += (apBefore - tb_.ap) / 5;
+        if (apBefore - screen_.actionPoints >= 5)
+            shotsPaid_ += (apBefore - screen_.actionPoints) / 5;
     form.takeChanges(); // as a front end would, each time it paints
 }
 
@@ -624,7 +624,7 @@ void Game::advance(std::int64_t ms)
         ++ticks_;
         if (verbose_)
             std::cout << "      tick at " << clock_.now() << ": " << state() << "\n";
-        if (!check("after a tick") || tb_.form.closed())
+        if (!check("after a tick") || screen_.form.closed())
             return;
     }
     clock_.advance(target - clock_.now());
@@ -642,25 +642,25 @@ bool Game::check(const char* when)
 {
     if (!failure_.empty())
         return false;
-    auto& t = tb_;
+    auto& t = screen_;
     std::ostringstream fault;
     const std::int64_t now = clock_.now();
-    const int enemyTimers = int(t.e1activate.running()) + int(t.e2activate.running()) + int(t.e3activate.running());
+    const int enemyTimers = int(t.mudokopTurnTimer.running()) + int(t.clawBeastStrikeTimer.running()) + int(t.lizardStrikeTimer.running());
 
     // a failed start leaves the battle half set up: only the failure rules hold then
     if (startFailed_)
         ;
-    else if (t.ap < 0)
-        fault << "ap is " << t.ap;
-    else if (t.playerturn && enemyTimers != 0)
+    else if (t.actionPoints < 0)
+        fault << "ap is " << t.actionPoints;
+    else if (t.playersTurn && enemyTimers != 0)
         fault << enemyTimers << " enemy timers run during the player's turn";
-    else if (!t.playerturn && enemyTimers != 1)
+    else if (!t.playersTurn && enemyTimers != 1)
         fault << enemyTimers << " enemy timers run during the enemies' turn";
 
     // The enemies' turn must come back within a bounded time at the slowest
     // speed it saw; time lost to a stalled event loop does not count.
     if (fault.str().empty() && !startFailed_) {
-        if (!t.playerturn) {
+        if (!t.playersTurn) {
             if (!inEnemyTurn_) {
                 inEnemyTurn_ = true;
                 turnStart_ = now;
@@ -684,9 +684,9 @@ bool Game::check(const char* when)
     // no paid action settles twice: one hit on Mudokop per shot paid, one on
     // the player per enemies' turn
     if (fault.str().empty() && !startFailed_) {
-        hitsOnMudokop_ += t.enhp[1] < lastEnhp_[1];
-        if (t.hp < lastHp_ && (t.playerturn || ++hitsOnPlayerThisTurn_ > 1))
-            fault << "the player was hit again (hp " << lastHp_ << " -> " << t.hp << ") with no attack of Mudokop";
+        hitsOnMudokop_ += t.enemyHitPoints[1] < lastEnhp_[1];
+        if (t.hitPoints < lastHp_ && (t.playersTurn || ++hitsOnPlayerThisTurn_ > 1))
+            fault << "the player was hit again (hp " << lastHp_ << " -> " << t.hitPoints << ") with no attack of Mudokop";
         else if (hitsOnMudokop_ > shotsPaid_)
             fault << "Mudokop was hit " << hitsOnMudokop_ << " times for " << shotsPaid_ << " shots paid";
     }
@@ -708,19 +708,19 @@ bool Game::check(const char* when)
     }
 
     if (fault.str().empty()) {
-        if (t.hp > lastHp_)
-            fault << "hp rose from " << lastHp_ << " to " << t.hp;
+        if (t.hitPoints > lastHp_)
+            fault << "hp rose from " << lastHp_ << " to " << t.hitPoints;
         for (int i = 1; i <= 3 && fault.str().empty(); ++i)
-            if (t.enhp[i] > lastEnhp_[i])
-                fault << "enhp[" << i << "] rose from " << lastEnhp_[i] << " to " << t.enhp[i];
-        lastHp_ = t.hp;
+            if (t.enemyHitPoints[i] > lastEnhp_[i])
+                fault << "enemyHitPoints[" << i << "] rose from " << lastEnhp_[i] << " to " << t.enemyHitPoints[i];
+        lastHp_ = t.hitPoints;
         for (int i = 1; i <= 3; ++i)
-            lastEnhp_[i] = t.enhp[i];
+            lastEnhp_[i] = t.enemyHitPoints[i];
     }
 
     // A fall, and only a fall, starts the countdown; the window closes 3000 ms on.
     if (fault.str().empty() && !startFailed_) {
-        const bool fallen = t.hp <= 0 || t.enhp[1] <= 0;
+        const bool fallen = t.hitPoints <= 0 || t.enemyHitPoints[1] <= 0;
         const bool counting = clock_.endgameStartedAt >= 0;
         if (fallen != counting)
             fault << (fallen ? "a fall without the end-of-game countdown" : "the end-of-game countdown without a fall");
@@ -737,7 +737,7 @@ bool Game::check(const char* when)
                              endsWith(m, intTail);
         if (integer) {
             const std::string text = m.substr(1, m.size() - intHead.size() - intTail.size());
-            if (!text.empty() && text != t.custom.text())
+            if (!text.empty() && text != t.customSpeedEdit.text())
                 fault << "a bad number that is neither the empty readout nor the typed speed: " << quoted(m);
             ++integerMessages_;
         } else if (startFailed_ && m == "Unknown picture file extension ()") {
@@ -758,17 +758,17 @@ bool Game::check(const char* when)
 
 std::string Game::state() const
 {
-    const auto& t = tb_;
+    const auto& t = screen_;
     std::ostringstream out;
-    out << "t=" << clock_.now() << " hp=" << t.hp << " ap=" << t.ap << " enhp=" << t.enhp[1] << "/" << t.enhp[2] << "/"
-        << t.enhp[3] << (t.playerturn ? " player" : " enemies") << " speed=" << t.speed << " anim=" << t.anim
-        << " step=" << t.attackstep << " walk=" << t.walksteps << " attacks=" << t.attacks << " ch=" << t.chframe.left()
-        << "," << t.chframe.top() << " en1=" << t.en1frame.left() << " disl=" << quoted(t.disl.caption()) << " timers:";
+    out << "t=" << clock_.now() << " hp=" << t.hitPoints << " ap=" << t.actionPoints << " enemyHitPoints=" << t.enemyHitPoints[1] << "/" << t.enemyHitPoints[2] << "/"
+        << t.enemyHitPoints[3] << (t.playersTurn ? " player" : " enemies") << " speed=" << t.speed << " anim=" << t.animationStep
+        << " step=" << t.attackStep << " walk=" << t.walkSteps << " attacks=" << t.attacks << " ch=" << t.playerFrame.left()
+        << "," << t.playerFrame.top() << " mudokop=" << t.mudokopFrame.left() << " distanceLabel=" << quoted(t.distanceLabel.caption()) << " timers:";
     for (const auto& timer : t.form.timers())
         if (timer->running())
             out << " " << timer->name() << "/" << timer->interval();
-    if (t.speedp.visible())
-        out << " [speed panel, custom " << quoted(t.custom.text()) << "]";
+    if (t.speedPanel.visible())
+        out << " [speed panel, custom " << quoted(t.customSpeedEdit.text()) << "]";
     if (t.form.closed())
         out << " CLOSED";
     return out.str();
@@ -784,7 +784,7 @@ bool Game::play(int eventBudget)
             std::find_if(damage_.begin(), damage_.end(), [&](const Damage& damage) { return damage.name == name; });
         if (d == damage_.end())
             continue;
-        if (report_.messages.empty() || report_.messages.front() != messageFor(*d, tb_.picFolder))
+        if (report_.messages.empty() || report_.messages.front() != messageFor(*d, screen_.picFolder))
             failure_ = "at the start: the failed load of " + describe(*d) + " was not told";
         if (!failure_.empty())
             return false;
@@ -794,7 +794,7 @@ bool Game::play(int eventBudget)
         std::cout << "game " << seed_ << ": " << state() << "\n";
     if (replaying_)
         eventBudget = std::min(eventBudget, static_cast<int>(toReplay_.size()));
-    for (events_ = 0; events_ < eventBudget && !tb_.form.closed(); ++events_) {
+    for (events_ = 0; events_ < eventBudget && !screen_.form.closed(); ++events_) {
         const Event e = nextEvent();
         played_.push_back(e);
         log_.push_back(std::to_string(events_) + ": " + describe(e));
@@ -809,7 +809,7 @@ bool Game::play(int eventBudget)
             return false;
     }
     // the player closes the boxes left: they come one by one and come to an end
-    for (int closed = 0; report_.open && !tb_.form.closed(); ++closed) {
+    for (int closed = 0; report_.open && !screen_.form.closed(); ++closed) {
         if (closed == 100) {
             failure_ = "the boxes never stop: 100 closed after the game";
             return false;
@@ -823,13 +823,13 @@ bool Game::play(int eventBudget)
 
 void Game::addTo(Totals& totals) const
 {
-    const auto& t = tb_;
+    const auto& t = screen_;
     ++totals.games;
     totals.events += events_;
     totals.ticks += ticks_;
     totals.virtualMs += clock_.now();
-    totals.playerFalls += t.hp <= 0;
-    totals.mudokopFalls += t.enhp[1] <= 0;
+    totals.playerFalls += t.hitPoints <= 0;
+    totals.mudokopFalls += t.enemyHitPoints[1] <= 0;
     totals.exits += exited_;
     totals.closedAfterFall += t.form.closed() && !exited_;
     totals.budgetEnds += !t.form.closed();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/tbatform.h"
+#include "battle/battle_screen.h"
 #include "forms/virtual_clock.h"
 #include "support/recording_report.h"
 
@@ -117,7 +117,7 @@ private:
     // Checks every invariant; records the first broken one in failure_.
     bool check(const char* when);
     bool checkMessage(const std::string& message, std::ostringstream& fault);
-    bool inputTaken() const { return tb_.form.takesInput(); }
+    bool inputTaken() const { return screen_.form.takesInput(); }
 
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(rng_); }
     int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
@@ -130,7 +130,7 @@ private:
     Clock clock_;
     Report report_;
     forms::Random random_;
-    battle::Tbatform tb_;
+    battle::BattleScreen screen_;
 
     std::vector<Damage> damage_;
     std::vector<Event> scripted_; // the speed chosen at the start, played first

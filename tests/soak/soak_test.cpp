@@ -259,7 +259,7 @@ TEST(Soak, AReplayFileReadsBackAsWritten)
                              "keys 37 3 4\n"
                              "key-down 40 0\n"
                              "key-up 1000 2\n"
-                             "menu N6\n"
+                             "menu speedItem\n"
                              "type \" $FF \"\n"
                              "type \"\"\n"
                              "advance 1500\n"
