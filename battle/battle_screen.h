@@ -2,10 +2,11 @@
 // timers, the battle state and the handlers of the game.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "battle/battle_values.h"
 #include "forms/form.h"
 #include "forms/keys.h"
 #include "forms/random.h"
@@ -26,7 +27,20 @@ using forms::VK_LEFT;
 using forms::VK_RIGHT;
 using forms::VK_UP;
 
-class BattleScreen {
+class BattleScreen;
+
+// Everything of a battle screen that play changes, to compare by ==.
+struct ScreenState {
+    BattleValues values;
+    std::vector<forms::ElementLooks> elements; // in creation order
+    std::vector<int> timerIntervals;           // 0: stopped
+    forms::Form::Memory form;
+    std::uint32_t seed = 0;
+    bool operator==(const ScreenState&) const = default;
+};
+
+// The battle's values are a base, so that its handlers name them plainly.
+class BattleScreen : public BattleValues {
 public:
     // picFolder is the picture folder, ending in a separator.
     BattleScreen(std::string picFolder, forms::TimerService& timers, forms::ErrorReport& report, forms::Random& random);
@@ -98,22 +112,21 @@ public:
     Timer& creditsTimer;
 
     // ---- the battle state ----
-    std::int32_t hitPoints = 0, actionPoints = 0, facing = 0;
-    bool playersTurn = false, keyHeld = false;
-    std::int32_t weapon = 0, fireMode = 0, rounds = 0;
-    bool burst = false;
-    std::int32_t weaponRange = 0, minDamage = 0, damageBound = 0;
-    std::int32_t speed = 0, animationStep = 0, attackStep = 0, walkSteps = 0, attacks = 0;
-    std::string plasmaStandRight, plasmaStandLeft, minigunStandRight, minigunStandLeft, standRight, standLeft;
-    std::string shotPicture1, shotPicture2, mudokopShotPicture1, mudokopShotPicture2;
-    // the enemy table, indexed 1 to 3 by actor number (0 unused)
-    std::array<std::int32_t, 4> enemyHitPoints{}, enemyMaxHitPoints{}, enemyRange{}, enemyActionPoints{}, enemyMinDamage{}, enemyDamageBound{}, enemyShotCost{};
+    BattleValues& values() { return *this; }
+    const BattleValues& values() const { return *this; }
+
+    // The state right after start-up, whatever came before: every element,
+    // timer and value as built, the form's and the generator's memory
+    // forgotten, then the figures' first pictures and the starting values.
+    // It is the form's create handler (a missing picture stops it there, with
+    // the values still unset); a new battle calls it again.
+    void start();
+    ScreenState state() const;
 
     // The full path of a picture: the folder and the name ("an/go1v.bmp").
     std::string pic(const std::string& name) const { return picFolder + name; }
 
     // ---- handlers ----
-    void onFormCreate();
     // walking
     void onArrowUpClick();
     void onArrowDownClick();
@@ -163,6 +176,7 @@ public:
     const Image* frameOf(std::int32_t actor) const;
 
 private:
+    std::vector<forms::ElementLooks> builtLooks_; // the elements as the constructor left them
     enum class Way { Up, Down, Right, Left };
     bool mayStep(Way way) const;
     void startStep(Timer& walkTimer);

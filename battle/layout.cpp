@@ -37,7 +37,7 @@ forms::PicturePtr stored(const char* name) { return forms::Picture::load(std::st
 } // namespace
 
 BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, forms::ErrorReport& report, forms::Random& rng)
-    : form(timers, report), random(rng), picFolder(std::move(folder)),
+    : BattleValues(BattleValues::beforeStart()), form(timers, report), random(rng), picFolder(std::move(folder)),
       ground(form.add<Image>("ground", Rect{0, 0, 753, 441}, false, false)),
       lizardFrame(form.add<Image>("lizardFrame", Rect{548, 336, 65, 65}, false, false)),
       panelBackground(form.add<Image>("panelBackground", Rect{0, 440, 757, 95}, true, false)),
@@ -114,7 +114,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     form.clientHeight = windowHeight;
     form.color = colors::black;
     form.font.pixelSize = 10;
-    form.onCreate = [this] { onFormCreate(); };
+    form.onCreate = [this] { start(); };
     form.onKeyDown = [this](int key, unsigned shift) { onFormKeyDown(key, shift); };
     form.onKeyUp = [this](int key, unsigned shift) { onFormKeyUp(key, shift); };
     form.menu = {
@@ -182,6 +182,8 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     customSpeedEdit.font = form.font; // the edit box takes the window's font
     normalButton.setChecked(true);
     doneButton.onClick = [this] { onDoneClick(); };
+
+    builtLooks_ = form.looks(); // what start() puts back
 }
 
 const Image* BattleScreen::frameOf(std::int32_t actor) const

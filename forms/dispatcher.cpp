@@ -54,6 +54,12 @@ void Dispatcher::report(const std::string& message)
         waiting_.push_back(message);
 }
 
+void Dispatcher::reset()
+{
+    reportedBy_.clear();
+    waiting_.clear();
+}
+
 void Dispatcher::reportClosed()
 {
     if (waiting_.empty() || report_.isOpen())

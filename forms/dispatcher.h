@@ -53,6 +53,13 @@ public:
     // The front end's box was closed: the next waiting message shows.
     void reportClosed();
 
+    // What it remembers between handlers: per timer, the messages told since
+    // its last tick that ran to its end; the messages waiting for the box.
+    const std::map<const void*, std::set<std::string>>& toldByTimer() const { return reportedBy_; }
+    const std::deque<std::string>& waiting() const { return waiting_; }
+    // Forgets both, as for a new battle; a box still open stays open.
+    void reset();
+
 private:
     void report(const std::string& message);
 

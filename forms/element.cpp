@@ -34,6 +34,86 @@ void Element::setVisible(bool visible)
 
 void Element::setEnabled(bool enabled) { enabled_ = enabled; }
 
+bool ElementLooks::operator==(const ElementLooks& other) const
+{
+    const auto samePicture = [](const PicturePtr& a, const PicturePtr& b) {
+        if (!a || !b)
+            return a == b;
+        return a->source() == b->source() && a->width() == b->width() && a->height() == b->height();
+    };
+    return bounds == other.bounds && visible == other.visible && enabled == other.enabled &&
+           caption == other.caption && samePicture(picture, other.picture) && checked == other.checked &&
+           text == other.text;
+}
+
+ElementLooks Element::looks() const
+{
+    ElementLooks looks;
+    looks.bounds = bounds_;
+    looks.visible = visible_;
+    looks.enabled = enabled_;
+    return looks;
+}
+
+void Element::restore(const ElementLooks& looks)
+{
+    setBounds(looks.bounds);
+    setVisible(looks.visible);
+    setEnabled(looks.enabled);
+}
+
+ElementLooks Image::looks() const
+{
+    ElementLooks looks = Element::looks();
+    looks.picture = picture_;
+    return looks;
+}
+
+void Image::restore(const ElementLooks& looks)
+{
+    setPicture(looks.picture); // first: an auto-sized image takes the picture's size
+    Element::restore(looks);
+}
+
+ElementLooks Label::looks() const
+{
+    ElementLooks looks = Element::looks();
+    looks.caption = caption_;
+    return looks;
+}
+
+void Label::restore(const ElementLooks& looks)
+{
+    setCaption(looks.caption);
+    Element::restore(looks);
+}
+
+ElementLooks RadioButton::looks() const
+{
+    ElementLooks looks = Element::looks();
+    looks.checked = checked_;
+    return looks;
+}
+
+void RadioButton::restore(const ElementLooks& looks)
+{
+    setChecked(looks.checked);
+    Element::restore(looks);
+}
+
+ElementLooks Edit::looks() const
+{
+    ElementLooks looks = Element::looks();
+    looks.text = text_;
+    return looks;
+}
+
+void Edit::restore(const ElementLooks& looks)
+{
+    setText(looks.text);
+    Element::restore(looks);
+}
+
 void Element::repaint()
 {
     if (sink_)

@@ -52,6 +52,19 @@ public:
 
 class Panel;
 
+// What play can change on an element, kept to put it back as it was built.
+// Pictures compare by their file and size, so two screens built apart compare equal.
+struct ElementLooks {
+    Rect bounds;
+    bool visible = true;
+    bool enabled = true;
+    std::string caption; // a label's
+    PicturePtr picture;  // an image's
+    bool checked = false; // a radio button's
+    std::string text;     // an edit box's
+    bool operator==(const ElementLooks& other) const;
+};
+
 class Element {
 public:
     Element(std::string name, Rect bounds) : name_(std::move(name)), bounds_(bounds) {}
@@ -86,6 +99,9 @@ public:
     Handler onMouseUp;
     Handler onMouseMove;
 
+    virtual ElementLooks looks() const;
+    virtual void restore(const ElementLooks& looks);
+
     Panel* parent() const { return parent_; }
     void attach(ChangeSink* sink, Panel* parent) { sink_ = sink; parent_ = parent; }
 
@@ -116,6 +132,9 @@ public:
     void assign(const Image& other) { setPicture(other.picture_); }
     void setPicture(PicturePtr picture);
 
+    ElementLooks looks() const override;
+    void restore(const ElementLooks& looks) override;
+
 private:
     PicturePtr picture_;
     bool autoSize_;
@@ -136,6 +155,9 @@ public:
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& caption);
     const Settings& settings() const { return settings_; }
+
+    ElementLooks looks() const override;
+    void restore(const ElementLooks& looks) override;
 
 private:
     void fit();
@@ -172,6 +194,9 @@ public:
     void setChecked(bool checked);
     std::function<void()> onChange; // a front end keeps its widget in step
 
+    ElementLooks looks() const override;
+    void restore(const ElementLooks& looks) override;
+
 private:
     bool checked_ = false;
 };
@@ -182,6 +207,9 @@ public:
     const std::string& text() const { return text_; }
     void setText(const std::string& text);
     std::function<void()> onChange;
+
+    ElementLooks looks() const override;
+    void restore(const ElementLooks& looks) override;
 
 private:
     std::string text_;

@@ -178,6 +178,40 @@ void Form::chooseMenu(const std::string& itemName)
         dispatch(item->onClick);
 }
 
+std::vector<ElementLooks> Form::looks() const
+{
+    std::vector<ElementLooks> result;
+    result.reserve(owned_.size());
+    for (const auto& element : owned_)
+        result.push_back(element->looks());
+    return result;
+}
+
+void Form::restoreLooks(const std::vector<ElementLooks>& looks)
+{
+    for (std::size_t i = 0; i < owned_.size() && i < looks.size(); ++i)
+        owned_[i]->restore(looks[i]);
+}
+
+Form::Memory Form::memory() const
+{
+    Memory memory;
+    memory.captured = captured_ ? captured_->name() : "";
+    memory.clickPending = clickPending_;
+    memory.lastLeftPress = lastLeftPress_ ? lastLeftPress_->name() : "";
+    for (const auto& [timer, told] : dispatcher_.toldByTimer())
+        memory.toldByTimer[static_cast<const Timer*>(timer)->name()] = told;
+    memory.waitingMessages = dispatcher_.waiting();
+    return memory;
+}
+
+void Form::reset()
+{
+    pointerLost();
+    lastLeftPress_ = nullptr;
+    dispatcher_.reset();
+}
+
 void Form::changed(const Rect& area) { changes_.push_back(area); }
 
 std::vector<Rect> Form::takeChanges()

@@ -2,7 +2,10 @@
 // pointer rules that decide which element receives an event.
 #pragma once
 
+#include <deque>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,6 +106,24 @@ public:
     const Element* hintAt(int x, int y) const;
     Cursor cursorAt(int x, int y) const;
     Element* captured() const { return captured_; }
+
+    // Every element's looks in creation order (panels and their controls
+    // included), and putting them back.
+    std::vector<ElementLooks> looks() const;
+    void restoreLooks(const std::vector<ElementLooks>& looks);
+
+    // What the form remembers between events, by element and timer names.
+    struct Memory {
+        std::string captured;      // the element the held left button was pressed on
+        bool clickPending = false; // its release there clicks
+        std::string lastLeftPress; // for the second press of a double click
+        std::map<std::string, std::set<std::string>> toldByTimer;
+        std::deque<std::string> waitingMessages;
+        bool operator==(const Memory&) const = default;
+    };
+    Memory memory() const;
+    // Forgets it all (the dispatcher's memory too), as for a new battle.
+    void reset();
 
     // Repaint requests, gathered until the front end takes them.
     void changed(const Rect& area) override;

@@ -22,10 +22,12 @@ public:
 
     std::uint32_t seed() const { return seed_; }
     void setSeed(std::uint32_t seed) { seed_ = seed; }
+    // The seed of a generator not yet reseeded.
+    static constexpr std::uint32_t firstSeed = 0;
 
 private:
     MillisecondClock clock_;
-    std::uint32_t seed_ = 0;
+    std::uint32_t seed_ = firstSeed;
 };
 
 } // namespace forms

@@ -77,6 +77,55 @@ TEST(StartingState, AMissingStandPictureStopsTheStartButTheWindowOpens)
     EXPECT_EQ(t.player.height(), 60);
 }
 
+// A new battle after a played turn is the fresh start, by ==: the values, every
+// element, the timers, the held button and the timer that failed.
+TEST(StartingState, StartingAgainAfterAPlayedTurnEqualsAFreshStart)
+{
+    test::PictureFolderCopy folder;
+    folder.remove("an/go2n.bmp"); // the walk down fails at its second frame, every tick
+    Battle fresh(folder.path());
+    Battle b(folder.path());
+    auto& t = b.screen;
+    ASSERT_TRUE(t.state() == fresh.screen.state());
+
+    t.form.chooseMenu("speedItem");
+    t.fastButton.setChecked(true);
+    t.customSpeedEdit.setText("42");
+    b.click(t.doneButton);
+    b.click(t.plasmaGunIcon); // the aimed shot
+    b.key(battle::VK_UP);
+    b.release();
+    b.runUntilIdle();
+    b.click(t.player);
+    b.runUntilIdle();
+    b.hover(t.mudokop);
+    b.click(t.endTurn);
+    b.runUntilIdle();
+    t.form.chooseMenu("creditsItem");
+    b.key(battle::VK_DOWN);
+    b.advance(400);
+    ASSERT_TRUE(t.playersTurn) << "the turn came back";
+    const auto [x, y] = b.pointOn(t.plateA);
+    t.form.mouseDown(x, y, forms::MouseButton::Left); // held while the new battle starts
+    const auto played = t.state();
+    ASSERT_FALSE(played.form.toldByTimer.empty()) << "the failing walk was told";
+    ASSERT_EQ(played.form.captured, "plateA");
+    ASSERT_NE(played.values.enemyHitPoints[1], 175);
+    ASSERT_TRUE(played.values.keyHeld);
+
+    t.form.run([&] { t.start(); }); // as a menu command would
+    const auto again = t.state();
+    const auto start = fresh.screen.state();
+    EXPECT_TRUE(again.values == start.values);
+    EXPECT_TRUE(again.elements == start.elements);
+    EXPECT_EQ(again.timerIntervals, start.timerIntervals);
+    EXPECT_TRUE(again.form == start.form);
+    EXPECT_EQ(again.seed, start.seed);
+    EXPECT_TRUE(again == start);
+    for (std::size_t i = 0; i < again.elements.size() && i < start.elements.size(); ++i)
+        EXPECT_TRUE(again.elements[i] == start.elements[i]) << "element " << i;
+}
+
 // Mudokop stood where the player's frame covers him.
 TEST(Stacking, ThePlayersFrameCoversMudokopAndSwallowsClickAndHover)
 {
@@ -128,7 +177,8 @@ TEST(Stacking, TheCrossLiesAboveAFigureThatWalksUnderIt)
     Battle b;
     auto& t = b.screen;
     b.placePlayer(348, 384);
-    const auto [x, y] = b.pointOn(t.arrowUp);
+    ASSERT_TRUE(t.playersTurn) << "the turn came back";
+    const auto [x, y] = b.pointOn(t.plateA);
     ASSERT_TRUE(t.player.bounds().contains(x, y));
     b.clickAt(x, y);
     EXPECT_TRUE(t.walkUpTimer.running());
