@@ -82,7 +82,6 @@ public:
     Image& plateB;
     Image& plateC;
     Image& directionCross;
-    // arrowLeft is the left arrow and arrowRight the right one: the names are swapped on purpose
     Image& arrowLeft;
     Image& arrowUp;
     Image& arrowRight;

@@ -37,7 +37,6 @@ void BattleScreen::onArrowDownClick()
         startStep(walkDownTimer);
 }
 
-// arrowRight is the arrow pointing right (and arrowLeft left): the names are swapped on purpose.
 void BattleScreen::onArrowRightClick()
 {
     if (mayStep(Way::Right) && actionPoints > 0)

@@ -78,7 +78,7 @@ struct Check {
     const char* name;
     bool minigun;
     bool aimed;
-    int ap;
+    int actionPoints;
     int steps; // Mudokop's distance, shown by the move onto him before the click
     bool fires;
 };
@@ -101,15 +101,15 @@ TEST(Shot, CostAndRangeChecks)
             b.click(t.minigunIcon);
         if (c.aimed)
             b.click(t.plasmaGunIcon);
-        t.actionPoints = c.ap;
+        t.actionPoints = c.actionPoints;
         aimAt(b, c.steps);
         ASSERT_EQ(t.distanceLabel.caption(), std::to_string(c.steps));
         b.click(t.mudokop);
         EXPECT_EQ(t.shotTimer.running(), c.fires) << c.name;
         const int cost = c.minigun || c.aimed ? 6 : 5;
-        EXPECT_EQ(t.actionPoints, c.fires ? c.ap - cost : c.ap) << c.name;
+        EXPECT_EQ(t.actionPoints, c.fires ? c.actionPoints - cost : c.actionPoints) << c.name;
         if (c.fires) {
-            EXPECT_EQ(t.actionPointsLabel.caption(), std::to_string(c.ap - cost)) << c.name;
+            EXPECT_EQ(t.actionPointsLabel.caption(), std::to_string(c.actionPoints - cost)) << c.name;
         }
         EXPECT_TRUE(b.report.messages.empty()) << c.name;
     }
