@@ -108,9 +108,21 @@ public:
     std::string shotPicture1, shotPicture2, mudokopShotPicture1, mudokopShotPicture2;
     // the enemy table, indexed 1 to 3 by actor number (0 unused)
     std::array<std::int32_t, 4> enemyHitPoints{}, enemyMaxHitPoints{}, enemyRange{}, enemyActionPoints{}, enemyMinDamage{}, enemyDamageBound{}, enemyShotCost{};
+    // set by the hit that fells the player or Mudokop: the battle is over
+    bool figureFallen = false;
 
     // The full path of a picture: the folder and the name ("an/go1v.bmp").
     std::string pic(const std::string& name) const { return picFolder + name; }
+
+    // ---- what may happen now (action_gate.cpp): every handler asks here ----
+    // A figure has fallen: from that hit until the window closes only leaving works.
+    bool battleOver() const { return figureFallen; }
+    // The player's walk step or shot is being animated.
+    bool playerActionRunning() const;
+    // A walk, a shot or the end of the turn may start: nothing of the player's runs, nobody has fallen.
+    bool playerMayAct() const;
+    // A weapon or fire mode may be taken: no shot runs, nobody has fallen.
+    bool playerMayChangeWeapon() const;
 
     // ---- handlers ----
     void onFormCreate();
