@@ -22,6 +22,15 @@ void tap(Battle& b, int key)
     b.release(key);
 }
 
+// One of the screen's images, chosen in a table of cases.
+using Pick = forms::Image& (*)(battle::BattleScreen&);
+forms::Image& ownFigure(battle::BattleScreen& t) { return t.player; }
+forms::Image& mudokop(battle::BattleScreen& t) { return t.mudokop; }
+forms::Image& rightArrow(battle::BattleScreen& t) { return t.arrowRight; }
+forms::Image& upArrow(battle::BattleScreen& t) { return t.arrowUp; }
+forms::Image& minigunPicture(battle::BattleScreen& t) { return t.minigunIcon; }
+forms::Image& plasmaGunPicture(battle::BattleScreen& t) { return t.plasmaGunIcon; }
+
 void runUntil(Battle& b, const std::function<bool()>& condition)
 {
     const std::int64_t limit = b.clock.now() + 60000;
@@ -41,15 +50,14 @@ TEST(OneActionAtATime, TapsDuringAStepArePaidOnlyWhenTheyWalk)
         int dx, dy; // where the frame ends
     };
     auto key = [](int code) { return [code](Battle& b) { tap(b, code); }; };
-    auto cross = [](forms::Image battle::BattleScreen::*arrow) { return [arrow](Battle& b) { b.click(b.screen.*arrow); }; };
+    auto cross = [](Pick arrow) { return [arrow](Battle& b) { b.click(arrow(b.screen)); }; };
     const Case cases[] = {
         {"five Right keys", {key(battle::VK_RIGHT), key(battle::VK_RIGHT), key(battle::VK_RIGHT),
                              key(battle::VK_RIGHT), key(battle::VK_RIGHT)}, 12, 0},
         {"Right then Down", {key(battle::VK_RIGHT), key(battle::VK_DOWN)}, 12, 0},
-        {"five right arrows of the cross", {cross(&battle::BattleScreen::arrowRight), cross(&battle::BattleScreen::arrowRight),
-                                            cross(&battle::BattleScreen::arrowRight), cross(&battle::BattleScreen::arrowRight),
-                                            cross(&battle::BattleScreen::arrowRight)}, 12, 0},
-        {"up arrow then Left", {cross(&battle::BattleScreen::arrowUp), key(battle::VK_LEFT)}, 0, -12},
+        {"five right arrows of the cross", {cross(rightArrow), cross(rightArrow), cross(rightArrow),
+                                            cross(rightArrow), cross(rightArrow)}, 12, 0},
+        {"up arrow then Left", {cross(upArrow), key(battle::VK_LEFT)}, 0, -12},
         {"Down then the end of the turn", {key(battle::VK_DOWN), [](Battle& b) { b.click(b.screen.endTurn); }}, 0, 12},
     };
     for (const Case& c : cases) {
@@ -90,21 +98,20 @@ TEST(OneActionAtATime, ASecondShotBeforeTheFirstHitsIsRefused)
 {
     struct Case {
         const char* name;
-        forms::Image battle::BattleScreen::*first;
-        forms::Image battle::BattleScreen::*second;
+        Pick first, second;
     };
-    const Case cases[] = {{"own figure twice", &battle::BattleScreen::player, &battle::BattleScreen::player},
-                          {"Mudokop twice", &battle::BattleScreen::mudokop, &battle::BattleScreen::mudokop},
-                          {"Mudokop, then the own figure", &battle::BattleScreen::mudokop, &battle::BattleScreen::player}};
+    const Case cases[] = {{"own figure twice", ownFigure, ownFigure},
+                          {"Mudokop twice", mudokop, mudokop},
+                          {"Mudokop, then the own figure", mudokop, ownFigure}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Battle b;
         auto& t = b.screen;
         b.placeMudokop(t.playerFrame.left() + 12 * 30, t.playerFrame.top());
         b.hover(t.mudokop);
-        b.click(t.*c.first);
+        b.click(c.first(t));
         b.advance(600);
-        b.click(t.*c.second);
+        b.click(c.second(t));
         EXPECT_EQ(t.actionPoints, 5) << "paid once";
         b.advance(224);
         EXPECT_EQ(t.enemyHitPoints[1], 175);
@@ -123,15 +130,15 @@ TEST(OneActionAtATime, AWeaponOrFireModeTakenDuringAShotIsRefused)
 {
     struct Case {
         const char* name;
-        forms::Image battle::BattleScreen::*weaponPicture;
+        Pick weaponPicture;
     };
-    for (const Case& c : {Case{"the minigun", &battle::BattleScreen::minigunIcon}, Case{"the aimed shot", &battle::BattleScreen::plasmaGunIcon}}) {
+    for (const Case& c : {Case{"the minigun", minigunPicture}, Case{"the aimed shot", plasmaGunPicture}}) {
         SCOPED_TRACE(c.name);
         Battle b;
         auto& t = b.screen;
         b.click(t.player);
         b.advance(300);
-        b.click(t.*c.weaponPicture);
+        b.click(c.weaponPicture(t));
         EXPECT_EQ(t.weapon, 1);
         EXPECT_EQ(t.fireMode, 1);
         EXPECT_EQ(t.weaponModeLabel.caption(), "Плазменная пушка:выстрел");
@@ -147,7 +154,7 @@ TEST(OneActionAtATime, AWeaponOrFireModeTakenDuringAShotIsRefused)
         EXPECT_LT(175 - t.enemyHitPoints[1], 70);
         EXPECT_EQ(b.shows(t.player), "staygun.bmp");
         // once the shot is over the weapon is free again
-        b.click(t.*c.weaponPicture);
+        b.click(c.weaponPicture(t));
         EXPECT_TRUE(t.weapon == 2 || t.fireMode == 2);
     }
 }
@@ -184,7 +191,9 @@ TEST(OneActionAtATime, TheOwnFigureTakesNoClickInTheEnemiesTurn)
         EXPECT_FALSE(t.shotTimer.running());
         EXPECT_EQ(t.actionPoints, ap);
         const forms::Rect r = t.player.screenBounds();
-        EXPECT_EQ(t.form.hintAt(r.left + r.width / 2, r.top + r.height / 2), "ЭТО ТЫ!!!!НЕ СТРЕЛЯЙ!!!");
+        const forms::Element* hinted = t.form.hintAt(r.left + r.width / 2, r.top + r.height / 2);
+        ASSERT_NE(hinted, nullptr);
+        EXPECT_EQ(hinted->hint, "ЭТО ТЫ!!!!НЕ СТРЕЛЯЙ!!!") << "the hint stays";
         runUntil(b, [&] { return t.playersTurn; });
         EXPECT_EQ(t.enemyHitPoints[1], mudokopHp) << "no free hit";
         EXPECT_EQ(t.mudokopFrame.left(), mudokopStart - 5 * 12) << "Mudokop walks all his steps";
@@ -262,8 +271,9 @@ TEST(AFallEndsTheBattle, NothingActsAfterAFallButLeaving)
             for (const forms::Timer* timer : {&t.mudokopTurnTimer, &t.clawBeastStrikeTimer, &t.lizardStrikeTimer, &t.shotTimer, &t.walkUpTimer,
                                               &t.walkDownTimer, &t.walkLeftTimer, &t.walkRightTimer})
                 EXPECT_FALSE(timer->running()) << timer->name();
-            if (c.playerFalls)
+            if (c.playerFalls) {
                 EXPECT_EQ(t.hitPointsLabel.caption(), "0");
+            }
         }
         EXPECT_EQ(t.weapon, 1);
         EXPECT_EQ(t.fireMode, 1);

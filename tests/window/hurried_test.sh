@@ -32,7 +32,7 @@ taps)
         press Right
         sleep 0.1 # the tapping rhythm itself
     done
-    until_seen 15 step "the figure 12 pixels to the right" player_at 12
+    until_seen 15 walking "the figure moving" eval '! player_at 0'
     settled 10 after-taps $PLAYER_STRIP
     player_at 12 || fail "five quick taps moved the figure to $(player_left), not 12 ($shot)"
     # one point paid: nine steps are left, and no tenth
@@ -78,42 +78,42 @@ figure_in_turn)
     ;;
 
 end_turn_after_fall)
-    # Mudokop comes within his range only in the fourth turn; six plasma shots
-    # of at least 35 fell him before that, so he is the one who falls
+    # One shot a turn, and "ХОД" hammered from 0.3 s after the click to 0.9 s:
+    # the shot hits at 0.43 s at this speed, so when it fells Mudokop the
+    # clicks come after the fall, and otherwise one of them ends the turn.
+    # He comes within his range only in the fourth turn, and five plasma shots
+    # of at least 35 fell him, so he is the one who falls.
     set_speed 1
     point 200 100
-    fallen() { [[ $(mudokop_left) == none ]]; }
-    turn=1
-    until fallen; do
-        ((turn <= 3)) || fail "Mudokop still stands after three turns"
-        for _ in 1 2; do
-            fallen && break
-            peek
-            cp "$shot" "$work/before-shot.png"
-            click $(($(player_left) + 14)) 185
-            point 200 100
-            clicked=$(now)
-            until_seen 20 "turn-$turn-shot" "the end of the shot" eval 'fallen || ! same "$work/before-shot.png" "$shot" $MESSAGES ||
-                { (($(now) - clicked > 1500000)) && same "$work/before-shot.png" "$shot" 60 60 0 168; }'
-        done
-        fallen && break
-        click_end_turn
-        until_seen 40 "turn-$turn-back" "the player's turn back" eval 'same "$start_shot" "$shot" $AP_READOUT'
-        turn=$((turn + 1))
-    done
-    echo "Mudokop fell in turn $turn"
     # the figures' rows, where a fallen Mudokop lies (the cries below and the
     # shouts above may still clear)
     readonly FIGURES="753 54 0 172"
-    peek
+    for turn in 1 2 3 4 5 6; do
+        peek
+        cp "$shot" "$work/before-shot.png"
+        xdotool mousemove $((cx + $(player_left) + 14)) $((cy + 185)) click 1
+        sleep 0.3 # the hurried player's rhythm: "ХОД" while the shot flies and after it
+        for _ in 1 2 3 4 5 6 7; do
+            xdotool mousemove $((cx + 216)) $((cy + 518)) click 1
+            sleep 0.1
+        done
+        press Right
+        point 200 100
+        kill -0 "$game_pid" 2>/dev/null || fail "the window closed within 1 s of the shot: too slow a machine to judge"
+        peek
+        [[ $(mudokop_left) == none ]] && break
+        until_seen 40 "turn-$turn-back" "the player's turn back" eval 'same "$start_shot" "$shot" $AP_READOUT'
+    done
     keep fall
-    fall_shot=$shot
-    # the hurried player ends the turn and walks at once
-    click_end_turn
-    press Right
-    press Down
-    point 200 100
+    [[ $(mudokop_left) == none ]] || fail "Mudokop still stands after six shots ($shot)"
+    echo "Mudokop fell in turn $turn"
+    # after the fall the turn did not pass: the player stands where he shot
+    # from, unhurt, with the points the shot left (not a new turn's 10)
+    same "$work/before-shot.png" "$shot" $PLAYER_STRIP || fail "the player moved after Mudokop's fall ($shot)"
+    same "$work/before-shot.png" "$shot" 30 18 201 450 || fail "the player's hit points changed after Mudokop's fall ($shot)"
+    same "$start_shot" "$shot" $AP_READOUT && fail "a new turn began after Mudokop's fall ($shot)"
     # the battlefield stays as the fall left it until the window closes by itself
+    fall_shot=$shot
     while kill -0 "$game_pid" 2>/dev/null; do
         peek
         if ! same "$fall_shot" "$shot" $FIGURES; then
@@ -122,7 +122,6 @@ end_turn_after_fall)
             keep moved-after-fall
             fail "a figure moved after Mudokop's fall ($shot)"
         fi
-        sleep 0.05
     done
     wait_exit 30
     [[ $status -eq 0 ]] || fail "the program ended with code $status"
