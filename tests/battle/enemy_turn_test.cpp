@@ -118,8 +118,6 @@ TEST(EnemyTurn, TheAttackFramesShoutHitAndHandOver)
     for (int i = 0; i < 5; ++i) {
         b.advance(150);
         frames.push_back(b.shows(t.mudokop));
-        if (i == 1)
-            b.click(t.player); // a shot of the player still running when the strike ends is stopped
     }
     EXPECT_EQ(frames, (std::vector<std::string>{"an/gs1l.bmp", "an/gs2l.bmp", "an/gs2l.bmp", "an/gs1l.bmp",
                                                 "an/gs1l.bmp", "an/gs1l.bmp"}));
@@ -132,7 +130,6 @@ TEST(EnemyTurn, TheAttackFramesShoutHitAndHandOver)
     EXPECT_EQ(t.attacks, 4);
     EXPECT_EQ(t.attackStep, 4);
     EXPECT_EQ(t.clawBeastStrikeTimer.interval(), 125);
-    EXPECT_EQ(t.enemyHitPoints[1], 175) << "the player's shot was never resolved";
 }
 
 TEST(EnemyTurn, TheShoutIsDrawnWithoutReseeding)

@@ -149,11 +149,14 @@ TEST(Walking, TheKeyboardLatchGivesOneStepPerPress)
     EXPECT_TRUE(t.keyHeld);
     b.release(65); // any key's release lets the next press step
     EXPECT_FALSE(t.keyHeld);
+    b.advance(450); // once the step has been walked
     b.key(VK_RIGHT);
     EXPECT_EQ(t.actionPoints, 8);
     b.release(VK_RIGHT);
+    b.advance(450);
     b.key(VK_DOWN, forms::ShiftKey);
     b.release(VK_DOWN);
+    b.advance(450);
     b.key(VK_RIGHT, forms::CtrlKey);
     EXPECT_EQ(t.actionPoints, 6) << "Shift and Ctrl make no difference";
     b.key(65);
