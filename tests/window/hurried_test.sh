@@ -36,13 +36,13 @@ taps)
     settled 10 after-taps $PLAYER_STRIP
     player_at 12 || fail "five quick taps moved the figure to $(player_left), not 12 ($shot)"
     # one point paid: nine steps are left, and no tenth
-    for x in 24 36 48 60 72 84 96 108; do
+    for x in 24 36 48 60 72 84 96 108 120; do
         press Right
         until_seen 15 "step-$x" "the figure at $x" player_at $x
     done
     press Right
     settled 10 no-points-left $PLAYER_STRIP
-    player_at 108 || fail "a step with no points left: the figure at $(player_left) ($shot)"
+    player_at 120 || fail "a step with no points left: the figure at $(player_left) ($shot)"
     ;;
 
 second_shot)
