@@ -28,10 +28,8 @@ taps)
     # slow: a step takes 750 ms, so the five taps land inside the first
     set_speed slow
     point 200 100
-    for _ in 1 2 3 4 5; do
-        press Right
-        sleep 0.1 # the tapping rhythm itself
-    done
+    # one xdotool for the five, so a loaded machine keeps their rhythm
+    xdotool key --delay 100 Right Right Right Right Right
     until_seen 15 walking "the figure moving" eval '! player_at 0'
     settled 10 after-taps $PLAYER_STRIP
     player_at 12 || fail "five quick taps moved the figure to $(player_left), not 12 ($shot)"
