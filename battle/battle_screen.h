@@ -125,6 +125,16 @@ public:
     // The full path of a picture: the folder and the name ("an/go1v.bmp").
     std::string pic(const std::string& name) const { return picFolder + name; }
 
+    // ---- what may happen now (action_gate.cpp): every handler asks here ----
+    // A figure has fallen: from that hit until the window closes only leaving works.
+    bool battleOver() const { return figureFallen; }
+    // The player's walk step or shot is being animated.
+    bool playerActionRunning() const;
+    // A walk, a shot or the end of the turn may start: nothing of the player's runs, nobody has fallen.
+    bool playerMayAct() const;
+    // A weapon or fire mode may be taken: no shot runs, nobody has fallen.
+    bool playerMayChangeWeapon() const;
+
     // ---- handlers ----
     // walking
     void onArrowUpClick();

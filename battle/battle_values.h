@@ -31,6 +31,8 @@ struct BattleValues {
     // the enemy table, indexed 1 to 3 by actor number (0 unused): only Mudokop's row is used
     std::array<std::int32_t, 4> enemyHitPoints{0, 175}, enemyMaxHitPoints{0, 175}, enemyRange{0, 35},
         enemyActionPoints{0, 7}, enemyMinDamage{0, 35}, enemyDamageBound{0, 70}, enemyShotCost{0, 5};
+    // set by the hit that fells the player or Mudokop: the battle is over
+    bool figureFallen = false;
 
     // The values before the start-up has run (and after a start-up that
     // stopped at a missing picture): every number 0, every picture unnamed.

@@ -16,6 +16,10 @@ std::string strikeFrame(const char* prefix, std::int32_t attackStep)
 
 void BattleScreen::onClawBeastStrikeTimer()
 {
+    if (battleOver()) {
+        clawBeastStrikeTimer.setInterval(0);
+        return;
+    }
     if (attackStep >= 4 && attackStep <= 9) {
         clawBeast.loadFromFile(pic(strikeFrame("dch", attackStep)));
         if (attackStep == 4)
@@ -43,6 +47,10 @@ void BattleScreen::onClawBeastStrikeTimer()
 
 void BattleScreen::onLizardStrikeTimer()
 {
+    if (battleOver()) {
+        lizardStrikeTimer.setInterval(0);
+        return;
+    }
     if (attackStep >= 4 && attackStep <= 9) {
         lizard.loadFromFile(pic(strikeFrame("alh", attackStep)));
         if (attackStep == 4)
@@ -68,7 +76,7 @@ void BattleScreen::onLizardStrikeTimer()
 void BattleScreen::returnTurn()
 {
     lizardStrikeTimer.setInterval(0);
-    for (Image* control : {&endTurn, &arrowUp, &arrowDown, &arrowRight, &arrowLeft, &mudokop})
+    for (Image* control : {&endTurn, &arrowUp, &arrowDown, &arrowRight, &arrowLeft, &mudokop, &player})
         control->setEnabled(true);
     actionPoints = 10;
     actionPointsLabel.setCaption("10");

@@ -23,8 +23,10 @@ void BattleScreen::shout(const Image& frame)
 
 void BattleScreen::onEndTurnClick()
 {
+    if (!playerMayAct())
+        return;
     playersTurn = false;
-    for (Image* control : {&endTurn, &arrowUp, &arrowDown, &arrowRight, &arrowLeft, &mudokop})
+    for (Image* control : {&endTurn, &arrowUp, &arrowDown, &arrowRight, &arrowLeft, &mudokop, &player})
         control->setEnabled(false);
     distanceLabel.setCaption(forms::intToStr(forms::roundHalfEven(distanceInSteps(1, 0))));
     const std::int32_t d = forms::strToInt(distanceLabel.caption());
@@ -43,6 +45,10 @@ void BattleScreen::onEndTurnClick()
 
 void BattleScreen::onMudokopTurnTimer()
 {
+    if (battleOver()) { // Mudokop stops where he is
+        mudokopTurnTimer.setInterval(0);
+        return;
+    }
     if (walkSteps > 0) {
         switch (animationStep) {
         case 1:
@@ -124,6 +130,8 @@ void BattleScreen::onMudokopTurnTimer()
 void BattleScreen::handOverToDuel()
 {
     mudokopTurnTimer.setInterval(0);
+    if (battleOver()) // Mudokop's hit felled the player: no duel, no return
+        return;
     attacks = 4;
     clawBeastStrikeTimer.setInterval(speed + 25);
     attackStep = 4;

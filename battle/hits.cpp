@@ -19,6 +19,7 @@ void BattleScreen::showCry()
 
 void BattleScreen::fall(Image& figure)
 {
+    figureFallen = true;
     figure.setLeft(figure.left() - 24);
     figure.setTop(figure.top() + 24);
     // the countdown starts even when the fallen figure's picture cannot be read
@@ -40,6 +41,7 @@ void BattleScreen::applyHit(std::int32_t target, std::int32_t maxdmg, std::int32
             hitPointsLabel.setCaption(intToStr(hitPoints));
             showCry();
         } else {
+            hitPointsLabel.setCaption("0"); // a fallen player has no hit points left, never fewer
             fall(player);
         }
     } else if (target == 1) {

@@ -27,25 +27,25 @@ void BattleScreen::startStep(Timer& walkTimer)
 
 void BattleScreen::onArrowUpClick()
 {
-    if (mayStep(Way::Up) && actionPoints > 0)
+    if (playerMayAct() && mayStep(Way::Up) && actionPoints > 0)
         startStep(walkUpTimer);
 }
 
 void BattleScreen::onArrowDownClick()
 {
-    if (mayStep(Way::Down) && actionPoints > 0)
+    if (playerMayAct() && mayStep(Way::Down) && actionPoints > 0)
         startStep(walkDownTimer);
 }
 
 void BattleScreen::onArrowRightClick()
 {
-    if (mayStep(Way::Right) && actionPoints > 0)
+    if (playerMayAct() && mayStep(Way::Right) && actionPoints > 0)
         startStep(walkRightTimer);
 }
 
 void BattleScreen::onArrowLeftClick()
 {
-    if (mayStep(Way::Left) && actionPoints > 0)
+    if (playerMayAct() && mayStep(Way::Left) && actionPoints > 0)
         startStep(walkLeftTimer);
 }
 
@@ -60,8 +60,9 @@ void BattleScreen::onFormKeyDown(int key, unsigned /*shift*/)
     case VK_DOWN: way = Way::Down; walkTimer = &walkDownTimer; break;
     default: return;
     }
-    // one step per press: auto-repeat is refused until some key is released
-    if (!mayStep(way) || actionPoints <= 0 || !playersTurn || keyHeld)
+    // one step per press: auto-repeat is refused until some key is released;
+    // a refused press leaves keyHeld as it was
+    if (!mayStep(way) || actionPoints <= 0 || !playersTurn || keyHeld || !playerMayAct())
         return;
     keyHeld = true;
     startStep(*walkTimer);
@@ -72,6 +73,10 @@ void BattleScreen::onFormKeyUp(int /*key*/, unsigned /*shift*/) { keyHeld = fals
 // A step up or down keeps the figure's picture in savedPicture and shows it again at the end.
 void BattleScreen::walkTickVertical(Timer& walkTimer, int dy, const char* picture1, const char* picture2)
 {
+    if (battleOver()) {
+        walkTimer.setInterval(0);
+        return;
+    }
     switch (animationStep) {
     case 1:
         savedPicture.assign(player);
@@ -97,6 +102,10 @@ void BattleScreen::walkTickVertical(Timer& walkTimer, int dy, const char* pictur
 // A step sideways ends with the stand picture of the new facing.
 void BattleScreen::walkTickHorizontal(Timer& walkTimer, int dx, const char* picture1, const char* picture2)
 {
+    if (battleOver()) {
+        walkTimer.setInterval(0);
+        return;
+    }
     switch (animationStep) {
     case 1:
         player.loadFromFile(pic(picture1));

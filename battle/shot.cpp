@@ -17,6 +17,8 @@ void BattleScreen::payShot()
 
 void BattleScreen::onMudokopClick()
 {
+    if (!playerMayAct())
+        return;
     if (strToInt(shotCostLabel.caption()) > actionPoints)
         return;
     if (strToInt(distanceLabel.caption()) > weaponRange)
@@ -28,6 +30,8 @@ void BattleScreen::onMudokopClick()
 
 void BattleScreen::onPlayerClick()
 {
+    if (!playerMayAct())
+        return;
     if (strToInt(shotCostLabel.caption()) > actionPoints)
         return;
     animationStep = 1;
@@ -37,6 +41,11 @@ void BattleScreen::onPlayerClick()
 
 void BattleScreen::onShotTimer()
 {
+    // the shot that fells a figure stops on its own hit; nothing runs on after a fall
+    if (battleOver()) {
+        shotTimer.setInterval(0);
+        return;
+    }
     // the plasma gun's later frames come slower; the first tick restarts the countdown
     if (weapon == 1)
         shotTimer.setInterval(speed + 75);

@@ -47,6 +47,8 @@ void BattleScreen::takeWeapon(const Weapon& w)
 
 void BattleScreen::onPlasmaGunClick()
 {
+    if (!playerMayChangeWeapon())
+        return;
     if (weapon != 1) {
         takeWeapon(plasmaGun);
         return;
@@ -65,7 +67,7 @@ void BattleScreen::onPlasmaGunClick()
 
 void BattleScreen::onMinigunClick()
 {
-    if (weapon == 1)
+    if (weapon == 1 && playerMayChangeWeapon())
         takeWeapon(minigun);
 }
 

@@ -42,7 +42,7 @@ TEST(DamagedFolder, MudokopFallsOnceAndTheGameEndsWithoutTheFallenPicture)
     EXPECT_TRUE(t.form.closed()) << "3000 ms after the fall";
 }
 
-TEST(DamagedFolder, MudokopsAttackHitsOnceAndHandsOverWhenThePlayerFallsWithoutThePicture)
+TEST(DamagedFolder, MudokopsAttackHitsOnceAndEndsTheBattleWhenThePlayerFallsWithoutThePicture)
 {
     PictureFolderCopy folder;
     folder.remove("dead.bmp");
@@ -54,8 +54,8 @@ TEST(DamagedFolder, MudokopsAttackHitsOnceAndHandsOverWhenThePlayerFallsWithoutT
     b.click(t.endTurn);
     runUntil(b, [&] { return t.hitPoints < 1; });
     const std::int32_t afterHit = t.hitPoints;
-    EXPECT_TRUE(t.clawBeastStrikeTimer.running()) << "the duel takes over";
-    EXPECT_FALSE(t.mudokopTurnTimer.running());
+    for (const forms::Timer* enemyTimer : {&t.mudokopTurnTimer, &t.clawBeastStrikeTimer, &t.lizardStrikeTimer})
+        EXPECT_FALSE(enemyTimer->running()) << enemyTimer->name() << ": the fall ends the enemies' turn";
     EXPECT_EQ(t.gameOverTimer.interval(), 3000);
     b.advance(2000);
     EXPECT_EQ(t.hitPoints, afterHit);

@@ -118,8 +118,6 @@ TEST(EnemyTurn, TheAttackFramesShoutHitAndHandOver)
     for (int i = 0; i < 5; ++i) {
         b.advance(150);
         frames.push_back(b.shows(t.mudokop));
-        if (i == 1)
-            b.click(t.player); // a shot of the player still running when the strike ends is stopped
     }
     EXPECT_EQ(frames, (std::vector<std::string>{"an/gs1l.bmp", "an/gs2l.bmp", "an/gs2l.bmp", "an/gs1l.bmp",
                                                 "an/gs1l.bmp", "an/gs1l.bmp"}));
@@ -132,7 +130,6 @@ TEST(EnemyTurn, TheAttackFramesShoutHitAndHandOver)
     EXPECT_EQ(t.attacks, 4);
     EXPECT_EQ(t.attackStep, 4);
     EXPECT_EQ(t.clawBeastStrikeTimer.interval(), 125);
-    EXPECT_EQ(t.enemyHitPoints[1], 175) << "the player's shot was never resolved";
 }
 
 TEST(EnemyTurn, TheShoutIsDrawnWithoutReseeding)
@@ -219,63 +216,6 @@ TEST(EnemyTurn, ExactlyOneEnemyTimerRunsAtEveryTick)
         }
         EXPECT_EQ(enemyTimers(), 0) << steps;
     }
-}
-
-// A shot of the player takes the shared step counter past Mudokop's walk;
-// the walk must still finish and the turn come back.
-TEST(EnemyTurn, AShotDuringTheWalkCannotStallIt)
-{
-    struct Case {
-        const char* name;
-        bool shotBeforeTheEnd;
-        std::int64_t shotAt;
-    };
-    for (const auto& c : {Case{"still running at the end of the turn", true, 0}, Case{"fired during the walk", false, 400},
-                          Case{"fired late in the walk", false, 1700}}) {
-        Battle b;
-        auto& t = b.screen;
-        placeMudokopSteps(b, 41); // six steps
-        if (c.shotBeforeTheEnd) {
-            b.click(t.player);
-            b.advance(300);
-        }
-        b.click(t.endTurn);
-        if (!c.shotBeforeTheEnd) {
-            b.advance(c.shotAt);
-            b.click(t.player);
-        }
-        const std::int64_t took = b.runUntilIdle(60000);
-        EXPECT_TRUE(t.playersTurn) << c.name;
-        EXPECT_LT(took, 60000) << c.name;
-        EXPECT_EQ(t.walkSteps, 0) << c.name;
-        EXPECT_LT(t.mudokopFrame.left(), 492) << c.name << ": he walked";
-    }
-}
-
-TEST(EnemyTurn, AFallOfThePlayerStillHandsOverToTheDuel)
-{
-    Battle b;
-    auto& t = b.screen;
-    t.hitPoints = 1;
-    placeMudokopSteps(b, 30);
-    b.click(t.endTurn);
-    b.advance(7 * 150);
-    EXPECT_EQ(b.shows(t.player), "dead.bmp");
-    EXPECT_EQ(t.gameOverTimer.interval(), 3000);
-    EXPECT_TRUE(t.clawBeastStrikeTimer.running());
-    b.advance(3000);
-    EXPECT_TRUE(t.form.closed());
-}
-
-TEST(EnemyTurn, AStepOfThePlayerStillRunningGoesOnDuringTheWalk)
-{
-    Battle b;
-    auto& t = b.screen;
-    b.click(t.arrowDown);
-    b.click(t.endTurn); // ends the turn before the step's first tick
-    b.runUntilIdle();
-    EXPECT_FALSE(t.walkDownTimer.running()) << "the walk timer found 3 at last and stopped";
-    EXPECT_TRUE(t.playersTurn);
 }
 
 } // namespace

@@ -160,7 +160,7 @@ TEST(applyHit, FallsAtZeroOrBelow)
         EXPECT_EQ(t.gameOverTimer.interval(), 3000) << c.name;
         if (c.target == 0) {
             EXPECT_EQ(t.messageLabel.caption(), "") << "the player's fatal hit writes no report";
-            EXPECT_EQ(t.hitPointsLabel.caption(), "150") << "hitPointsLabel keeps the last value shown";
+            EXPECT_EQ(t.hitPointsLabel.caption(), "0") << "a fallen player has 0 hit points, never fewer";
             EXPECT_EQ(t.cryLabel.caption(), "");
         } else {
             EXPECT_EQ(t.messageLabel.caption(), "Mudokop ранен на 35 жизней.Mudokop похоже совсем плох...");

@@ -149,11 +149,14 @@ TEST(Walking, TheKeyboardLatchGivesOneStepPerPress)
     EXPECT_TRUE(t.keyHeld);
     b.release(65); // any key's release lets the next press step
     EXPECT_FALSE(t.keyHeld);
+    b.advance(450); // once the step has been walked
     b.key(VK_RIGHT);
     EXPECT_EQ(t.actionPoints, 8);
     b.release(VK_RIGHT);
+    b.advance(450);
     b.key(VK_DOWN, forms::ShiftKey);
     b.release(VK_DOWN);
+    b.advance(450);
     b.key(VK_RIGHT, forms::CtrlKey);
     EXPECT_EQ(t.actionPoints, 6) << "Shift and Ctrl make no difference";
     b.key(65);
@@ -179,56 +182,6 @@ TEST(Walking, KeysDoNothingDuringTheEnemiesTurn)
     EXPECT_EQ(t.actionPoints, 10);
     EXPECT_FALSE(t.keyHeld);
     EXPECT_FALSE(t.walkRightTimer.running());
-}
-
-TEST(Walking, ASecondRequestUpAfterTheFirstTickWalksOnAndEndsOnTheWalkingPicture)
-{
-    Battle b;
-    auto& t = b.screen;
-    b.key(VK_UP);
-    b.release(VK_UP);
-    b.advance(150);
-    b.key(VK_UP);
-    EXPECT_EQ(t.actionPoints, 8);
-    b.advance(450);
-    EXPECT_EQ(t.playerFrame.top(), 168 - 18);
-    EXPECT_EQ(t.player.top(), 168 - 18);
-    EXPECT_EQ(b.shows(t.player), "an/go1v.bmp");
-    EXPECT_FALSE(t.walkUpTimer.running());
-}
-
-TEST(Walking, ARestartedStepToTheRightEndsStandingRight)
-{
-    Battle b;
-    auto& t = b.screen;
-    b.click(t.arrowRight);
-    b.advance(150);
-    b.advance(100);
-    b.click(t.arrowRight);
-    EXPECT_EQ(t.walkRightTimer.interval(), 150);
-    b.advance(50); // the countdown was kept: tick at 300
-    EXPECT_EQ(t.playerFrame.left(), 12);
-    b.advance(300);
-    EXPECT_EQ(t.playerFrame.left(), 18);
-    EXPECT_EQ(b.shows(t.player), "staygun.bmp");
-    EXPECT_EQ(t.facing, 1);
-}
-
-TEST(Walking, TwoDirectionsAtOnceShareTheStepCounter)
-{
-    Battle b;
-    auto& t = b.screen;
-    b.placePlayer(120, 168);
-    b.click(t.arrowRight); // right, ticks at 150, 300, ...
-    b.advance(75);
-    b.click(t.arrowDown); // down, ticks at 225, 375, ...
-    b.advance(600);
-    // right at 150 finds 1 (moves), down at 225 finds 2 (moves), right at 300 finds 3 (stops),
-    // down at 375 finds 3 (stops)
-    EXPECT_EQ(t.playerFrame.left(), 126);
-    EXPECT_EQ(t.playerFrame.top(), 174);
-    EXPECT_TRUE(b.runningTimers().empty());
-    EXPECT_EQ(t.actionPoints, 8);
 }
 
 TEST(Walking, AWalkTimerIdlesWhileAShotOwnsTheCounter)

@@ -137,24 +137,6 @@ TEST(Shot, TheOwnFigureNeedsNoRangeAndHitsMudokop)
     EXPECT_TRUE(b.report.messages.empty());
 }
 
-TEST(Shot, ASecondClickInFlightPaysTwiceAndResolvesOneHit)
-{
-    Battle b;
-    auto& t = b.screen;
-    aimAt(b, 10);
-    b.click(t.mudokop);
-    b.advance(400);
-    b.click(t.mudokop); // well after the double-click time
-    EXPECT_EQ(t.actionPoints, 0);
-    b.millisecond = 1; // the hit's damage, known from the generator
-    forms::Random probe([] { return 1u; });
-    probe.randomize();
-    const int damage = 35 + probe.below(35);
-    b.advance(2000);
-    EXPECT_EQ(t.enemyHitPoints[1], 175 - damage);
-    EXPECT_FALSE(t.shotTimer.running());
-}
-
 TEST(Shot, ADoubleClickOnMudokopIsOneShot)
 {
     Battle b;
@@ -162,30 +144,6 @@ TEST(Shot, ADoubleClickOnMudokopIsOneShot)
     aimAt(b, 10);
     b.doubleClick(t.mudokop);
     EXPECT_EQ(t.actionPoints, 5);
-}
-
-TEST(Shot, TheMinigunTakenAfterTheFirstTickFinishesTheShotAsABurst)
-{
-    Battle b;
-    auto& t = b.screen;
-    aimAt(b, 10);
-    b.click(t.mudokop);
-    b.advance(125);
-    b.click(t.minigunIcon);
-    // ticks every 175 ms now; frames B, A, A, B, then the hit
-    const char* frames[] = {"an/ms2p.bmp", "an/ms1p.bmp", "an/ms1p.bmp", "an/ms2p.bmp"};
-    for (const char* frame : frames) {
-        b.advance(175);
-        EXPECT_EQ(b.shows(t.player), frame);
-    }
-    // the burst's first draw decides the rounds that hit
-    forms::Random probe([&] { return b.millisecond; });
-    probe.randomize();
-    const int hits = probe.below(40);
-    const int damage = hits * (7 + probe.below(4));
-    b.advance(175);
-    EXPECT_EQ(t.enemyHitPoints[1], 175 - damage);
-    EXPECT_EQ(b.shows(t.player), "staymini.bmp");
 }
 
 TEST(Shot, AfterTheHitTheFigureFacesRight)

@@ -208,16 +208,17 @@ TEST(RecordedInput, TabReachesTheButtonAndReturnPressesIt)
 TEST(RecordedInput, AQuickSecondClickCountsOnlyOnTheSameElement)
 {
     Replay r(QStringLiteral("quick_clicks"));
-    // up, then quickly right on the touching arm: two requests, two points
+    // up, then quickly right on the touching arm: two clicks, but the step up
+    // is walking when the second comes, so that one is refused
     r.playThrough("client", QEvent::MouseButtonDblClick);
     r.playThrough("client", QEvent::MouseButtonRelease);
-    EXPECT_EQ(r.screen().actionPoints, 8);
+    EXPECT_EQ(r.screen().actionPoints, 9);
     EXPECT_TRUE(r.screen().walkUpTimer.running());
-    EXPECT_TRUE(r.screen().walkRightTimer.running());
+    EXPECT_FALSE(r.screen().walkRightTimer.running());
     // the same arrow twice, quickly: one request
     r.playThrough("client", QEvent::MouseButtonDblClick);
     r.playThrough("client", QEvent::MouseButtonRelease);
-    EXPECT_EQ(r.screen().actionPoints, 7);
+    EXPECT_EQ(r.screen().actionPoints, 8);
     // the minigun, the plasma gun, then quickly the plasma gun's last column
     // and the minigun's first: the minigun in hand
     r.playToEnd();

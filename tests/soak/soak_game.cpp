@@ -1,6 +1,8 @@
 #include "soak_game.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -392,6 +394,10 @@ Game::Game(std::uint64_t seed, const Replay* replay, const std::string& picFolde
     screen_.form.create();
     startFailed_ = !report_.messages.empty();
     lastHp_ = screen_.hitPoints;
+    lastAp_ = screen_.actionPoints;
+    startLeft_ = screen_.playerFrame.left();
+    startTop_ = screen_.playerFrame.top();
+    slowestSpeed_ = screen_.speed;
     for (int i = 1; i <= 3; ++i)
         lastEnhp_[i] = screen_.enemyHitPoints[i];
 
@@ -484,6 +490,12 @@ Event Game::nextEvent()
         scripted_.pop_back();
         return e;
     }
+    // A hurried player does not wait for the animation: while the player's
+    // step or shot, the enemies' turn or the end-of-game countdown runs, the
+    // next event often comes a moment later, mid-animation.
+    const bool running = playerAnimating() || !screen_.playersTurn || clock_.endgameStartedAt >= 0;
+    if (running && below(100) < 45)
+        return Event{.kind = Event::Kind::Advance, .ms = between(1, 2 * (screen_.speed + 75))};
     const int r = below(1000);
     if (r < 280) {
         Event e{.kind = Event::Kind::Advance};
@@ -548,7 +560,9 @@ void Game::apply(const Event& e)
                                e.kind != Event::Kind::Stall && e.kind != Event::Kind::CloseBox;
     if (pointerOrKeys && !inputTaken())
         return; // the front end gives the form no input while a box is open
-    const std::int32_t apBefore = screen_.actionPoints;
+    playerAnimatingBefore_ = playerAnimating();
+    if (e.kind != Event::Kind::Advance && e.kind != Event::Kind::Stall)
+        countMoment();
     switch (e.kind) {
     case Event::Kind::Click:
         form.mouseMove(e.x, e.y);
@@ -608,10 +622,6 @@ void Game::apply(const Event& e)
         stall(e.ms);
         break;
     }
-    // a click pays a shot's 5 or 6 points at once; a step costs 1
-    if (e.kind == Event::Kind::Click || e.kind == Event::Kind::DoubleClick || e.kind == Event::Kind::Drag)
-        if (apBefore - screen_.actionPoints >= 5)
-            shotsPaid_ += (apBefore - screen_.actionPoints) / 5;
     form.takeChanges(); // as a front end would, each time it paints
 }
 
@@ -632,6 +642,7 @@ void Game::advance(std::int64_t ms)
 
 void Game::stall(std::int64_t ms)
 {
+    stalled_ += ms;
     if (inEnemyTurn_)
         stalledInTurn_ += ms;
     clock_.stall(ms);
@@ -646,6 +657,8 @@ bool Game::check(const char* when)
     std::ostringstream fault;
     const std::int64_t now = clock_.now();
     const int enemyTimers = int(t.mudokopTurnTimer.running()) + int(t.clawBeastStrikeTimer.running()) + int(t.lizardStrikeTimer.running());
+    const bool fallen = t.hitPoints <= 0 || t.enemyHitPoints[1] <= 0;
+    slowestSpeed_ = std::max(slowestSpeed_, t.speed);
 
     // a failed start leaves the battle half set up: only the failure rules hold then
     if (startFailed_)
@@ -654,7 +667,9 @@ bool Game::check(const char* when)
         fault << "ap is " << t.actionPoints;
     else if (t.playersTurn && enemyTimers != 0)
         fault << enemyTimers << " enemy timers run during the player's turn";
-    else if (!t.playersTurn && enemyTimers != 1)
+    else if (fallen && enemyTimers != 0)
+        fault << enemyTimers << " enemy timers run after a fall";
+    else if (!t.playersTurn && !fallen && enemyTimers != 1)
         fault << enemyTimers << " enemy timers run during the enemies' turn";
 
     // The enemies' turn must come back within a bounded time at the slowest
@@ -672,7 +687,7 @@ bool Game::check(const char* when)
             slowestSpeedInTurn_ = std::max(slowestSpeedInTurn_, t.speed);
             const std::int64_t bound = enemyTurnTicks * (slowestSpeedInTurn_ + 100) + stalledInTurn_;
             // a missing frame may hold a turn for good; that is allowed, a second hit is not
-            if (damage_.empty() && now - turnStart_ > bound)
+            if (damage_.empty() && !fallen && now - turnStart_ > bound)
                 fault << "the enemies' turn started at " << turnStart_ << " has not come back after " << now - turnStart_
                       << " ms (bound " << bound << " ms at speed " << slowestSpeedInTurn_ << ")";
         } else if (inEnemyTurn_) {
@@ -690,6 +705,11 @@ bool Game::check(const char* when)
         else if (hitsOnMudokop_ > shotsPaid_)
             fault << "Mudokop was hit " << hitsOnMudokop_ << " times for " << shotsPaid_ << " shots paid";
     }
+
+    if (fault.str().empty() && !startFailed_)
+        checkPaidActions(fault);
+    if (fault.str().empty() && !startFailed_)
+        checkStillAfterFall(fault);
 
     // one box at a time, leaving always works, and no damaged file is ever shown
     if (fault.str().empty()) {
@@ -720,7 +740,6 @@ bool Game::check(const char* when)
 
     // A fall, and only a fall, starts the countdown; the window closes 3000 ms on.
     if (fault.str().empty() && !startFailed_) {
-        const bool fallen = t.hitPoints <= 0 || t.enemyHitPoints[1] <= 0;
         const bool counting = clock_.endgameStartedAt >= 0;
         if (fallen != counting)
             fault << (fallen ? "a fall without the end-of-game countdown" : "the end-of-game countdown without a fall");
@@ -754,6 +773,132 @@ bool Game::check(const char* when)
         return true;
     failure_ = std::string(when) + " at " + std::to_string(now) + " ms: " + fault.str();
     return false;
+}
+
+bool Game::playerAnimating() const
+{
+    const auto& t = screen_;
+    return t.walkUpTimer.running() || t.walkDownTimer.running() || t.walkLeftTimer.running() || t.walkRightTimer.running() ||
+           t.shotTimer.running();
+}
+
+void Game::countMoment()
+{
+    const auto& t = screen_;
+    if (t.hitPoints <= 0 || t.enemyHitPoints[1] <= 0)
+        ++afterFall_;
+    else if (t.shotTimer.running())
+        ++duringShot_;
+    else if (playerAnimating())
+        ++duringStep_;
+    else if (t.mudokopTurnTimer.running())
+        ++duringMudokop_;
+    else if (t.clawBeastStrikeTimer.running() || t.lizardStrikeTimer.running())
+        ++duringDuel_;
+}
+
+namespace {
+// The damage a report of a hit on Mudokop tells, or -1.
+std::int64_t damageTold(const std::string& info)
+{
+    const std::string head = "Mudokop ранен на ";
+    if (info.compare(0, head.size(), head) != 0)
+        return -1;
+    std::size_t end = head.size();
+    while (end < info.size() && (std::isdigit(static_cast<unsigned char>(info[end])) || info[end] == '-'))
+        ++end;
+    return end == head.size() ? -1 : std::stoll(info.substr(head.size(), end - head.size()));
+}
+} // namespace
+
+// Every action point spent buys a whole step of 12 pixels or one resolved
+// hit, bought when nothing of the player's was running; the frame stays on
+// its grid between steps.
+void Game::checkPaidActions(std::ostringstream& fault)
+{
+    auto& t = screen_;
+    const std::int64_t now = clock_.now();
+    const bool walking = t.walkUpTimer.running() || t.walkDownTimer.running() || t.walkLeftTimer.running() || t.walkRightTimer.running();
+    if (t.actionPoints < lastAp_) {
+        const std::int32_t paid = lastAp_ - t.actionPoints;
+        Paid& action = paid == 1 ? step_ : shot_;
+        if (playerAnimatingBefore_)
+            fault << paid << " points paid while the player's step or shot was running";
+        else if (paid != 1 && paid != 5 && paid != 6)
+            fault << paid << " points paid at once, neither a step nor a shot";
+        else if (action.pending)
+            fault << "a second action paid before the first settled";
+        else if (paid == 1 && !walking)
+            fault << "a step paid with no step to walk";
+        else if (paid != 1 && !t.shotTimer.running())
+            fault << "a shot paid with no shot to fire";
+        else {
+            action = Paid{true, now, stalled_, t.playerFrame.left(), t.playerFrame.top(), t.enemyHitPoints[1]};
+            (paid == 1 ? stepsPaid_ : shotsPaid_) += 1;
+        }
+    }
+    lastAp_ = t.actionPoints;
+    if (!fault.str().empty() || t.form.closed()) // leaving stops whatever runs
+        return;
+
+    // A missing picture may hold an animation for good; with the game's own
+    // pictures each settles within its ticks at the slowest speed seen.
+    const std::int64_t bound = 10 * (slowestSpeed_ + 100);
+    if (step_.pending && !walking) {
+        const int dx = t.playerFrame.left() - step_.left, dy = t.playerFrame.top() - step_.top;
+        if (!((std::abs(dx) == 12 && dy == 0) || (dx == 0 && std::abs(dy) == 12)))
+            fault << "a paid step moved the frame by " << dx << "," << dy;
+        step_.pending = false;
+    } else if (step_.pending && damage_.empty() && now - step_.at - (stalled_ - step_.stalledBefore) > bound) {
+        fault << "a step paid at " << step_.at << " has not ended";
+    }
+    if (shot_.pending && !t.shotTimer.running()) {
+        const std::int64_t told = damageTold(t.messageLabel.caption());
+        if (told < 0 || told != shot_.mudokopHp - t.enemyHitPoints[1])
+            fault << "a paid shot ended with Mudokop at " << shot_.mudokopHp << " -> " << t.enemyHitPoints[1] << " and the report "
+                  << quoted(t.messageLabel.caption());
+        shot_.pending = false;
+    } else if (shot_.pending && damage_.empty() && now - shot_.at - (stalled_ - shot_.stalledBefore) > bound) {
+        fault << "a shot paid at " << shot_.at << " has not hit";
+    }
+    if (!fault.str().empty())
+        return;
+    if (!walking && ((t.playerFrame.left() - startLeft_) % 12 != 0 || (t.playerFrame.top() - startTop_) % 12 != 0))
+        fault << "the player's frame at " << t.playerFrame.left() << "," << t.playerFrame.top() << " is off its 12-pixel grid";
+}
+
+// From the check that first sees a fall, no figure moves, changes its
+// picture or fires, and the points and reports stay as they were.
+void Game::checkStillAfterFall(std::ostringstream& fault)
+{
+    auto& t = screen_;
+    if (!(t.hitPoints <= 0 || t.enemyHitPoints[1] <= 0))
+        return;
+    Still now;
+    now.taken = true;
+    for (const forms::Image* image : {&t.player, &t.mudokop, &t.clawBeast, &t.lizard, &t.playerFrame, &t.mudokopFrame, &t.clawBeastFrame, &t.lizardFrame})
+        now.figures.emplace_back(image->bounds(), image->picture().get());
+    now.hp = t.hitPoints;
+    now.ap = t.actionPoints;
+    for (int i = 1; i <= 3; ++i)
+        now.enemyHitPoints[i] = t.enemyHitPoints[i];
+    now.hitPointsLabel = t.hitPointsLabel.caption();
+    now.actionPointsLabel = t.actionPointsLabel.caption();
+    now.info = t.messageLabel.caption();
+    if (!still_.taken) {
+        still_ = now;
+        return;
+    }
+    if (now.figures != still_.figures)
+        fault << "a figure moved or changed its picture after the fall";
+    else if (now.hp != still_.hp || now.ap != still_.ap || !std::equal(now.enemyHitPoints, now.enemyHitPoints + 4, still_.enemyHitPoints))
+        fault << "points changed after the fall";
+    else if (now.hitPointsLabel != still_.hitPointsLabel || now.actionPointsLabel != still_.actionPointsLabel || now.info != still_.info)
+        fault << "a readout changed after the fall";
+    else if (t.hitPoints <= 0 && t.hitPointsLabel.caption() != "0")
+        fault << "the fallen player's hit points show " << quoted(t.hitPointsLabel.caption());
+    else if (playerAnimating())
+        fault << "the player's step or shot runs after the fall";
 }
 
 std::string Game::state() const
@@ -838,6 +983,13 @@ void Game::addTo(Totals& totals) const
     totals.integerMessages += integerMessages_;
     totals.boxes += static_cast<std::int64_t>(report_.messages.size());
     totals.exitsWithABoxOpen += exitedWithABoxOpen_;
+    totals.duringStep += duringStep_;
+    totals.duringShot += duringShot_;
+    totals.duringMudokop += duringMudokop_;
+    totals.duringDuel += duringDuel_;
+    totals.afterFall += afterFall_;
+    totals.stepsPaid += stepsPaid_;
+    totals.shotsPaid += shotsPaid_;
 }
 
 } // namespace soak

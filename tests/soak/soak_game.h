@@ -82,6 +82,9 @@ struct Totals {
     std::int64_t playerFalls = 0, mudokopFalls = 0, exits = 0, closedAfterFall = 0, budgetEnds = 0;
     std::int64_t enemyTurns = 0, longestTurnMs = 0, integerMessages = 0;
     std::int64_t boxes = 0, exitsWithABoxOpen = 0;
+    // events that came while something ran: the player's step or shot, Mudokop's part, the duel, after a fall
+    std::int64_t duringStep = 0, duringShot = 0, duringMudokop = 0, duringDuel = 0, afterFall = 0;
+    std::int64_t stepsPaid = 0, shotsPaid = 0;
 };
 
 class Game {
@@ -116,6 +119,11 @@ private:
     void stall(std::int64_t ms);
     // Checks every invariant; records the first broken one in failure_.
     bool check(const char* when);
+    // What was paid is bought whole; after a fall nothing moves. Part of check().
+    void checkPaidActions(std::ostringstream& fault);
+    void checkStillAfterFall(std::ostringstream& fault);
+    bool playerAnimating() const;
+    void countMoment();
     bool checkMessage(const std::string& message, std::ostringstream& fault);
     bool inputTaken() const { return screen_.form.takesInput(); }
 
@@ -151,6 +159,29 @@ private:
     std::int32_t slowestSpeedInTurn_ = 0;
     std::int64_t enemyTurns_ = 0, longestTurnMs_ = 0, ticks_ = 0, integerMessages_ = 0;
     int events_ = 0;
+
+    // what was paid and not yet settled: a step from where the frame stood, a shot on Mudokop's hit points
+    struct Paid {
+        bool pending = false;
+        std::int64_t at = 0, stalledBefore = 0;
+        int left = 0, top = 0;
+        std::int32_t mudokopHp = 0;
+    };
+    Paid step_, shot_;
+    std::int32_t lastAp_ = 0;
+    bool playerAnimatingBefore_ = false; // before the event being applied
+    int startLeft_ = 0, startTop_ = 0;
+    std::int32_t slowestSpeed_ = 0;
+    std::int64_t stalled_ = 0;
+    // the battle as it stood when a fall was first seen
+    struct Still {
+        bool taken = false;
+        std::vector<std::pair<forms::Rect, const void*>> figures;
+        std::int32_t hp = 0, ap = 0, enemyHitPoints[4] = {};
+        std::string hitPointsLabel, actionPointsLabel, info;
+    };
+    Still still_;
+    std::int64_t stepsPaid_ = 0, duringStep_ = 0, duringShot_ = 0, duringMudokop_ = 0, duringDuel_ = 0, afterFall_ = 0;
 };
 
 } // namespace soak

@@ -169,6 +169,10 @@ void playGames(bool damaged, std::uint64_t defaultGames)
               << "; closed after a fall " << totals.closedAfterFall << ", exits by \"Выход\" " << totals.exits
               << " (with a box open " << totals.exitsWithABoxOpen << "), out of events " << totals.budgetEnds
               << "; bad numbers reported " << totals.integerMessages << ", boxes " << totals.boxes << "\n"
+              << "soak: events mid-step " << totals.duringStep << ", mid-shot " << totals.duringShot
+              << ", in Mudokop's part " << totals.duringMudokop << ", in the duel " << totals.duringDuel
+              << ", after a fall " << totals.afterFall << "; paid steps " << totals.stepsPaid << ", paid shots "
+              << totals.shotsPaid << "\n"
               << "soak: " << seconds << " s\n";
     EXPECT_TRUE(failed.empty()) << failed.size() << " games failed; the first is " << failed.front() << "; replay with "
                                 << replayCommand(failed.front());

@@ -10,9 +10,9 @@
 # panel_keys:         keys typed into the speed panel's controls never walk
 # battlefield_click:  a click on the battlefield leaves the focus in the panel
 # return_on_done:     Tab from the edit box reaches "Готово"; Return presses it
-# quick_clicks:       a quick click on the next element is a click of its own,
-#                     on the cross and on the weapons; a quick second click
-#                     on the same arrow is none
+# quick_clicks:       a quick click on the next element is a click of its own
+#                     (on the weapons; on the cross it comes during the step
+#                     and is refused); a quick second click on the same arrow is none
 # right_double_press: a quick second right press on "ХОД" still presses it
 # box_mid_press:      a press whose handler opens an error box leaves no
 #                     button held: the next click goes where it is made
@@ -115,11 +115,13 @@ quick_clicks)
     play
     point 200 100
     # the upper and the right arm of the cross touch: up, then right, 3 pixels
-    # apart; the two steps share one animation, but the figure goes right
+    # apart; the step up is walking when the click on the right arm comes, so
+    # that one is refused and costs nothing
     xdotool mousemove $((cx + 378)) $((cy + 405)) click 1 mousemove $((cx + 381)) $((cy + 407)) click 1
-    until_seen 15 up-and-right "the step to the right after the step up" eval '! player_at 0'
+    until_seen 15 up "the point paid for the step up" eval '! same "$start_shot" "$shot" $AP_READOUT'
     settled 20 steps-done $PLAYER_STRIP
-    from=$(player_left)
+    player_at 0 || fail "the click on the right arm walked during the step up: the figure at $(player_left) ($shot)"
+    from=0
     # the same arrow twice, quickly: one step
     xdotool mousemove $((cx + 389)) $((cy + 412)) click 1 click 1
     until_seen 15 one-more "the step to the right" player_at $((from + 12))
