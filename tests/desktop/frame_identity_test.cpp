@@ -15,9 +15,9 @@ namespace {
 // element in creation order, cut to its bounds.
 QImage drawnStraight(const forms::Form& form)
 {
-    QImage image(form.clientWidth, form.clientHeight, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.fillRect(image.rect(), desktop::toQColor(form.color));
+    QImage frame(form.clientWidth, form.clientHeight, QImage::Format_RGB32);
+    QPainter painter(&frame);
+    painter.fillRect(frame.rect(), desktop::toQColor(form.color));
     for (const forms::Element* element : form.elements()) {
         if (!element->visible())
             continue;
@@ -36,7 +36,8 @@ QImage drawnStraight(const forms::Form& form)
                              QString::fromStdString(label->caption()));
         }
     }
-    return image;
+    painter.end();
+    return frame;
 }
 
 QImage shown(desktop::FormView& view, const QRegion& region = {})

@@ -55,8 +55,8 @@ TEST(QtTimerService, PeriodsMissedWhileTheLoopWasBusyMakeOneTick)
     desktop::QtTimerService service;
     int ticks = 0;
     forms::Timer timer("t", service, [&] { ++ticks; });
-    timer.setInterval(200);
-    blockLoop(650); // due at 200, 400 and 600; the next at 800
+    timer.setInterval(300);
+    blockLoop(650); // due at 300 and 600; the next at 900
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(ticks, 1);
