@@ -58,7 +58,7 @@ for kind in shot walk; do
     row "$kind ticks late p50, ms ($(late $kind 5)/$(late $kind 6); vs bare QTimer)" "$(late $kind 2)" "$(late bare-$kind 2)" 1
     p95=$(late $kind 3) bare=$(late bare-$kind 3)
     plain "$kind ticks late p95, ms (vs bare QTimer)" "$p95" "$bare" \
-        "$(awk -v g="$p95" -v b="$bare" 'BEGIN { if (b > 0) printf "%.2f", g / b; else print "-" }')" "+0.25ms" \
+        "$(awk -v g="$p95" -v b="$bare" 'BEGIN { if (b > 0) printf "%.2f", g / b; else print "-" }')" "+.25ms" \
         "$(awk -v g="$p95" -v b="$bare" 'BEGIN { print (g != "" && g <= b + 0.25) ? "yes" : "NO" }')"
 done
 
