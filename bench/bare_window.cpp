@@ -1,5 +1,6 @@
 // The baseline the game's window is measured against: a bare Qt window of
-// the same client size with a menu bar and one JPEG over the whole client area.
+// the same client size with a menu bar and the ground JPEG at its own size (the
+// game never scales a picture), the rest of the client area in black.
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
@@ -14,12 +15,17 @@ class Picture : public QWidget {
 public:
     explicit Picture(const QImage& image) : image_(image)
     {
-        setFixedSize(image.size());
+        setFixedSize(753, 537);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, image_); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, image_);
+        painter.fillRect(0, image_.height(), width(), height() - image_.height(), Qt::black);
+    }
 
 private:
     QImage image_;
@@ -30,8 +36,7 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QImage jpeg = QImage(QStringLiteral(BARE_WINDOW_JPEG), "JPEG")
-                            .scaled(753, 537, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage jpeg(QStringLiteral(BARE_WINDOW_JPEG), "JPEG");
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("bare window"));

@@ -1,6 +1,7 @@
-// A full repaint of the battle screen next to the ground picture alone, both
-// drawn by the game's own view (desktop::FormView) into a 753x537 image; and
-// how many pixels one walk step asks to repaint, tick by tick.
+// A full repaint of the battle screen by the game's view next to its two
+// baselines, each a widget rendered whole into a 753x537 image: the same
+// frame painted the plain Qt way, and one blit of the finished frame. And how
+// many pixels one walk step asks to repaint, tick by tick.
 #include <QImage>
 #include <QRegion>
 
@@ -8,16 +9,16 @@
 
 #include "desktop/form_view.h"
 #include "desktop/qt_convert.h"
+#include "plain_frames.h"
 #include "quiet_battle.h"
 
 namespace {
 
-void renderWhole(benchmark::State& state, forms::Form& form)
+void renderWhole(benchmark::State& state, QWidget& widget)
 {
-    desktop::FormView view(form);
-    QImage target(form.clientWidth, form.clientHeight, QImage::Format_RGB32);
+    QImage target(widget.size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        view.render(&target);
+        widget.render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }
 }
@@ -25,20 +26,23 @@ void renderWhole(benchmark::State& state, forms::Form& form)
 void BM_FullRepaint(benchmark::State& state)
 {
     bench::QuietBattle b;
-    renderWhole(state, b.screen.form);
+    desktop::FormView view(b.screen.form);
+    renderWhole(state, view);
 }
 
-// The same client area with nothing on it but the ground.
-void BM_FullRepaintBaseline(benchmark::State& state)
+void BM_FullRepaintPlainQt(benchmark::State& state)
 {
-    forms::VirtualClock clock;
-    bench::SilentReport report;
-    forms::Form form(clock, report);
-    form.clientWidth = battle::windowWidth;
-    form.clientHeight = battle::windowHeight;
-    form.add<forms::Image>("ground", forms::Rect{0, 0, 753, 441}, false, false)
-        .setPicture(forms::Picture::load(KROMBAT_SOURCE_DIR "/battle/form_pictures/ground.jpg"));
-    renderWhole(state, form);
+    bench::QuietBattle b;
+    bench::PlainQtFrame plain(b.screen.form);
+    renderWhole(state, plain);
+}
+
+void BM_FullRepaintOneBlit(benchmark::State& state)
+{
+    bench::QuietBattle b;
+    desktop::FormView view(b.screen.form);
+    bench::OneBlitFrame blit(bench::renderedFrame(view));
+    renderWhole(state, blit);
 }
 
 // One step to the right in its three ticks: the area of the rectangles the
@@ -72,5 +76,6 @@ void BM_WalkStepPixels(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_FullRepaint);
-BENCHMARK(BM_FullRepaintBaseline);
+BENCHMARK(BM_FullRepaintPlainQt);
+BENCHMARK(BM_FullRepaintOneBlit);
 BENCHMARK(BM_WalkStepPixels)->Iterations(1);

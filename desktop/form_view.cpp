@@ -34,32 +34,9 @@ Qt::CursorShape toQtCursor(forms::Cursor cursor)
     return Qt::ArrowCursor;
 }
 
-void paintImage(QPainter& painter, const forms::Image& image)
-{
-    const forms::PicturePtr& picture = image.picture();
-    if (!picture)
-        return;
-    const QImage& pixels = image.seeThrough() ? picture->seeThrough() : picture->opaque();
-    // drawn at its own size from the top-left corner, cut to the element
-    painter.drawImage(QPoint(image.left(), image.top()), pixels,
-                      QRect(0, 0, std::min(image.width(), pixels.width()), std::min(image.height(), pixels.height())));
-}
-
-void paintLabel(QPainter& painter, const forms::Label& label)
-{
-    const forms::Label::Settings& settings = label.settings();
-    const QRect area = toQRect(label.bounds());
-    if (!settings.seeThrough)
-        painter.fillRect(area, toQColor(settings.background));
-    painter.setFont(toQFont(settings.font));
-    painter.setPen(toQColor(settings.font.color));
-    const int flags = Qt::AlignLeft | Qt::AlignTop | (settings.wordWrap ? Qt::TextWordWrap : 0);
-    painter.drawText(area, flags, QString::fromStdString(label.caption()));
-}
-
 } // namespace
 
-FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(form)
+FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(form), frame_(form)
 {
     setObjectName(QStringLiteral("client"));
     setFixedSize(form.clientWidth, form.clientHeight);
@@ -89,8 +66,10 @@ void FormView::deliver(const std::function<void()>& input)
 
 void FormView::refresh()
 {
-    for (const forms::Rect& area : form_.takeChanges())
+    for (const forms::Rect& area : form_.takeChanges()) {
+        frame_.invalidate(toQRect(area));
         update(toQRect(area));
+    }
     for (const auto& listener : listeners_)
         listener();
 }
@@ -98,20 +77,7 @@ void FormView::refresh()
 void FormView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    painter.fillRect(dirty, toQColor(form_.color));
-    for (const forms::Element* element : form_.elements()) {
-        if (!element->visible())
-            continue;
-        const QRect area = toQRect(element->bounds());
-        if (!area.intersects(dirty))
-            continue;
-        painter.setClipRect(area);
-        if (const auto* image = dynamic_cast<const forms::Image*>(element))
-            paintImage(painter, *image);
-        else if (const auto* label = dynamic_cast<const forms::Label*>(element))
-            paintLabel(painter, *label);
-    }
+    frame_.paint(painter, event->region());
 }
 
 void FormView::updateCursor(const QPoint& at)

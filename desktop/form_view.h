@@ -1,4 +1,4 @@
-// The form's client area: draws the images and labels in creation order and
+// The form's client area: shows the form's kept frame (FrameCache) and
 // hands pointer and key input to the form. Everything handed to the form
 // (here, by the menu, the panel's controls or a timer) goes through
 // deliver(), which then repaints exactly what the form reports as changed.
@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "desktop/frame_cache.h"
 #include "forms/form.h"
 
 namespace desktop {
@@ -44,6 +45,7 @@ private:
     void updateCursor(const QPoint& at);
 
     forms::Form& form_;
+    FrameCache frame_;
     std::vector<std::function<void()>> listeners_;
 
     // X repeats a held key as a release and a press with one time stamp,

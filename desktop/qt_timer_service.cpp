@@ -1,18 +1,18 @@
 #include "desktop/qt_timer_service.h"
 
+#include "desktop/kernel_timer.h"
+
 namespace desktop {
+
+QtTimerService::QtTimerService() = default;
+QtTimerService::~QtTimerService() = default;
 
 bool QtTimerService::start(forms::Timer& timer, int intervalMs)
 {
-    auto& qtimer = timers_[&timer];
-    if (!qtimer) {
-        qtimer = std::make_unique<QTimer>();
-        qtimer->setTimerType(Qt::PreciseTimer);
-        qtimer->setSingleShot(false);
-        QObject::connect(qtimer.get(), &QTimer::timeout, [this, &timer] { tick(timer); });
-    }
-    qtimer->start(intervalMs);
-    return qtimer->isActive();
+    auto& kernelTimer = timers_[&timer];
+    if (!kernelTimer || !kernelTimer->valid()) // none was left last time: ask again
+        kernelTimer = std::make_unique<KernelTimer>([this, &timer] { tick(timer); });
+    return kernelTimer->start(intervalMs);
 }
 
 void QtTimerService::stop(forms::Timer& timer)
@@ -21,10 +21,10 @@ void QtTimerService::stop(forms::Timer& timer)
         it->second->stop();
 }
 
-const QTimer* QtTimerService::qtimer(const forms::Timer& timer) const
+int QtTimerService::armedInterval(const forms::Timer& timer) const
 {
     auto it = timers_.find(&timer);
-    return it == timers_.end() ? nullptr : it->second.get();
+    return it == timers_.end() ? 0 : it->second->interval();
 }
 
 void QtTimerService::tick(forms::Timer& timer)

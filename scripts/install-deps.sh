@@ -16,7 +16,7 @@ test=(
     weston libweston-10-dev
     appstream lintian
 )
-bench=("${run[@]}" libbenchmark-dev libx11-dev xvfb xauth x11-utils)
+bench=("${run[@]}" libbenchmark-dev libx11-dev xvfb xauth x11-utils valgrind)
 
 packages=()
 for command in "${@:-run test bench}"; do

@@ -1,33 +1,31 @@
 #include "desktop/qt_timer_service.h"
 
+#include <chrono>
+#include <thread>
+
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(QtTimerService, OnePreciseRepeatingQTimerPerTimerFollowingItsInterval)
+// The loop is kept from running while the kernel's clock goes on.
+void blockLoop(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+TEST(QtTimerService, ArmedWithTheTimersIntervalUntilItStops)
 {
     desktop::QtTimerService service;
     forms::Timer timer("t", service, [] {});
-    EXPECT_EQ(service.qtimer(timer), nullptr);
-
+    EXPECT_EQ(service.armedInterval(timer), 0);
     timer.setInterval(250);
-    const QTimer* qtimer = service.qtimer(timer);
-    ASSERT_NE(qtimer, nullptr);
-    EXPECT_TRUE(qtimer->isActive());
-    EXPECT_EQ(qtimer->interval(), 250);
-    EXPECT_EQ(qtimer->timerType(), Qt::PreciseTimer);
-    EXPECT_FALSE(qtimer->isSingleShot());
-
+    EXPECT_EQ(service.armedInterval(timer), 250);
     timer.setInterval(40);
-    EXPECT_EQ(service.qtimer(timer), qtimer);
-    EXPECT_EQ(qtimer->interval(), 40);
-
+    EXPECT_EQ(service.armedInterval(timer), 40);
     timer.setInterval(0);
-    EXPECT_FALSE(qtimer->isActive());
+    EXPECT_EQ(service.armedInterval(timer), 0);
     timer.setInterval(40);
-    EXPECT_TRUE(qtimer->isActive());
+    EXPECT_EQ(service.armedInterval(timer), 40);
 }
 
 TEST(QtTimerService, TicksArriveThroughDeliverAndStopWhenTheTimerStopsItself)
@@ -46,8 +44,45 @@ TEST(QtTimerService, TicksArriveThroughDeliverAndStopWhenTheTimerStopsItself)
     self = &timer;
     timer.setInterval(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticks == 2; }, 5000));
+    EXPECT_EQ(service.armedInterval(timer), 0);
+    blockLoop(5);
+    QCoreApplication::processEvents();
     EXPECT_EQ(delivered, 2);
-    EXPECT_FALSE(service.qtimer(timer)->isActive());
+}
+
+TEST(QtTimerService, PeriodsMissedWhileTheLoopWasBusyMakeOneTick)
+{
+    desktop::QtTimerService service;
+    int ticks = 0;
+    forms::Timer timer("t", service, [&] { ++ticks; });
+    timer.setInterval(300);
+    blockLoop(650); // due at 300 and 600; the next at 900
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 1);
+}
+
+// A period that ran out while the loop was busy is void once the timer is
+// stopped or given another interval before the loop gets to it.
+TEST(QtTimerService, AnExpiryNotYetHandedOverIsVoidAfterAStopOrARestart)
+{
+    const struct {
+        const char* what;
+        int then;
+    } cases[] = {{"stopped", 0}, {"restarted", 400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        desktop::QtTimerService service;
+        int ticks = 0;
+        forms::Timer timer("t", service, [&] { ++ticks; });
+        timer.setInterval(50);
+        blockLoop(120);
+        timer.setInterval(c.then);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ticks, 0);
+        EXPECT_EQ(service.armedInterval(timer), c.then);
+    }
 }
 
 } // namespace
