@@ -70,6 +70,9 @@ void SoundPlayer::play(forms::Sound sound)
     // one voice per sound: a cue while it plays starts it again, so a burst
     // is never queued up behind itself
     effect->play();
+    // a server that has gone away leaves the effect ready but silent
+    if (!effect->isPlaying())
+        tellOnce(QStringLiteral("the sound output stopped taking sound"));
 }
 
 } // namespace desktop

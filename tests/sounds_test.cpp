@@ -105,11 +105,10 @@ std::vector<forms::Sound> everySound()
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, GameSound, ::testing::ValuesIn(everySound()),
-                         [](const auto& info) {
-                             std::string n(forms::soundFile(info.param));
-                             return n.substr(0, n.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(Every, GameSound, ::testing::ValuesIn(everySound()), [](const auto& param) {
+    std::string n(forms::soundFile(param.param));
+    return n.substr(0, n.find('.'));
+});
 
 TEST(SoundFiles, OneFileForEachCueAndNoOther)
 {

@@ -69,15 +69,15 @@ for line in "${said[@]}"; do probed[${line%% *}]=${line#* }; done
 echo "first frame at ${probed[frame]} ms, first sound at ${probed[sound]} ms, peak ${probed[peak]} dBFS"
 snap after-shot
 
-[[ ${probed[frame]} != -1 ]] || fail "the shot's first frame never came"
+[[ ${probed[frame]} != -1.0 ]] || fail "the shot's first frame never came"
 case $mode in
 on)
-    [[ ${probed[sound]} != -1 ]] || fail "nothing was heard (peak ${probed[peak]} dBFS)"
+    [[ ${probed[sound]} != -1.0 ]] || fail "nothing was heard (peak ${probed[peak]} dBFS)"
     awk -v f="${probed[frame]}" -v s="${probed[sound]}" 'BEGIN { exit !(s - f <= 150) }' ||
         fail "the sound came $(awk -v f="${probed[frame]}" -v s="${probed[sound]}" 'BEGIN { print s - f }') ms after the first frame"
     ;;
 off)
-    [[ ${probed[sound]} == -1 ]] || fail "sound was heard at ${probed[sound]} ms with \"Звук\" off"
+    [[ ${probed[sound]} == -1.0 ]] || fail "sound was heard at ${probed[sound]} ms with \"Звук\" off"
     ;;
 esac
 grep -q 'krombat:' "$work/game.log" && fail "the game complained: $(cat "$work/game.log")"
