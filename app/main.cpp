@@ -11,6 +11,7 @@
 #include "desktop/form_view.h"
 #include "desktop/message_box_report.h"
 #include "desktop/qt_timer_service.h"
+#include "desktop/sound_player.h"
 #include "forms/random.h"
 
 namespace {
@@ -44,11 +45,18 @@ int main(int argc, char** argv)
     const QString pictures =
         QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" KROMBAT_PICS_RELATIVE)) + '/';
 
+    // made before the battle so that it outlives every cue
+    desktop::SoundPlayer sounds(
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" KROMBAT_SOUNDS_RELATIVE)) + '/');
+    sounds.preload();
+
     battle::BattleScreen battleScreen(pictures.toStdString(), timers, report, random);
     desktop::BattleWindow window(battleScreen.form, timers);
     window.setWindowIcon(QIcon(QStringLiteral(":/form/icon.png")));
     report.setParent(&window);
     report.setOnClosed([&window, &battleScreen] { window.view().deliver([&] { battleScreen.form.reportClosed(); }); });
+
+    battleScreen.form.setSoundCues(&sounds);
 
     window.create();
     window.showCentred();

@@ -194,7 +194,7 @@ private:
     void takeWeapon(const Weapon& weapon);
     void payShot();
     void fall(Image& figure);
-    void showCry();
+    void showCry(forms::Sound cry);
     void shout(const Image& frame);
     void handOverToDuel();
     void returnTurn();

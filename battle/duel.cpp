@@ -22,6 +22,8 @@ void BattleScreen::onClawBeastStrikeTimer()
     }
     if (attackStep >= 4 && attackStep <= 9) {
         clawBeast.loadFromFile(pic(strikeFrame("dch", attackStep)));
+        if (attackStep == 7) // the frame the claws come down
+            form.cue(forms::Sound::ClawStrike);
         if (attackStep == 4)
             shout(clawBeastFrame);
         attackStep = attackStep + 1;
@@ -53,6 +55,8 @@ void BattleScreen::onLizardStrikeTimer()
     }
     if (attackStep >= 4 && attackStep <= 9) {
         lizard.loadFromFile(pic(strikeFrame("alh", attackStep)));
+        if (attackStep == 7)
+            form.cue(forms::Sound::ClawStrike);
         if (attackStep == 4)
             shout(lizardFrame);
         attackStep = attackStep + 1;

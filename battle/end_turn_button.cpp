@@ -3,7 +3,11 @@
 
 namespace battle {
 
-void BattleScreen::onEndTurnMouseDown() { endTurn.loadFromFile(pic("turnon.gif")); }
+void BattleScreen::onEndTurnMouseDown()
+{
+    endTurn.loadFromFile(pic("turnon.gif"));
+    form.cue(forms::Sound::EndTurnClick);
+}
 void BattleScreen::onEndTurnMouseUp() { endTurn.loadFromFile(pic("turnoff.gif")); }
 
 } // namespace battle

@@ -16,6 +16,9 @@ const char* const shouts[4] = {"Тебе конец!", "За Тавринь!!!",
 void BattleScreen::shout(const Image& frame)
 {
     shoutTimer.setInterval(3600);
+    form.cue(&frame == &mudokopFrame   ? forms::Sound::SoldierCry
+             : &frame == &clawBeastFrame ? forms::Sound::ClawBeastCry
+                                   : forms::Sound::LizardCry);
     shoutLabel.setLeft(frame.left());
     shoutLabel.setTop(frame.top() - 12);
     shoutLabel.setCaption(shouts[random.below(4)]);
@@ -53,6 +56,7 @@ void BattleScreen::onMudokopTurnTimer()
         switch (animationStep) {
         case 1:
             mudokop.loadFromFile(pic("an/go1l.bmp"));
+            form.cue(forms::Sound::Step);
             mudokopFrame.setLeft(mudokopFrame.left() - 4);
             animationStep = 2;
             mudokopTurnTimer.setInterval(speed + 100);
@@ -93,6 +97,7 @@ void BattleScreen::onMudokopTurnTimer()
     switch (attackStep) {
     case 4:
         mudokop.loadFromFile(mudokopShotPicture1);
+        form.cue(forms::Sound::PlasmaShot);
         shout(mudokopFrame);
         attackStep = 5;
         break;

@@ -10,8 +10,9 @@ namespace {
 const char* const cries[4] = {"Варфкхр-р-р-р!!", "А-а-а-р-р-гх-х!!", "Это больно...", "Я до тебя ещё доберусь!!!"};
 }
 
-void BattleScreen::showCry()
+void BattleScreen::showCry(forms::Sound cry)
 {
+    form.cue(cry);
     cryTimer.setInterval(3600);
     random.randomize();
     cryLabel.setCaption(cries[random.below(4)]);
@@ -23,13 +24,22 @@ void BattleScreen::fall(Image& figure)
     figure.setLeft(figure.left() - 24);
     figure.setTop(figure.top() + 24);
     // the countdown starts even when the fallen figure's picture cannot be read
-    forms::settleAfter([&] { figure.loadFromFile(pic("dead.bmp")); }, [this] { gameOverTimer.setInterval(3000); });
+    forms::settleAfter(
+        [&] {
+            figure.loadFromFile(pic("dead.bmp"));
+            form.cue(forms::Sound::Fall);
+        },
+        [this] {
+            gameOverTimer.setInterval(3000);
+            form.cue(forms::Sound::BattleEnd);
+        });
 }
 
 void BattleScreen::applyHit(std::int32_t target, std::int32_t maxdmg, std::int32_t mindmg, std::int32_t firedRounds,
                         bool asBurst)
 {
     using forms::intToStr;
+    form.cue(forms::Sound::Hit);
     random.randomize();
     if (target == 0) {
         const std::int32_t damage = mindmg + random.below(maxdmg - mindmg);
@@ -39,7 +49,7 @@ void BattleScreen::applyHit(std::int32_t target, std::int32_t maxdmg, std::int32
             cryLabel.setLeft(playerFrame.left());
             cryLabel.setTop(player.top() + player.height());
             hitPointsLabel.setCaption(intToStr(hitPoints));
-            showCry();
+            showCry(forms::Sound::SoldierCry);
         } else {
             hitPointsLabel.setCaption("0"); // a fallen player has no hit points left, never fewer
             fall(player);
@@ -57,7 +67,7 @@ void BattleScreen::applyHit(std::int32_t target, std::int32_t maxdmg, std::int32
         cryLabel.setTop(mudokop.top() + mudokop.height());
         messageLabel.setCaption("Mudokop ранен на " + intToStr(damage) + " жизней.Mudokop похоже совсем плох...");
         if (enemyHitPoints[1] > 0)
-            showCry();
+            showCry(forms::Sound::SoldierCry);
         else
             fall(mudokop);
     } else if (target == 2 || target == 3) {
@@ -67,7 +77,7 @@ void BattleScreen::applyHit(std::int32_t target, std::int32_t maxdmg, std::int32
         cryLabel.setLeft(frame.left());
         cryLabel.setTop(figure.top() + figure.height());
         hitPointsLabel.setCaption(intToStr(hitPoints));
-        showCry();
+        showCry(target == 2 ? forms::Sound::ClawBeastCry : forms::Sound::LizardCry);
     }
 }
 

@@ -1,6 +1,7 @@
 // The battle screen's elements with their places, looks and handlers, and
 // its menu and timers, all made in the order of creation.
 #include "battle/battle_screen.h"
+#include "battle/sound_option.h"
 
 // the stored pictures are compiled into this library; Qt wants them
 // registered from outside any namespace
@@ -120,7 +121,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     form.menu = {
         {"gameMenu", "Игра", {}, {{"exitItem", "Выход", [this] { onExitClick(); }, {}, true}}},
         {"creditsMenu", "Авторы", {}, {{"creditsItem", "Авторы", [this] { onCreditsClick(); }, {}}}},
-        {"optionsMenu", "Опции", {}, {{"speedItem", "Скорость", [this] { onSpeedClick(); }, {}}}},
+        {"optionsMenu", "Опции", {}, {{"speedItem", "Скорость", [this] { onSpeedClick(); }, {}}, soundOption(form)}},
     };
 
     ground.setPicture(stored("ground.jpg"));

@@ -81,6 +81,7 @@ void BattleScreen::walkTickVertical(Timer& walkTimer, int dy, const char* pictur
     case 1:
         savedPicture.assign(player);
         player.loadFromFile(pic(picture1));
+        form.cue(forms::Sound::Step);
         playerFrame.setTop(playerFrame.top() + dy);
         animationStep = 2;
         break;
@@ -109,6 +110,7 @@ void BattleScreen::walkTickHorizontal(Timer& walkTimer, int dx, const char* pict
     switch (animationStep) {
     case 1:
         player.loadFromFile(pic(picture1));
+        form.cue(forms::Sound::Step);
         playerFrame.setLeft(playerFrame.left() + dx);
         animationStep = 2;
         break;

@@ -8,6 +8,18 @@ namespace battle {
 
 using forms::strToInt;
 
+namespace {
+// The plasma gun sounds once, as it fires; the minigun rattles a round on
+// every frame of its burst, so the burst is heard for as long as it is seen.
+void cueShotFrame(forms::Form& form, std::int32_t weapon, bool firstFrame)
+{
+    if (weapon != 1)
+        form.cue(forms::Sound::MinigunRound);
+    else if (firstFrame)
+        form.cue(forms::Sound::PlasmaShot);
+}
+} // namespace
+
 // The cost is read back from its label each time, as the label is where it lives.
 void BattleScreen::payShot()
 {
@@ -52,26 +64,32 @@ void BattleScreen::onShotTimer()
     switch (animationStep) {
     case 1:
         player.loadFromFile(shotPicture1);
+        cueShotFrame(form, weapon, true);
         animationStep = 2;
         break;
     case 2:
         player.loadFromFile(shotPicture2);
+        cueShotFrame(form, weapon, false);
         animationStep = 3;
         break;
     case 3:
         player.loadFromFile(shotPicture1);
+        cueShotFrame(form, weapon, false);
         animationStep = 5;
         break;
     case 4: // left by Mudokop's walk, which shares the counter
         player.loadFromFile(shotPicture2);
+        cueShotFrame(form, weapon, false);
         animationStep = 5;
         break;
     case 5:
         player.loadFromFile(shotPicture1);
+        cueShotFrame(form, weapon, false);
         animationStep = weapon == 1 ? 7 : 6;
         break;
     case 6:
         player.loadFromFile(shotPicture2);
+        cueShotFrame(form, weapon, false);
         animationStep = 7;
         break;
     case 7:

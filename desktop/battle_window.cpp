@@ -65,8 +65,13 @@ void BattleWindow::addSubmenu(QMenu& menu, const std::vector<forms::MenuItem>& i
 void BattleWindow::addMenuItem(QAction& action, const forms::MenuItem& item)
 {
     actions_.emplace_back(&action, &item);
-    connect(&action, &QAction::triggered, this,
-            [this, name = item.name] { view_->deliver([&] { form_.chooseMenu(name); }); });
+    action.setCheckable(item.checkable);
+    action.setChecked(item.checked);
+    // Qt turns its own mark over; the form's item says what it is
+    connect(&action, &QAction::triggered, this, [this, &action, &item] {
+        view_->deliver([&] { form_.chooseMenu(item.name); });
+        action.setChecked(item.checked);
+    });
 }
 
 void BattleWindow::followReport()

@@ -174,8 +174,11 @@ void Form::keyUp(int key, unsigned shift)
 
 void Form::chooseMenu(const std::string& itemName)
 {
-    if (MenuItem* item = findMenuItem(itemName); item && menuItemAvailable(*item))
+    if (MenuItem* item = findMenuItem(itemName); item && menuItemAvailable(*item)) {
+        if (item->checkable)
+            item->checked = !item->checked;
         dispatch(item->onClick);
+    }
 }
 
 std::vector<ElementLooks> Form::looks() const

@@ -11,6 +11,7 @@
 
 #include "forms/dispatcher.h"
 #include "forms/element.h"
+#include "forms/sound.h"
 #include "forms/timer.h"
 
 namespace forms {
@@ -22,6 +23,9 @@ struct MenuItem {
     std::vector<MenuItem> items;
     // Chosen even while the error report is open: leaving the game.
     bool whileReporting = false;
+    // A check mark that each choice turns over before onClick runs.
+    bool checkable = false;
+    bool checked = false;
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -46,6 +50,16 @@ public:
     std::function<void(int key, unsigned shift)> onKeyUp;
     // The front end closes the window; tests watch the flag.
     std::function<void()> onClose;
+
+    // Sound: cues go to the front end's player (none: silence) while the
+    // player leaves the sound on.
+    void setSoundCues(SoundCues* cues) { soundCues_ = cues; }
+    void cue(Sound sound)
+    {
+        if (soundCues_ && soundOn)
+            soundCues_->play(sound);
+    }
+    bool soundOn = true;
 
     // Creation: each element lies above the ones made before it.
     template <class T, class... Args>
@@ -153,6 +167,7 @@ private:
     const Element* lastLeftPress_ = nullptr;
     bool closed_ = false;
     std::vector<Rect> changes_;
+    SoundCues* soundCues_ = nullptr;
 };
 
 } // namespace forms

@@ -7,11 +7,12 @@
 # needs no password; otherwise it says what to run and stops.
 set -euo pipefail
 
-run=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgl1-mesa-dev fonts-liberation2)
+run=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-wayland libgl1-mesa-dev fonts-liberation2)
 test=(
     "${run[@]}"
     libgtest-dev libgmock-dev libgif-dev libx11-dev
     xvfb xauth xdotool x11-utils imagemagick
+    pulseaudio pulseaudio-utils libpulse-dev
     dpkg-dev file desktop-file-utils
     weston libweston-10-dev
     appstream lintian

@@ -113,5 +113,6 @@ read -r cx cy <<<"$place"
 close_request
 wait_exit 10
 ((status == 0)) || fail "the program ended with $status after the close request"
-[[ ! -s $work/game.log ]] || fail "the program said something on Wayland"
+# with no sound server here, the game says so once; nothing else
+! grep -v '^krombat: no audio output' "$work/game.log" || fail "the program said something on Wayland"
 echo "ok: a $w x $h window '$title' ($id) at $x,$y, client area at $cx,$cy; closed on request"

@@ -168,8 +168,9 @@ set_speed() {
     until_seen 15 panel-closed "the speed panel closed" eval 'same "$start_shot" "$shot" $PANEL'
 }
 
-# choose_menu N: the N-th title of the menu bar (0: "Игра", 1: "Авторы",
-# 2: "Опции"), found by its dark letters, then the only item of its menu
+# choose_menu N [ITEM]: the N-th title of the menu bar (0: "Игра", 1: "Авторы",
+# 2: "Опции"), found by its dark letters, then the first item of its menu by
+# the pointer, or item ITEM (0 the first) by the arrow keys and Return
 choose_menu() {
     local bar=$work/menubar.png
     import -window root -crop "${win_w}x${menu_h}+$win_x+$win_y" +repage "$bar"
@@ -191,9 +192,15 @@ choose_menu() {
     [[ -n $popup ]] || fail "menu $1 did not open"
     local pop_x pop_y
     read -r pop_x pop_y _ _ < <(geometry "$popup")
-    xdotool mousemove $((pop_x + 20)) $((pop_y + 11))
-    snap "menu-$1"
-    xdotool click 1
+    if [[ -n ${2:-} ]]; then
+        for _ in $(seq 0 "$2"); do xdotool key Down; done
+        snap "menu-$1-$2"
+        xdotool key Return
+    else
+        xdotool mousemove $((pop_x + 20)) $((pop_y + 11))
+        snap "menu-$1"
+        xdotool click 1
+    fi
     for _ in $(seq 300); do
         xdotool search --onlyvisible --classname krombat | grep -qx "$popup" || return 0
         sleep 0.05

@@ -1,0 +1,159 @@
+// The sound cues of the battle: which sound at which millisecond, raised
+// with the picture they go with, and none while "Звук" is off.
+#include "harness.h"
+
+#include <ostream>
+
+#include "forms/sound.h"
+
+using forms::Sound;
+using test::Battle;
+
+namespace {
+
+struct Cue {
+    std::int64_t at;
+    Sound sound;
+    bool operator==(const Cue&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Cue& c) { return out << c.at << " ms " << forms::soundFile(c.sound); }
+
+class CueRecorder : public forms::SoundCues {
+public:
+    explicit CueRecorder(Battle& b) : battle_(b) { b.screen.form.setSoundCues(this); }
+    void play(Sound sound) override { cues.push_back({battle_.clock.now(), sound}); }
+    std::vector<Cue> cues;
+
+private:
+    Battle& battle_;
+};
+
+// Goes on to an absolute time of the virtual clock.
+void advanceTo(Battle& b, std::int64_t at) { b.advance(at - b.clock.now()); }
+
+// A whole turn: the player shoots Mudokop 35 steps away, steps back out of
+// his reach and ends the turn; Mudokop walks one step and fires, clawBeast
+// strikes lizard four times and lizard strikes back three times.
+TEST(SoundCues, AWholeTurnOnTheClock)
+{
+    Battle b;
+    CueRecorder heard(b);
+    auto& t = b.screen;
+    b.placePlayer(24, 168);
+    b.placeMudokop(24 + 12 * 35, 168);
+    b.hover(t.mudokop);
+    b.click(t.mudokop);
+    advanceTo(b, 1000);
+    b.key(battle::VK_LEFT);
+    b.release(battle::VK_LEFT);
+    advanceTo(b, 2000);
+    b.click(t.endTurn);
+    ASSERT_EQ(t.walkSteps, 1);
+    ASSERT_EQ(t.attacks, 1);
+    b.runUntilIdle();
+    ASSERT_TRUE(t.playersTurn);
+
+    std::vector<Cue> expected = {
+        {125, Sound::PlasmaShot},    // the plasma gun's first frame
+        {825, Sound::Hit},           // the hit on Mudokop, with his cry
+        {825, Sound::SoldierCry},    //
+        {1150, Sound::Step},         // the step's first frame
+        {2000, Sound::EndTurnClick}, // "ХОД" pressed
+        {2150, Sound::Step},         // Mudokop's one step
+        {2650, Sound::PlasmaShot},   // his shot, with his shout
+        {2650, Sound::SoldierCry},   //
+        {3550, Sound::Hit},          // the hit on the player, with his cry
+        {3550, Sound::SoldierCry},   //
+    };
+    // each strike: the shout, the claws coming down, the hit with the victim's cry
+    for (int k = 0; k < 4; ++k) {
+        const std::int64_t start = 3675 + 875 * k;
+        expected.insert(expected.end(), {{start, Sound::ClawBeastCry},
+                                         {start + 375, Sound::ClawStrike},
+                                         {start + 750, Sound::Hit},
+                                         {start + 750, Sound::LizardCry}});
+    }
+    for (int k = 0; k < 3; ++k) {
+        const std::int64_t start = 7175 + 875 * k;
+        expected.insert(expected.end(), {{start, Sound::LizardCry},
+                                         {start + 375, Sound::ClawStrike},
+                                         {start + 750, Sound::Hit},
+                                         {start + 750, Sound::ClawBeastCry}});
+    }
+    EXPECT_EQ(heard.cues, expected);
+}
+
+// A burst of 40 rounds rattles once on each of its five frames, and is
+// silent from its hit on: it never outlasts what is seen.
+TEST(SoundCues, ABurstRattlesOnItsFramesOnly)
+{
+    Battle b;
+    CueRecorder heard(b);
+    auto& t = b.screen;
+    t.enemyHitPoints[1] = 1000; // he stands whatever the burst does
+    b.click(t.minigunIcon);
+    b.placeMudokop(t.playerFrame.left() + 12 * 20, t.playerFrame.top());
+    b.hover(t.mudokop);
+    heard.cues.clear();
+    const std::int64_t start = b.clock.now();
+    b.click(t.mudokop);
+    b.advance(750);
+    std::vector<Cue> expected;
+    for (std::int64_t frame : {125, 250, 375, 500, 625})
+        expected.push_back({start + frame, Sound::MinigunRound});
+    expected.push_back({start + 750, Sound::Hit});
+    expected.push_back({start + 750, Sound::SoldierCry});
+    EXPECT_EQ(heard.cues, expected);
+}
+
+// The last hit: the body falls and the battle is over, both heard with the
+// dead picture; no cry.
+TEST(SoundCues, AFallEndsTheBattleAudibly)
+{
+    Battle b;
+    CueRecorder heard(b);
+    auto& t = b.screen;
+    t.enemyHitPoints[1] = 1;
+    b.placeMudokop(t.playerFrame.left() + 12 * 10, t.playerFrame.top());
+    b.hover(t.mudokop);
+    b.click(t.mudokop);
+    b.advance(825);
+    const std::vector<Cue> expected = {
+        {125, Sound::PlasmaShot}, {825, Sound::Hit}, {825, Sound::Fall}, {825, Sound::BattleEnd}};
+    EXPECT_EQ(heard.cues, expected);
+    EXPECT_EQ(b.shows(t.mudokop), "dead.bmp");
+}
+
+// "Звук" is a check mark under "Опции", on at start; off, the battle goes
+// on as before without a cue; on again, the cues are back.
+TEST(SoundCues, TheSoundOptionHoldsThemBack)
+{
+    Battle b;
+    CueRecorder heard(b);
+    auto& t = b.screen;
+    const forms::MenuItem* option = t.form.findMenuItem("soundOption");
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->caption, "Звук");
+    EXPECT_TRUE(option->checkable);
+    EXPECT_TRUE(option->checked);
+    ASSERT_EQ(t.form.menu[2].caption, "Опции");
+    EXPECT_EQ(&t.form.menu[2].items.back(), option);
+
+    t.form.chooseMenu("soundOption");
+    EXPECT_FALSE(option->checked);
+    b.key(battle::VK_DOWN);
+    b.release(battle::VK_DOWN);
+    b.advance(450);
+    EXPECT_EQ(t.playerFrame.top(), 180); // the step was taken, unheard
+    EXPECT_TRUE(heard.cues.empty());
+
+    t.form.chooseMenu("soundOption");
+    EXPECT_TRUE(option->checked);
+    b.key(battle::VK_DOWN);
+    b.release(battle::VK_DOWN);
+    b.advance(150);
+    EXPECT_EQ(heard.cues, (std::vector<Cue>{{600, Sound::Step}}));
+}
+
+} // namespace

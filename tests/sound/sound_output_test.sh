@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The game's sound on a real sound server: a PulseAudio server of the test's
+# own with a null sink, the game on a virtual X display, a shot fired by a
+# click (XTEST) on the player's own figure, and the sink's monitor recorded
+# while the figure is watched.
+#   sound_output_test.sh <on|off|server_gone> <krombat> <sound-probe> <ground picture> <artifacts folder>
+# on:           sound energy rises within 150 ms of the shot's first frame
+# off:          with "Звук" turned off under "Опции", nothing is heard
+# server_gone:  the server is killed mid-game; two shots play out all the same,
+#               no box opens, and standard error tells it once
+set -euo pipefail
+mode=$1 program=$2 probe=$3 ground=$4 artifacts=$5
+scenario=sound-$mode
+source "$(dirname "${BASH_SOURCE[0]}")/../window/play_lib.sh"
+
+# A private server: its own runtime folder and socket, one null sink as the
+# default, never exiting while idle; nothing of the machine's own sound.
+start_sound_server() {
+    export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    export PULSE_RUNTIME_PATH=$XDG_RUNTIME_DIR/pulse PULSE_SERVER=unix:$work/pulse.socket
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --realtime=no --high-priority=no \
+        --log-target="file:$work/pulse.log" \
+        --load="module-native-protocol-unix auth-anonymous=1 socket=$work/pulse.socket" \
+        --load="module-null-sink sink_name=krombat_test rate=44100 channels=1" &
+    pulse_pid=$!
+    cleanup_steps+=('kill $pulse_pid; wait $pulse_pid 2>/dev/null')
+    for _ in $(seq 200); do
+        pactl info >/dev/null 2>&1 && break
+        kill -0 "$pulse_pid" 2>/dev/null || fail "the sound server did not start: $(cat "$work/pulse.log")"
+        sleep 0.05
+    done
+    pactl set-default-sink krombat_test || fail "no null sink: $(cat "$work/pulse.log")"
+}
+
+start_sound_server
+open_battle
+if [[ $mode == off ]]; then
+    choose_menu 2 1 # "Опции" → "Звук"
+fi
+if [[ $mode == server_gone ]]; then
+    kill -KILL "$pulse_pid"
+    wait "$pulse_pid" 2>/dev/null || true
+    click 30 200
+    until_seen 30 first-hit "the first shot's report" eval '! same "$start_shot" "$shot" $MESSAGES'
+    first=$shot
+    click 30 200
+    until_seen 30 second-shot "the second shot paid" eval '! same "$first" "$shot" $AP_READOUT'
+    settled 30 second-hit $MESSAGES
+    find_window # still one window: no box opened
+    kill -0 "$game_pid" || fail "the game ended"
+    told=$(grep -c '^krombat: ' "$work/game.log" || true)
+    [[ $told -eq 1 ]] || fail "the loss of the sound server was told $told times, not once"
+    cat "$work/game.log"
+    echo "PASS"
+    exit 0
+fi
+
+# the probe watches the player's figure (at 0,168 of the client area, 65 x 65)
+coproc PROBE { "$probe" krombat_test.monitor "$cx" $((cy + 168)) 65 65 4; }
+read -r ready <&"${PROBE[0]}" || fail "the probe did not start"
+[[ $ready == ready ]] || fail "the probe said: $ready"
+# a click on the player's own figure fires, from any distance
+click 30 200
+mapfile -t said <&"${PROBE[0]}"
+declare -A probed
+for line in "${said[@]}"; do probed[${line%% *}]=${line#* }; done
+echo "first frame at ${probed[frame]} ms, first sound at ${probed[sound]} ms, peak ${probed[peak]} dBFS"
+snap after-shot
+
+[[ ${probed[frame]} != -1.0 ]] || fail "the shot's first frame never came"
+case $mode in
+on)
+    [[ ${probed[sound]} != -1.0 ]] || fail "nothing was heard (peak ${probed[peak]} dBFS)"
+    awk -v f="${probed[frame]}" -v s="${probed[sound]}" 'BEGIN { exit !(s - f <= 150) }' ||
+        fail "the sound came $(awk -v f="${probed[frame]}" -v s="${probed[sound]}" 'BEGIN { print s - f }') ms after the first frame"
+    ;;
+off)
+    [[ ${probed[sound]} == -1.0 ]] || fail "sound was heard at ${probed[sound]} ms with \"Звук\" off"
+    ;;
+esac
+grep -q 'krombat:' "$work/game.log" && fail "the game complained: $(cat "$work/game.log")"
+echo "PASS"
