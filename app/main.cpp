@@ -11,6 +11,7 @@
 #include "desktop/form_view.h"
 #include "desktop/message_box_report.h"
 #include "desktop/qt_timer_service.h"
+#include "desktop/settings.h"
 #include "forms/random.h"
 
 namespace {
@@ -51,6 +52,14 @@ int main(int argc, char** argv)
     report.setOnClosed([&window, &battleScreen] { window.view().deliver([&] { battleScreen.form.reportClosed(); }); });
 
     window.create();
+    // the speed of the last run, kept whole each time "Готово" applies one
+    desktop::Settings settings = desktop::loadSettings();
+    if (settings.speed)
+        window.view().deliver([&] { battleScreen.applyKeptSpeed(*settings.speed); });
+    battleScreen.onSpeedApplied = [&settings](std::int32_t speed) {
+        settings.speed = speed;
+        desktop::saveSettings(settings);
+    };
     window.showCentred();
     return app.exec();
 }
