@@ -58,7 +58,9 @@ int main(int argc, char** argv)
         window.view().deliver([&] { battleScreen.applyKeptSpeed(*settings.speed); });
     battleScreen.onSpeedApplied = [&settings](std::int32_t speed) {
         settings.speed = speed;
-        desktop::saveSettings(settings);
+        if (!desktop::saveSettings(settings)) // the game goes on; the next run starts at 100
+            std::fprintf(stderr, "krombat: the speed could not be kept in %s\n",
+                         qPrintable(desktop::settingsFile()));
     };
     window.showCentred();
     return app.exec();

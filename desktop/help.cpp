@@ -76,15 +76,19 @@ void addHelpMenu(QMenuBar& bar, QWidget& window)
     });
 
     QAction* about = help->addAction(QStringLiteral("О программе"));
-    QObject::connect(about, &QAction::triggered, &window, [&window] {
-        auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("О программе"), aboutText(),
-                                    QMessageBox::Ok, &window);
-        box->setObjectName(QStringLiteral("about"));
-        box->setIconPixmap(window.windowIcon().pixmap(64));
-        box->setTextFormat(Qt::RichText);
-        box->setTextInteractionFlags(Qt::TextBrowserInteraction);
-        box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(about, &QAction::triggered, &window, [&window, box = QPointer<QMessageBox>()]() mutable {
+        if (!box) {
+            box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("О программе"), aboutText(),
+                                  QMessageBox::Ok, &window);
+            box->setObjectName(QStringLiteral("about"));
+            box->setIconPixmap(window.windowIcon().pixmap(64));
+            box->setTextFormat(Qt::RichText);
+            box->setTextInteractionFlags(Qt::TextBrowserInteraction);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+        }
         box->show();
+        box->raise();
+        box->activateWindow();
     });
 }
 

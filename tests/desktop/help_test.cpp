@@ -103,6 +103,7 @@ TEST(HelpMenu, AboutNamesTheGameTheVersionTheLicenceAndTheAddress)
 {
     GameWindow w;
     w.item("О программе")->trigger();
+    w.item("О программе")->trigger(); // again: the same box
     const auto boxes = w.shown<QMessageBox>("about");
     ASSERT_EQ(boxes.size(), 1);
     const QString text = boxes.front()->text();
