@@ -12,6 +12,7 @@
 #include "desktop/message_box_report.h"
 #include "desktop/qt_timer_service.h"
 #include "desktop/sound_player.h"
+#include "desktop/settings.h"
 #include "forms/random.h"
 
 namespace {
@@ -59,6 +60,16 @@ int main(int argc, char** argv)
     battleScreen.form.setSoundCues(&sounds);
 
     window.create();
+    // the speed of the last run, kept whole each time "Готово" applies one
+    desktop::Settings settings = desktop::loadSettings();
+    if (settings.speed)
+        window.view().deliver([&] { battleScreen.applyKeptSpeed(*settings.speed); });
+    battleScreen.onSpeedApplied = [&settings](std::int32_t speed) {
+        settings.speed = speed;
+        if (!desktop::saveSettings(settings)) // the game goes on; the next run starts at 100
+            std::fprintf(stderr, "krombat: the speed could not be kept in %s\n",
+                         qPrintable(desktop::settingsFile()));
+    };
     window.showCentred();
     return app.exec();
 }

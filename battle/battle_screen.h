@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,11 @@ public:
     void onCreditsTimer();
     void onSpeedClick();
     void onDoneClick();
+    // A speed kept from an earlier run, applied after onFormCreate: the radio
+    // button of 10, 100 or 200 is selected, any other leaves the selection.
+    void applyKeptSpeed(std::int32_t kept);
+    // Told the speed each time "Готово" has applied it (the front end keeps it).
+    std::function<void(std::int32_t)> onSpeedApplied;
 
     // The frame of an actor (0 to 3), or nullptr.
     const Image* frameOf(std::int32_t actor) const;

@@ -1,5 +1,5 @@
 // The menu commands "Авторы" (the credits for five seconds) and "Скорость"
-// (the speed panel and its "Готово").
+// (the speed panel and its "Готово"), and a speed kept from an earlier run.
 #include "battle/battle_screen.h"
 
 #include "forms/convert.h"
@@ -39,6 +39,20 @@ void BattleScreen::onDoneClick()
             speed = typed;
     }
     speedPanel.setVisible(false);
+    if (onSpeedApplied)
+        onSpeedApplied(speed);
+}
+
+void BattleScreen::applyKeptSpeed(std::int32_t kept)
+{
+    speed = kept;
+    // a typed speed keeps the button it was typed over, as within one run
+    if (kept == 10)
+        fastButton.setChecked(true);
+    else if (kept == 100)
+        normalButton.setChecked(true);
+    else if (kept == 200)
+        slowButton.setChecked(true);
 }
 
 } // namespace battle

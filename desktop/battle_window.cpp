@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "desktop/form_view.h"
+#include "desktop/help.h"
 #include "desktop/panel_frame.h"
 #include "desktop/qt_timer_service.h"
 
@@ -22,6 +23,7 @@ BattleWindow::BattleWindow(forms::Form& form, QtTimerService& timers)
     for (forms::Panel* panel : form.panels())
         new PanelFrame(*panel, *view_);
     buildMenu();
+    addHelpMenu(*menuBar(), *this);
     // the window is as big as the menu bar and the client area, no bigger
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     view_->setFocus();
@@ -101,6 +103,10 @@ void BattleWindow::showCentred()
         move(area.topLeft());
     }
     show();
+    // asked to be the active window, as a window manager would make it: Qt's
+    // shortcuts (F1) reach only the active window, and on a display without
+    // a window manager nothing else makes it active
+    activateWindow();
     view_->setFocus();
 }
 

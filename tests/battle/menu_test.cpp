@@ -81,6 +81,49 @@ TEST(SpeedPanel, ANewSpeedTakesEffectAtTheNextIntervalSetting)
     EXPECT_EQ(b.shows(t.player), "an/go1p.bmp");
 }
 
+TEST(KeptSpeed, SelectsItsRadioButtonAndTimesTheNextStep)
+{
+    struct Case {
+        std::int32_t kept;
+        const char* selected;
+    };
+    // a speed typed in an earlier run has no button: the start's stays
+    const Case cases[] = {{10, "fastButton"}, {100, "normalButton"}, {200, "slowButton"}, {150, "normalButton"}, {1, "normalButton"}};
+    for (const auto& c : cases) {
+        Battle b;
+        auto& t = b.screen;
+        t.applyKeptSpeed(c.kept);
+        EXPECT_EQ(t.speed, c.kept);
+        for (const char* radio : {"fastButton", "normalButton", "slowButton"})
+            EXPECT_EQ(static_cast<forms::RadioButton*>(t.form.find(radio))->checked(),
+                      std::string(radio) == c.selected)
+                << c.kept << " " << radio;
+        b.click(t.arrowRight);
+        EXPECT_EQ(t.walkRightTimer.interval(), c.kept + 50) << c.kept;
+        // the panel opened and closed at once gives the selected button's speed, as in one run
+        t.form.chooseMenu("speedItem");
+        b.click(t.doneButton);
+        EXPECT_EQ(t.speed, c.kept == 150 || c.kept == 1 ? 100 : c.kept);
+    }
+}
+
+TEST(KeptSpeed, TheFrontEndIsToldEachSpeedGotovoApplies)
+{
+    Battle b;
+    auto& t = b.screen;
+    std::vector<std::int32_t> told;
+    t.onSpeedApplied = [&told](std::int32_t speed) { told.push_back(speed); };
+    t.form.chooseMenu("speedItem");
+    b.click(t.slowButton);
+    b.click(t.doneButton);
+    t.form.chooseMenu("speedItem");
+    t.customSpeedEdit.setText("abc"); // refused: the panel stays open, nothing applied
+    b.click(t.doneButton);
+    t.customSpeedEdit.setText("42");
+    b.click(t.doneButton);
+    EXPECT_EQ(told, (std::vector<std::int32_t>{200, 42}));
+}
+
 TEST(Credits, ShownForFiveSecondsFromTheFirstChoice)
 {
     Battle b;

@@ -5,6 +5,8 @@
 set -euo pipefail
 mkdir -p "$artifacts"
 work=$(mktemp -d)
+# the game keeps its speed here: each test starts from none and leaves none behind
+export XDG_CONFIG_HOME=$work/config
 xvfb_pid= game_pid=
 cleanup_steps=() # commands a script adds, run at exit before the rest
 cleanup() {

@@ -169,7 +169,7 @@ set_speed() {
 }
 
 # choose_menu N [ITEM]: the N-th title of the menu bar (0: "Игра", 1: "Авторы",
-# 2: "Опции"), found by its dark letters, then the first item of its menu by
+# 2: "Опции", 3: "Справка"), found by its dark letters, then the first item of its menu by
 # the pointer, or item ITEM (0 the first) by the arrow keys and Return
 choose_menu() {
     local bar=$work/menubar.png
@@ -179,7 +179,7 @@ choose_menu() {
         awk -F'[(,)]' 'NR > 1 && $3 + 0 > 0 {print $1 + 0}' |
         awk '{ if (n == 0 || $1 - last > 6) { if (n) print (first + last) / 2; first = $1; n++ } last = $1 }
              END { if (n) print (first + last) / 2 }')
-    ((${#titles[@]} == 3)) || fail "the menu bar shows ${#titles[@]} titles, not 3 ($bar)"
+    ((${#titles[@]} == 4)) || fail "the menu bar shows ${#titles[@]} titles, not 4 ($bar)"
     local before
     before=$(xdotool search --onlyvisible --classname krombat | sort)
     xdotool mousemove $((win_x + ${titles[$1]%.*})) $((win_y + menu_h / 2)) click 1

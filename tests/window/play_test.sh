@@ -11,6 +11,10 @@
 #                     beasts fight, and the controls come back with 10 points
 # played_game:        a whole game to the fall of one side; the program ends
 #                     with code 0 about 3 s after the fall
+# help:               F1 and "Справка" open "Как играть" inside the window
+#                     (<artifacts>/window-help-how-to-play.png); Escape closes it
+# kept_speed:         a speed applied is written to the settings file, and the
+#                     next run opens the speed panel with its button selected
 # Every stage is kept as a screenshot of the client area:
 # <artifacts>/window-<scenario>-<NN>-<stage>.png
 scenario=$1 program=$2 ground=$3 artifacts=$4
@@ -168,6 +172,69 @@ played_game)
     [[ $status -eq 0 ]] || fail "the program ended with code $status"
     echo "ok: $scenario in $(seconds_since "$started") s"
     exit 0
+    ;;
+
+help)
+    # shown_help: the dialog's window id, once it is up
+    shown_help() { xdotool search --onlyvisible --name '^Как играть$' 2>/dev/null | head -n1; }
+    wait_help() {
+        local deadline=$(($(now) + 15000000))
+        until help=$(shown_help) && [[ -n $help ]]; do
+            (($(now) < deadline)) || { screenshot no-help; fail "no window \"Как играть\" after $1 ($shot)"; }
+            sleep 0.05
+        done
+    }
+    wait_help_gone() {
+        local deadline=$(($(now) + 15000000))
+        while [[ -n $(shown_help) ]]; do
+            (($(now) < deadline)) || { screenshot help-stays; fail "\"Как играть\" still open after Escape ($shot)"; }
+            sleep 0.05
+        done
+    }
+    press F1
+    wait_help F1
+    read -r help_x help_y help_w help_h < <(geometry "$help")
+    ((help_x >= win_x && help_y >= win_y && help_x + help_w <= win_x + win_w && help_y + help_h <= win_y + win_h)) ||
+        fail "\"Как играть\" at ${help_w}x${help_h}+$help_x+$help_y is not inside the window at ${win_w}x${win_h}+$win_x+$win_y"
+    # the text drawn: the top half of its page holds many colours (letters
+    # smoothed on white), the window is kept with the battle under it
+    shot=$artifacts/window-help-how-to-play.png
+    deadline=$(($(now) + 15000000))
+    until import -window root -crop "${win_w}x${win_h}+$win_x+$win_y" +repage "$shot" &&
+        (($(convert "$shot" -crop "$((help_w - 40))x$((help_h / 2))+$((help_x - win_x + 20))+$((help_y - win_y + 20))" \
+            -format '%k' info:) > 8)); do
+        (($(now) < deadline)) || fail "\"Как играть\" shows no text ($shot)"
+    done
+    press Escape
+    wait_help_gone
+    choose_menu 3
+    wait_help '"Справка" → "Как играть"'
+    press Escape
+    wait_help_gone
+    # the battle goes on: the keys are the figure's again
+    press Right
+    until_seen 15 step "the figure 12 pixels to the right" player_at 12
+    ;;
+
+kept_speed)
+    settings=$XDG_CONFIG_HOME/krombat/krombat.conf
+    [[ ! -e $settings ]] || fail "$settings is there before the game wrote it"
+    set_speed slow
+    for _ in $(seq 300); do grep -qx 'speed=200' "$settings" 2>/dev/null && break; sleep 0.05; done
+    grep -qx 'speed=200' "$settings" || fail "\"Медленно\" was not kept: $(cat "$settings" 2>&1)"
+    choose_menu 2
+    until_seen 15 slow-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
+    slow_panel=$shot
+    click_done
+    until_seen 15 panel-closed "the speed panel closed" eval 'same "$start_shot" "$shot" $PANEL'
+    choose_menu 0 # "Выход"
+    wait_exit 15
+    # the next run: the panel shows "Медленно" selected, as the last one left it
+    start_game "$program"
+    find_window
+    until_seen 30 restart "the battle drawn again" drawn 0
+    choose_menu 2
+    until_seen 15 kept-panel "\"Медленно\" selected as the last run left it" eval 'same "$slow_panel" "$shot" 20 70 318 204'
     ;;
 
 *) fail "no scenario $scenario" ;;

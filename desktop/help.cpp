@@ -1,0 +1,95 @@
+#include "desktop/help.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+// the text is compiled into this library; Qt wants it registered from
+// outside any namespace
+static void registerHelpText() { Q_INIT_RESOURCE(help); }
+
+namespace desktop {
+
+QString howToPlayText()
+{
+    registerHelpText();
+    QFile file(QStringLiteral(":/help/how_to_play.md"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {}; // compiled in: it is always there
+    return QString::fromUtf8(file.readAll());
+}
+
+QString aboutText()
+{
+    // version from the build, licence and address from the AppStream metadata
+    return QStringLiteral("<h3>КРОМБАТ</h3>"
+                          "<p>Пошаговая битва с Мудокопом.</p>"
+                          "<p>Версия " KROMBAT_VERSION "</p>"
+                          "<p>Лицензия " KROMBAT_LICENSE "</p>"
+                          "<p><a href=\"" KROMBAT_HOMEPAGE "\">" KROMBAT_HOMEPAGE "</a></p>");
+}
+
+QDialog* makeHowToPlayDialog(QWidget& over)
+{
+    auto* dialog = new QDialog(&over);
+    dialog->setObjectName(QStringLiteral("howToPlay"));
+    dialog->setWindowTitle(QStringLiteral("Как играть"));
+    auto* text = new QTextBrowser(dialog);
+    text->setMarkdown(howToPlayText());
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Закрыть"));
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    // inside the game's window, whatever the font: the text scrolls instead
+    const QSize room = over.size() - QSize(40, 40);
+    dialog->resize(room.boundedTo(QSize(640, 520)));
+    QRect place(QPoint(), dialog->size());
+    place.moveCenter(over.geometry().center());
+    dialog->move(place.topLeft());
+    return dialog;
+}
+
+void addHelpMenu(QMenuBar& bar, QWidget& window)
+{
+    QMenu* help = bar.addMenu(QStringLiteral("Справка"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+
+    QAction* howToPlay = help->addAction(QStringLiteral("Как играть"));
+    howToPlay->setShortcut(QKeySequence(Qt::Key_F1));
+    howToPlay->setShortcutContext(Qt::WindowShortcut);
+    // one dialog, brought up again when it is already open
+    QObject::connect(howToPlay, &QAction::triggered, &window, [&window, dialog = QPointer<QDialog>()]() mutable {
+        if (!dialog)
+            dialog = makeHowToPlayDialog(window);
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    });
+
+    QAction* about = help->addAction(QStringLiteral("О программе"));
+    QObject::connect(about, &QAction::triggered, &window, [&window, box = QPointer<QMessageBox>()]() mutable {
+        if (!box) {
+            box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("О программе"), aboutText(),
+                                  QMessageBox::Ok, &window);
+            box->setObjectName(QStringLiteral("about"));
+            box->setIconPixmap(window.windowIcon().pixmap(64));
+            box->setTextFormat(Qt::RichText);
+            box->setTextInteractionFlags(Qt::TextBrowserInteraction);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        box->show();
+        box->raise();
+        box->activateWindow();
+    });
+}
+
+} // namespace desktop

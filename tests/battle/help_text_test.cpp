@@ -1,0 +1,140 @@
+// "Как играть" (desktop/help/how_to_play.md, the text the game shows) against
+// the battle it describes and against the README's "How to play".
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+
+#include "harness.h"
+
+using test::Battle;
+
+namespace {
+
+std::string read(const std::string& path)
+{
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << path;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const std::string helpFile = KROMBAT_SOURCE_DIR "/desktop/help/how_to_play.md";
+const std::string readmeFile = KROMBAT_SOURCE_DIR "/README.md";
+
+using Row = std::vector<std::string>;
+
+std::string trim(const std::string& s)
+{
+    const auto first = s.find_first_not_of(' ');
+    const auto last = s.find_last_not_of(' ');
+    return first == std::string::npos ? "" : s.substr(first, last - first + 1);
+}
+
+// The body of the Markdown table whose first header cell is `header`.
+std::vector<Row> table(const std::string& text, const std::string& header)
+{
+    std::vector<Row> rows;
+    std::istringstream lines(text);
+    std::string line;
+    bool inside = false;
+    while (std::getline(lines, line)) {
+        line = trim(line);
+        if (!inside) {
+            inside = line.rfind("| " + header + " ", 0) == 0;
+            continue;
+        }
+        if (line.empty() || line[0] != '|')
+            break;
+        if (line.find("---") != std::string::npos)
+            continue;
+        Row row;
+        std::istringstream cells(line.substr(1));
+        std::string cell;
+        while (std::getline(cells, cell, '|'))
+            row.push_back(trim(cell));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<int> numbers(const std::string& cell)
+{
+    std::vector<int> found;
+    static const std::regex number("[0-9]+");
+    for (auto it = std::sregex_iterator(cell.begin(), cell.end(), number); it != std::sregex_iterator(); ++it)
+        found.push_back(std::stoi(it->str()));
+    return found;
+}
+
+// The game's own text inside "…" or «…» (bytes: « and » are two each).
+std::string quoted(const std::string& cell)
+{
+    for (const auto& [open, close] : {std::pair<std::string, std::string>{"\"", "\""}, {"«", "»"}}) {
+        const auto start = cell.find(open);
+        if (start == std::string::npos)
+            continue;
+        const auto end = cell.find(close, start + open.size());
+        if (end != std::string::npos)
+            return cell.substr(start + open.size(), end - start - open.size());
+    }
+    return "";
+}
+
+TEST(HowToPlay, TheWeaponsTableIsTheBattles)
+{
+    const std::vector<Row> rows = table(read(helpFile), "красная строка");
+    ASSERT_EQ(rows.size(), 3u);
+    // each row's weapon in hand: the start's plain shot, one more click for the aimed shot, the minigun
+    const std::vector<std::function<void(Battle&)>> take = {
+        [](Battle&) {},
+        [](Battle& b) { b.click(b.screen.plasmaGunIcon); },
+        [](Battle& b) { b.click(b.screen.minigunIcon); },
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Battle b;
+        take[i](b);
+        const auto& t = b.screen;
+        const Row& row = rows[i];
+        ASSERT_EQ(row.size(), 4u) << i;
+        EXPECT_EQ(quoted(row[0]), t.weaponModeLabel.caption()) << i;
+        EXPECT_EQ(row[1], t.shotCostLabel.caption()) << i;
+        EXPECT_EQ(numbers(row[2]), std::vector<int>{t.weaponRange}) << i;
+        // a damage roll is minDamage plus a draw below damageBound - minDamage; a burst hits with a draw below its rounds
+        const std::vector<int> damage = t.burst ? std::vector<int>{t.rounds, 0, t.rounds - 1, t.minDamage, t.damageBound - 1}
+                                                : std::vector<int>{t.minDamage, t.damageBound - 1};
+        EXPECT_EQ(numbers(row[3]), damage) << i;
+    }
+}
+
+TEST(HowToPlay, TheReadmeSaysTheSame)
+{
+    const std::string help = read(helpFile), readme = read(readmeFile);
+
+    const std::vector<Row> helpWeapons = table(help, "красная строка"), readmeWeapons = table(readme, "red line");
+    ASSERT_EQ(helpWeapons.size(), readmeWeapons.size());
+    for (std::size_t i = 0; i < helpWeapons.size(); ++i)
+        for (std::size_t cell = 0; cell < helpWeapons[i].size(); ++cell) {
+            if (cell == 0) {
+                EXPECT_NE(quoted(helpWeapons[i][0]), "") << i << ": no caption in quotes";
+            }
+            EXPECT_EQ(quoted(helpWeapons[i][cell]), quoted(readmeWeapons[i][cell])) << i << "," << cell;
+            EXPECT_EQ(numbers(helpWeapons[i][cell]), numbers(readmeWeapons[i][cell])) << i << "," << cell;
+        }
+
+    // the keys, their names in English
+    auto english = [](std::string keys) {
+        for (const auto& [russian, name] : {std::pair{"Пробел", "Space"}, {"Enter", "Return"}, {" или ", " or "}})
+            if (auto at = keys.find(russian); at != std::string::npos)
+                keys.replace(at, std::string(russian).size(), name);
+        return keys;
+    };
+    const std::vector<Row> helpKeys = table(help, "клавиша"), readmeKeys = table(readme, "key");
+    ASSERT_EQ(helpKeys.size(), readmeKeys.size());
+    ASSERT_FALSE(helpKeys.empty());
+    for (std::size_t i = 0; i < helpKeys.size(); ++i)
+        EXPECT_EQ(english(helpKeys[i][0]), readmeKeys[i][0]) << i;
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+// The settings kept between runs, in a temporary XDG_CONFIG_HOME: damaged
+// files give no speed and stay as they were; a save replaces the file whole.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "desktop/settings.h"
+
+namespace {
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+        folder = home.path() + "/krombat";
+        file = folder + "/krombat.conf";
+    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", saved); }
+
+    void write(const QByteArray& bytes)
+    {
+        QDir().mkpath(folder);
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    QByteArray contents() const
+    {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<unreadable>");
+    }
+    QStringList folderListing() const { return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+
+    QTemporaryDir home;
+    QByteArray saved;
+    QString folder, file;
+};
+
+TEST_F(SettingsFile, LivesInTheConfigurationFolderOfXdgConfigHome)
+{
+    EXPECT_EQ(desktop::settingsFile(), file);
+}
+
+TEST_F(SettingsFile, AMissingFileGivesNoSpeedAndIsNotMade)
+{
+    EXPECT_EQ(desktop::loadSettings().speed, std::nullopt);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_F(SettingsFile, ASpeedReadBackCountsOnlyFromOneTo200)
+{
+    struct Case {
+        QByteArray bytes;
+        std::optional<std::int32_t> speed;
+    };
+    const Case cases[] = {
+        {"[General]\nspeed=150\n", 150},
+        {"speed=10\n", 10},
+        {"[General]\nspeed=1\n", 1},
+        {"[General]\nspeed=200\n", 200},
+        {"[General]\nspeed=201\n", std::nullopt},
+        {"[General]\nspeed=0\n", std::nullopt},
+        {"[General]\nspeed=-5\n", std::nullopt},
+        {"[General]\nspeed=4294967396\n", std::nullopt}, // 100 beyond 32 bits
+        {"[General]\nspeed=0x64\n", std::nullopt},
+        {"[General]\nspeed=150abc\n", std::nullopt},
+        {"[General]\nspeed=1.5e2\n", std::nullopt},
+        {"[General]\nspeed=\n", std::nullopt},
+        {"[General]\nspeed=10, 20\n", std::nullopt},
+        {"[General]\nspeed=@Variant(\\0\\0\\0\\x7f\\0\\0\\0)\n", std::nullopt},
+        // foreign: another program's file, or our key in a group that is not ours
+        {"[Desktop Entry]\nName=Другое\nExec=other\n", std::nullopt},
+        {"[battle]\nspeed=150\n", std::nullopt},
+        // garbage
+        {QByteArray("\x00\xff\xfe\x01speed=150\x00", 14), std::nullopt},
+        {"\xd0\xff\xff\xff\n[General\nspeed=150\n", std::nullopt},
+        {QByteArray(100000, '['), std::nullopt},
+        {"[General]\nspeed=150\n" + QByteArray(70000, '\n'), std::nullopt}, // no file of ours is that big
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        write(c.bytes);
+        const QStringList before = folderListing();
+        EXPECT_EQ(desktop::loadSettings().speed, c.speed) << c.bytes.left(40).toStdString();
+        EXPECT_EQ(contents(), c.bytes) << "changed: " << c.bytes.left(40).toStdString();
+        EXPECT_EQ(folderListing(), before) << c.bytes.left(40).toStdString();
+    }
+}
+
+TEST_F(SettingsFile, AFileChangedInPlaceIsReadAsItIsNow)
+{
+    write("[General]\nspeed=150\n");
+    const QDateTime written = QFileInfo(file).lastModified();
+    ASSERT_EQ(desktop::loadSettings().speed, 150);
+    // the same size and the same time: nothing but the bytes tells it changed
+    write("[General]\nspeed=160\n");
+    QFile changed(file);
+    ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(changed.setFileTime(written, QFileDevice::FileModificationTime));
+    changed.close();
+    EXPECT_EQ(desktop::loadSettings().speed, 160);
+}
+
+TEST_F(SettingsFile, SomethingElseInItsPlaceGivesNoSpeed)
+{
+    // a folder, and a device that a reader would read for ever
+    QDir().mkpath(file);
+    EXPECT_EQ(desktop::loadSettings().speed, std::nullopt);
+    QDir().rmdir(file);
+    ASSERT_TRUE(QFile::link("/dev/zero", file));
+    EXPECT_EQ(desktop::loadSettings().speed, std::nullopt);
+}
+
+TEST_F(SettingsFile, ASavedSpeedIsReadBack)
+{
+    for (std::int32_t speed : {10, 150, 200}) {
+        ASSERT_TRUE(desktop::saveSettings({speed}));
+        EXPECT_EQ(desktop::loadSettings().speed, speed);
+    }
+    EXPECT_EQ(folderListing(), QStringList{"krombat.conf"}) << "nothing is left beside the file";
+}
+
+TEST_F(SettingsFile, ASaveReplacesTheFileWholeAndNeverWritesIntoIt)
+{
+    const QByteArray garbage("\x00\xff[General\nspeed=abc\nother=1\n", 30);
+    write(garbage);
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly)); // a reader that opened it before the save
+    ASSERT_TRUE(desktop::saveSettings({42}));
+    EXPECT_EQ(old.readAll(), garbage) << "the old file was written into";
+    EXPECT_EQ(desktop::loadSettings().speed, 42);
+    EXPECT_FALSE(contents().contains("other")) << "the file holds the settings and nothing else";
+    EXPECT_EQ(folderListing(), QStringList{"krombat.conf"});
+}
+
+TEST_F(SettingsFile, ASaveThatCannotBeDoneLeavesWhatWasThere)
+{
+    // the file's place taken by a folder
+    QDir().mkpath(file + "/inside");
+    EXPECT_FALSE(desktop::saveSettings({42}));
+    EXPECT_TRUE(QFileInfo(file + "/inside").isDir());
+    EXPECT_EQ(folderListing(), QStringList{"krombat.conf"}) << "no half-written file left";
+    // the configuration folder itself not a folder
+    QDir(file).removeRecursively();
+    QDir(folder).removeRecursively();
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(desktop::saveSettings({42}));
+    EXPECT_TRUE(QFileInfo(folder).isFile());
+}
+
+} // namespace
