@@ -12,6 +12,7 @@ test=(
     "${run[@]}"
     libgtest-dev libgmock-dev libgif-dev libx11-dev
     xvfb xauth xdotool x11-utils imagemagick
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     dpkg-dev file desktop-file-utils
     weston libweston-10-dev
     appstream lintian

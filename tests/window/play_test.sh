@@ -58,10 +58,10 @@ shot)
     ;;
 
 speed_and_credits)
-    choose_menu 2
+    choose_menu Опции Скорость
     until_seen 15 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
     panel_shot=$shot
-    click 378 278 # into the edit box
+    click_named "text" "*" # into the edit box
     xdotool type 150
     until_seen 15 typed "the typed text in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
     press Right # taken by the edit box
@@ -74,7 +74,7 @@ speed_and_credits)
     until_seen 15 step "the figure 12 pixels to the right" player_at 12
 
     # the credits come and go by themselves (their 5 s are checked on virtual time)
-    choose_menu 1
+    choose_menu Авторы Авторы
     until_seen 30 credits "the credits" eval '(($(lime $CREDITS) > 300))'
     until_seen 30 credits-gone "the credits gone" eval '(($(lime $CREDITS) == 0))'
     ;;
