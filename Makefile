@@ -31,8 +31,9 @@ build-asan:
 test: build
 	ctest --test-dir build --output-on-failure -j$(JOBS)
 
+# each unit test program once, not one process per case
 test-unit:
-	ctest --test-dir build --output-on-failure -j$(JOBS) -L unit
+	@bash scripts/unit_tests.sh build
 
 # leaks of the system's libraries that Qt loads are not ours
 test-asan: build-asan

@@ -13,6 +13,7 @@ test=(
     libgtest-dev libgmock-dev libgif-dev libx11-dev
     xvfb xauth xdotool x11-utils imagemagick
     pulseaudio pulseaudio-utils libpulse-dev
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     dpkg-dev file desktop-file-utils
     weston libweston-10-dev
     appstream lintian

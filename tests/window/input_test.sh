@@ -42,7 +42,7 @@ play() {
 
 # open_panel: the speed panel from the menu, shown
 open_panel() {
-    choose_menu 2
+    choose_menu Опции Скорость
     until_seen 15 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
     panel_shot=$shot
 }
@@ -73,11 +73,11 @@ held_key)
 panel_keys)
     play
     open_panel
-    click 378 278 # into the edit box
+    click_named "text" "*" # into the edit box
     for key in Up Down Left Right Return Up; do press $key; done
     xdotool type 7
     until_seen 15 typed "the typed text in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
-    click 325 236 # "Нормально": the arrows now move the choice between the radio buttons
+    click_named "radio button" "Нормально" # the arrows now move the choice between the radio buttons
     for key in Up Up Up Down Down Down Down Left Right Right; do press $key; done
     stays keys-kept "keys typed into the speed panel moved the figure or cost points" unmoved
     click_done
@@ -89,7 +89,7 @@ panel_keys)
 battlefield_click)
     play
     open_panel
-    click 378 278
+    click_named "text" "*" # the edit box
     click 200 100 # the battlefield, outside the panel
     press Right
     press Up
@@ -103,7 +103,7 @@ battlefield_click)
 return_on_done)
     play
     open_panel
-    click 378 278
+    click_named "text" "*" # the edit box
     press Tab
     press Return
     panel_closed

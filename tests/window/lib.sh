@@ -7,12 +7,19 @@ mkdir -p "$artifacts"
 work=$(mktemp -d)
 # the game keeps its speed here: each test starts from none and leaves none behind
 export XDG_CONFIG_HOME=$work/config
-xvfb_pid= game_pid=
+xvfb_pid= game_pid= bus_pid=
 cleanup_steps=() # commands a script adds, run at exit before the rest
+# kill_tree PID: the process and every process it started
+kill_tree() {
+    local child
+    for child in $(ps -o pid= --ppid "$1"); do kill_tree "$child"; done
+    kill "$1" 2>/dev/null || true
+}
 cleanup() {
     for step in "${cleanup_steps[@]}"; do eval "$step" || true; done
     [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    [[ -n $bus_pid ]] && kill_tree "$bus_pid" # with the accessibility bus it started
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -34,6 +41,29 @@ start_display() {
     [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(head -n1 "$work/display")"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+    start_bus
+}
+
+# start_bus: a D-Bus session of the test's own, on which the game shows its
+# menu and controls to AT-SPI, as to a screen reader (a11y.py reads them)
+start_bus() {
+    dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/bus" || fail "no D-Bus session"
+    export DBUS_SESSION_BUS_ADDRESS
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus")
+    bus_pid=$(sed -n 2p "$work/bus")
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# a11y where [--wait S] ROLE NAME ...: "x y w h" of a control found by name (a11y.py)
+a11y() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y.py" "$@"; }
+
+# click_named ROLE NAME [ROLE NAME ...]: a real click in the middle of the
+# control of that role and name (the last pair), once it shows
+click_named() {
+    local x y w h
+    read -r x y w h < <(a11y where --wait 15 "$@") ||
+        fail "no $(printf '%s ' "$@")shown ($(a11y tree 2>&1 | tr '\n' ';'))"
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
 }
 
 # start_game PROGRAM [ARGS...]: runs it in the background (game_pid, its output in game.log).

@@ -143,23 +143,23 @@ click_right_arrow() { click 389 412; }
 click_end_turn() { click 216 518; }
 click_plasma_gun() { click 331 478; }
 click_minigun() { click 424 478; }
-click_done() { click 393 320; } # "Готово" on the speed panel
+click_done() { click_named "push button" "Готово"; } # on the speed panel
 
 # set_speed fast|normal|slow|TEXT: chooses that radio button on the speed
 # panel, or types TEXT into its edit box; then "Готово"
 set_speed() {
-    choose_menu 2
+    choose_menu Опции Скорость
     until_seen 15 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
     local panel_shot=$shot
     case $1 in
     fast | normal | slow)
-        local row
-        case $1 in fast) row=212 ;; normal) row=236 ;; slow) row=260 ;; esac
-        click 325 $row
+        local caption
+        case $1 in fast) caption=Быстро ;; normal) caption=Нормально ;; slow) caption=Медленно ;; esac
+        click_named "radio button" "$caption"
         until_seen 15 "$1" "the radio button \"$1\" chosen" eval '! same "$panel_shot" "$shot" 20 70 318 204'
         ;;
     *)
-        click 378 278
+        click_named "text" "*" # the panel's only edit box
         xdotool type "$1"
         until_seen 15 typed "the typed text in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
         ;;
@@ -168,44 +168,21 @@ set_speed() {
     until_seen 15 panel-closed "the speed panel closed" eval 'same "$start_shot" "$shot" $PANEL'
 }
 
-# choose_menu N [ITEM]: the N-th title of the menu bar (0: "Игра", 1: "Авторы",
-# 2: "Опции", 3: "Справка"), found by its dark letters, then the first item of its menu by
-# the pointer, or item ITEM (0 the first) by the arrow keys and Return
+# choose_menu TITLE ITEM: the title of the menu bar and the item of its
+# menu, both found by name (a11y.py), chosen by the pointer as a person would
 choose_menu() {
-    local bar=$work/menubar.png
-    import -window root -crop "${win_w}x${menu_h}+$win_x+$win_y" +repage "$bar"
-    local titles
-    mapfile -t titles < <(convert "$bar" -colorspace gray -threshold 50% -negate -scale "${win_w}x1!" -depth 8 txt:- |
-        awk -F'[(,)]' 'NR > 1 && $3 + 0 > 0 {print $1 + 0}' |
-        awk '{ if (n == 0 || $1 - last > 6) { if (n) print (first + last) / 2; first = $1; n++ } last = $1 }
-             END { if (n) print (first + last) / 2 }')
-    ((${#titles[@]} == 4)) || fail "the menu bar shows ${#titles[@]} titles, not 4 ($bar)"
-    local before
-    before=$(xdotool search --onlyvisible --classname krombat | sort)
-    xdotool mousemove $((win_x + ${titles[$1]%.*})) $((win_y + menu_h / 2)) click 1
-    local popup=
+    click_named "menu item" "$1"
+    local x y w h
+    read -r x y w h < <(a11y where --wait 15 "menu item" "$1" "menu item" "$2") ||
+        fail "the menu \"$1\" did not show \"$2\""
+    xdotool mousemove $((x + w / 2)) $((y + h / 2))
+    snap "menu-$1"
+    xdotool click 1
     for _ in $(seq 300); do
-        popup=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --classname krombat | sort) | head -n1)
-        [[ -n $popup ]] && break
+        a11y where "menu item" "$1" "menu item" "$2" >/dev/null || return 0
         sleep 0.05
     done
-    [[ -n $popup ]] || fail "menu $1 did not open"
-    local pop_x pop_y
-    read -r pop_x pop_y _ _ < <(geometry "$popup")
-    if [[ -n ${2:-} ]]; then
-        for _ in $(seq 0 "$2"); do xdotool key Down; done
-        snap "menu-$1-$2"
-        xdotool key Return
-    else
-        xdotool mousemove $((pop_x + 20)) $((pop_y + 11))
-        snap "menu-$1"
-        xdotool click 1
-    fi
-    for _ in $(seq 300); do
-        xdotool search --onlyvisible --classname krombat | grep -qx "$popup" || return 0
-        sleep 0.05
-    done
-    fail "menu $1 stayed open"
+    fail "the menu \"$1\" stayed open"
 }
 
 

@@ -62,10 +62,10 @@ shot)
     ;;
 
 speed_and_credits)
-    choose_menu 2
+    choose_menu Опции Скорость
     until_seen 15 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
     panel_shot=$shot
-    click 378 278 # into the edit box
+    click_named "text" "*" # into the edit box
     xdotool type 150
     until_seen 15 typed "the typed text in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
     press Right # taken by the edit box
@@ -78,7 +78,7 @@ speed_and_credits)
     until_seen 15 step "the figure 12 pixels to the right" player_at 12
 
     # the credits come and go by themselves (their 5 s are checked on virtual time)
-    choose_menu 1
+    choose_menu Авторы Авторы
     until_seen 30 credits "the credits" eval '(($(lime $CREDITS) > 300))'
     until_seen 30 credits-gone "the credits gone" eval '(($(lime $CREDITS) == 0))'
     ;;
@@ -207,7 +207,7 @@ help)
     done
     press Escape
     wait_help_gone
-    choose_menu 3
+    choose_menu Справка "Как играть"
     wait_help '"Справка" → "Как играть"'
     press Escape
     wait_help_gone
@@ -222,18 +222,18 @@ kept_speed)
     set_speed slow
     for _ in $(seq 300); do grep -qx 'speed=200' "$settings" 2>/dev/null && break; sleep 0.05; done
     grep -qx 'speed=200' "$settings" || fail "\"Медленно\" was not kept: $(cat "$settings" 2>&1)"
-    choose_menu 2
+    choose_menu Опции Скорость
     until_seen 15 slow-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
     slow_panel=$shot
     click_done
     until_seen 15 panel-closed "the speed panel closed" eval 'same "$start_shot" "$shot" $PANEL'
-    choose_menu 0 # "Выход"
+    choose_menu Игра Выход
     wait_exit 15
     # the next run: the panel shows "Медленно" selected, as the last one left it
     start_game "$program"
     find_window
     until_seen 30 restart "the battle drawn again" drawn 0
-    choose_menu 2
+    choose_menu Опции Скорость
     until_seen 15 kept-panel "\"Медленно\" selected as the last run left it" eval 'same "$slow_panel" "$shot" 20 70 318 204'
     ;;
 
