@@ -11,6 +11,7 @@
 #include "desktop/form_view.h"
 #include "desktop/message_box_report.h"
 #include "desktop/qt_timer_service.h"
+#include "forms/picture_folder.h"
 #include "forms/random.h"
 
 namespace {
@@ -38,11 +39,17 @@ int main(int argc, char** argv)
     // a Wayland desktop finds the entry, and so the icon, by the window's app id
     QGuiApplication::setDesktopFileName(QStringLiteral(KROMBAT_APP_ID));
 
+    const QString pictures =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" KROMBAT_PICS_RELATIVE)) + '/';
+    // without its picture folder the game is not installed: say so before any window
+    if (const auto problem = forms::pictureFolderProblem(pictures.toStdString())) {
+        desktop::reportFatal(*problem);
+        return 1;
+    }
+
     desktop::QtTimerService timers;
     desktop::MessageBoxReport report;
     forms::Random random(forms::systemMillisecondClock());
-    const QString pictures =
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" KROMBAT_PICS_RELATIVE)) + '/';
 
     battle::BattleScreen battleScreen(pictures.toStdString(), timers, report, random);
     desktop::BattleWindow window(battleScreen.form, timers);
