@@ -2,8 +2,74 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace desktop {
+
+namespace {
+
+// The first and the last `kept` characters of a text, with an ellipsis
+// between; a character made of two UTF-16 units is never cut.
+QString elideMiddle(const QString& text, qsizetype kept)
+{
+    qsizetype head = kept, tail = text.size() - kept;
+    if (head > 0 && text.at(head - 1).isHighSurrogate())
+        --head;
+    if (tail < text.size() && text.at(tail).isLowSurrogate())
+        ++tail;
+    return text.left(head) + QStringLiteral("\n…\n") + text.mid(tail);
+}
+
+// room kept for the window manager's frame, which may not be known yet
+const QMargins frameRoom(16, 48, 16, 16);
+
+bool fits(const QMessageBox& box, const QRect& area)
+{
+    const QRect inside = area.marginsRemoved(frameRoom);
+    return box.width() <= inside.width() && box.height() <= inside.height();
+}
+
+} // namespace
+
+void reportFatal(const std::string& message)
+{
+    std::fprintf(stderr, "%s\n", message.c_str());
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                    QString::fromStdString(message), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void fitToScreen(QMessageBox& box)
+{
+    const QScreen* screen = box.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    if (fits(box, area))
+        return;
+    // the box sizes itself to its text: the most of the text that fits, found by halving
+    const QString whole = box.text();
+    box.setDetailedText(whole);
+    qsizetype shortest = 0, longest = whole.size() / 2;
+    while (shortest < longest) {
+        const qsizetype kept = (shortest + longest + 1) / 2;
+        box.setText(elideMiddle(whole, kept));
+        if (fits(box, area))
+            shortest = kept;
+        else
+            longest = kept - 1;
+    }
+    box.setText(elideMiddle(whole, shortest));
+    QRect placed = box.geometry().marginsAdded(frameRoom);
+    placed.moveCenter(box.parentWidget() ? box.parentWidget()->window()->frameGeometry().center() : area.center());
+    placed.moveLeft(std::clamp(placed.left(), area.left(), area.right() + 1 - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), area.top(), area.bottom() + 1 - placed.height()));
+    box.move(placed.topLeft());
+}
 
 MessageBoxReport::~MessageBoxReport() { delete box_.data(); }
 
@@ -27,6 +93,7 @@ void MessageBoxReport::show(const std::string& message)
     });
     box_ = box;
     box->show();
+    fitToScreen(*box);
     // the keys go to the box, so Return or Escape closes it as it always did
     box->raise();
     box->activateWindow();

@@ -12,9 +12,15 @@
 
 #include "forms/dispatcher.h"
 
-
-
 namespace desktop {
+
+// A failure that ends the program before its window opens: the line goes to
+// standard error and into a box the player closes.
+void reportFatal(const std::string& message);
+
+// A box no larger than the screen's available area: a text too long for it
+// shows its start and end with the middle elided, and whole in the details.
+void fitToScreen(QMessageBox& box);
 
 class MessageBoxReport : public forms::ErrorReport {
 public:

@@ -1,6 +1,8 @@
 // The window hooks itself into the form and the timers only while it lives.
 #include "desktop/battle_window.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,29 @@ TEST(BattleWindow, TicksRepaintThroughTheViewWhileTheWindowLivesAndStillRunAfter
     const int before = ticks;
     ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > before; }, 5000)) << "ticks stopped with the window";
     timer.setInterval(0);
+}
+
+// Centred on the screen's available area; one larger than it keeps its
+// top-left corner, and so its title and menu, on it.
+TEST(BattleWindow, OpensCentredAndNeverWithItsCornerOffTheScreen)
+{
+    desktop::QtTimerService timers;
+    test_support::RecordingReport reports;
+    for (const bool larger : {false, true}) {
+        forms::Form form(timers, reports);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        form.clientWidth = larger ? area.width() + 300 : 100;
+        form.clientHeight = larger ? area.height() + 200 : 80;
+        desktop::BattleWindow window(form, timers);
+        window.showCentred();
+        const QRect placed = window.frameGeometry();
+        SCOPED_TRACE(larger ? "larger" : "smaller");
+        EXPECT_TRUE(area.contains(placed.topLeft()));
+        if (!larger)
+            EXPECT_LE((placed.center() - area.center()).manhattanLength(), 2);
+        else
+            EXPECT_EQ(placed.topLeft(), area.topLeft());
+    }
 }
 
 } // namespace
