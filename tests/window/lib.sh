@@ -5,11 +5,12 @@
 set -euo pipefail
 mkdir -p "$artifacts"
 work=$(mktemp -d)
-xvfb_pid= game_pid=
+xvfb_pid= game_pid= wm_pid=
 cleanup_steps=() # commands a script adds, run at exit before the rest
 cleanup() {
     for step in "${cleanup_steps[@]}"; do eval "$step" || true; done
     [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
+    [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -32,6 +33,17 @@ start_display() {
     [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(head -n1 "$work/display")"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+}
+
+# start_window_manager: openbox on the display, ready once it has claimed the screen
+start_window_manager() {
+    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start: $(cat "$work/wm.log")"
 }
 
 # start_game PROGRAM [ARGS...]: runs it in the background (game_pid, its output in game.log).

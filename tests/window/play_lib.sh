@@ -168,17 +168,22 @@ set_speed() {
     until_seen 15 panel-closed "the speed panel closed" eval 'same "$start_shot" "$shot" $PANEL'
 }
 
-# choose_menu N: the N-th title of the menu bar (0: "Игра", 1: "Авторы",
-# 2: "Опции"), found by its dark letters, then the only item of its menu
-choose_menu() {
+# menu_titles: the middles of the menu bar's three titles, found by their
+# dark letters, in titles (x on the window)
+menu_titles() {
     local bar=$work/menubar.png
     import -window root -crop "${win_w}x${menu_h}+$win_x+$win_y" +repage "$bar"
-    local titles
     mapfile -t titles < <(convert "$bar" -colorspace gray -threshold 50% -negate -scale "${win_w}x1!" -depth 8 txt:- |
         awk -F'[(,)]' 'NR > 1 && $3 + 0 > 0 {print $1 + 0}' |
         awk '{ if (n == 0 || $1 - last > 6) { if (n) print (first + last) / 2; first = $1; n++ } last = $1 }
              END { if (n) print (first + last) / 2 }')
     ((${#titles[@]} == 3)) || fail "the menu bar shows ${#titles[@]} titles, not 3 ($bar)"
+}
+
+# choose_menu N: the N-th title of the menu bar (0: "Игра", 1: "Авторы",
+# 2: "Опции"), then the only item of its menu
+choose_menu() {
+    menu_titles
     local before
     before=$(xdotool search --onlyvisible --classname krombat | sort)
     xdotool mousemove $((win_x + ${titles[$1]%.*})) $((win_y + menu_h / 2)) click 1
@@ -203,9 +208,11 @@ choose_menu() {
 
 
 # open_battle [PROGRAM ARGS...]: the game (the program under test unless told)
-# on a new virtual display, drawn and ready; start_shot is its first screen
+# on a new virtual display (with openbox when window_manager is set), drawn
+# and ready; start_shot is its first screen
 open_battle() {
     start_display
+    [[ -n ${window_manager:-} ]] && start_window_manager
     start_game "${@:-$program}"
     find_window
     until_seen 30 start "the battle drawn" drawn 0
