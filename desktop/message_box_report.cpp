@@ -32,29 +32,31 @@ bool fits(const QMessageBox& box, const QRect& area)
     return box.width() <= inside.width() && box.height() <= inside.height();
 }
 
-} // namespace
-
-void reportFatal(const std::string& message)
+QRect availableArea(const QWidget* owner)
 {
-    std::fprintf(stderr, "%s\n", message.c_str());
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    QString::fromStdString(message), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
-void fitToScreen(QMessageBox& box)
+// More characters than the area could show in the box's font: the start of
+// the search for how many fit, which keeps a huge text from being laid out whole.
+qsizetype characterBound(const QMessageBox& box, const QRect& area)
 {
-    const QScreen* screen = box.screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
+    const QFontMetrics metrics(box.font());
+    return qsizetype(area.width() / std::max(1, metrics.averageCharWidth()) + 1) *
+           (area.height() / std::max(1, metrics.lineSpacing()) + 1);
+}
+
+// Shown, the box has the size its text asks for: while it exceeds the
+// area, the most of the text's start and end that fits, found by halving;
+// then it is placed on the area, over its window.
+void fitToScreen(QMessageBox& box, const QString& whole, const QRect& area, qsizetype longest)
+{
     if (fits(box, area))
         return;
-    // the box sizes itself to its text: the most of the text that fits, found by halving
-    const QString whole = box.text();
-    box.setDetailedText(whole);
-    qsizetype shortest = 0, longest = whole.size() / 2;
+    if (box.detailedText().isEmpty())
+        box.setDetailedText(whole);
+    qsizetype shortest = 0;
     while (shortest < longest) {
         const qsizetype kept = (shortest + longest + 1) / 2;
         box.setText(elideMiddle(whole, kept));
@@ -69,6 +71,17 @@ void fitToScreen(QMessageBox& box)
     placed.moveLeft(std::clamp(placed.left(), area.left(), area.right() + 1 - placed.width()));
     placed.moveTop(std::clamp(placed.top(), area.top(), area.bottom() + 1 - placed.height()));
     box.move(placed.topLeft());
+}
+
+} // namespace
+
+void reportFatal(const std::string& message)
+{
+    std::fprintf(stderr, "%s\n", message.c_str());
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                    QString::fromStdString(message), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 MessageBoxReport::~MessageBoxReport() { delete box_.data(); }
@@ -92,8 +105,17 @@ void MessageBoxReport::show(const std::string& message)
             onClosed_();
     });
     box_ = box;
+    const QRect area = availableArea(owner);
+    const QString whole = box->text();
+    const qsizetype longest = std::min(whole.size() / 2, characterBound(*box, area) / 2);
+    if (longest < whole.size() / 2) {
+        // a text this long cannot fit: it is kept whole in the details
+        box->setText(elideMiddle(whole, longest));
+        box->setDetailedText(whole);
+    }
     box->show();
-    fitToScreen(*box);
+    if (area.isValid())
+        fitToScreen(*box, whole, area, longest);
     // the keys go to the box, so Return or Escape closes it as it always did
     box->raise();
     box->activateWindow();
