@@ -13,6 +13,9 @@ namespace desktop {
 
 namespace {
 
+// The widget the window's keys go to, whether or not the window is active.
+bool hasKeys(const QWidget& widget) { return widget.window()->focusWidget() == &widget; }
+
 // The menu bar's title under the keys is drawn as when its menu is open:
 // the desktop's style highlights it only then, and the keys would move an
 // unseen highlight.
@@ -21,7 +24,7 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
-        if (element == CE_MenuBarItem && widget && widget->hasFocus() && (option->state & State_Selected)) {
+        if (element == CE_MenuBarItem && widget && hasKeys(*widget) && (option->state & State_Selected)) {
             if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
                 QStyleOptionMenuItem shown = *item;
                 shown.state |= State_Sunken;
@@ -77,7 +80,7 @@ bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event)
 
 void MenuBarKeys::giveKeysBack()
 {
-    if (menuBar_.hasFocus() && keyHolder_.isEnabled())
+    if (hasKeys(menuBar_) && keyHolder_.isEnabled())
         keyHolder_.setFocus(Qt::OtherFocusReason);
 }
 

@@ -48,29 +48,31 @@ qsizetype characterBound(const QMessageBox& box, const QRect& area)
 }
 
 // Shown, the box has the size its text asks for: while it exceeds the
-// area, the most of the text's start and end that fits, found by halving;
-// then it is placed on the area, over its window.
+// area, the most of the text's start and end that fits, found by halving.
+// Then it is moved onto the area if Qt centred it over a window partly off it.
 void fitToScreen(QMessageBox& box, const QString& whole, const QRect& area, qsizetype longest)
 {
-    if (fits(box, area))
-        return;
-    if (box.detailedText().isEmpty())
-        box.setDetailedText(whole);
-    qsizetype shortest = 0;
-    while (shortest < longest) {
-        const qsizetype kept = (shortest + longest + 1) / 2;
-        box.setText(elideMiddle(whole, kept));
-        if (fits(box, area))
-            shortest = kept;
-        else
-            longest = kept - 1;
+    if (!fits(box, area)) {
+        if (box.detailedText().isEmpty())
+            box.setDetailedText(whole);
+        qsizetype shortest = 0;
+        while (shortest < longest) {
+            const qsizetype kept = (shortest + longest + 1) / 2;
+            box.setText(elideMiddle(whole, kept));
+            if (fits(box, area))
+                shortest = kept;
+            else
+                longest = kept - 1;
+        }
+        box.setText(elideMiddle(whole, shortest));
     }
-    box.setText(elideMiddle(whole, shortest));
-    QRect placed = box.geometry().marginsAdded(frameRoom);
-    placed.moveCenter(box.parentWidget() ? box.parentWidget()->window()->frameGeometry().center() : area.center());
-    placed.moveLeft(std::clamp(placed.left(), area.left(), area.right() + 1 - placed.width()));
-    placed.moveTop(std::clamp(placed.top(), area.top(), area.bottom() + 1 - placed.height()));
-    box.move(placed.topLeft());
+    const QRect inside = area.marginsRemoved(frameRoom);
+    const QRect client = box.geometry();
+    QPoint corner = client.topLeft();
+    corner.setX(std::clamp(corner.x(), inside.left(), std::max(inside.left(), inside.right() + 1 - client.width())));
+    corner.setY(std::clamp(corner.y(), inside.top(), std::max(inside.top(), inside.bottom() + 1 - client.height())));
+    if (corner != client.topLeft())
+        box.move(box.pos() + (corner - client.topLeft())); // pos() is the frame's corner
 }
 
 } // namespace

@@ -9,7 +9,10 @@ std::optional<std::string> pictureFolderProblem(const std::string& folder)
 {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path path(folder);
+    // "pics/" names the folder; a file there is no folder, not a missing one
+    fs::path path = fs::path(folder).lexically_normal();
+    if (!path.has_filename())
+        path = path.parent_path();
     std::string what;
     if (!fs::exists(path, error))
         what = "is missing";
@@ -20,10 +23,7 @@ std::optional<std::string> pictureFolderProblem(const std::string& folder)
     else
         return std::nullopt;
     // the files inside are looked at one by one when they are needed
-    fs::path named = path.lexically_normal();
-    if (!named.has_filename())
-        named = named.parent_path();
-    return "The picture folder " + named.string() + " " + what +
+    return "The picture folder " + path.string() + " " + what +
            ": the installation is incomplete.";
 }
 

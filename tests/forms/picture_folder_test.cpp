@@ -23,6 +23,7 @@ TEST(PictureFolder, ToldMissingOnlyWhenTheFolderItselfIsUnusable)
     } cases[] = {
         {base + "/gone/pics/", "The picture folder " + base + "/gone/pics is missing: the installation is incomplete."},
         {base + "/file", "The picture folder " + base + "/file is not a folder: the installation is incomplete."},
+        {base + "/file/", "The picture folder " + base + "/file is not a folder: the installation is incomplete."},
         {base + "/empty/", std::nullopt},
         {base + "/./empty", std::nullopt},
     };

@@ -236,6 +236,7 @@ focus_lost_mid_hold)
     ;;
 
 escape_out_of_menu)
+    window_manager=1
     play
     menus_closed
     point 200 100
@@ -248,17 +249,17 @@ escape_out_of_menu)
     ;;
 
 alt_alone)
+    window_manager=1
     play
     menus_closed
     menu_bar_shot before
     bar_before=$shot
     press alt
-    for _ in $(seq 300); do
-        menu_bar_shot alt
-        same "$bar_before" "$shot" "$win_w" "$menu_h" 0 0 || break
+    deadline=$(($(now) + 15000000))
+    while menu_bar_shot alt && same "$bar_before" "$shot" "$win_w" "$menu_h" 0 0; do
+        (($(now) < deadline)) || fail "Alt gave the menu bar the keys unseen ($shot)"
         sleep 0.05
     done
-    same "$bar_before" "$shot" "$win_w" "$menu_h" 0 0 && fail "Alt gave the menu bar the keys unseen ($shot)"
     press Right # along the menu bar, not across the battlefield
     stays on-the-bar "with the menu bar holding the keys the arrow walked the figure" player_at 0
     (($(popups | grep -c .) == 0)) || fail "Right opened a menu"
@@ -267,6 +268,7 @@ alt_alone)
     ;;
 
 menu_keys)
+    window_manager=1
     play
     menus_closed
     press alt+Cyrillic_a
