@@ -320,10 +320,13 @@ TEST(RecordedInput, APressOnNoElementCapturesNothing)
 TEST(RecordedInput, AKeyReleasedInAnotherWindowLeavesTheNextPressFree)
 {
     Replay r(QStringLiteral("focus_lost_mid_hold"), KROMBAT_PICS_DIR, Keys::WhereQtSendsThem);
+    r.playThrough("client", QEvent::KeyPress);
     r.playThrough("client", QEvent::FocusOut); // another window took the keyboard, Right still down
     EXPECT_FALSE(r.screen().keyHeld) << "the release the game never sees";
     EXPECT_EQ(r.screen().actionPoints, 9);
-    r.playToEnd(); // released over there; back in the game, Right again
+    // released over there; back in the game, Right again, which Qt marks
+    // as a repeat: it never saw the release
+    r.playToEnd();
     EXPECT_EQ(r.screen().actionPoints, 8);
     EXPECT_EQ(r.screen().playerFrame.left(), 24);
 }
@@ -342,7 +345,7 @@ TEST(RecordedInput, AfterEscapeOutOfAMenuTheArrowsWalk)
 TEST(RecordedInput, AltAloneGivesTheMenuBarTheKeysUntilEscape)
 {
     Replay r(QStringLiteral("alt_alone"), KROMBAT_PICS_DIR, Keys::WhereQtSendsThem);
-    r.playThrough("client", QEvent::KeyRelease); // Alt
+    r.playThrough("QMenuBar", QEvent::KeyRelease); // Alt
     EXPECT_TRUE(r.menuBar().hasFocus());
     r.playThrough("QMenuBar", QEvent::KeyPress); // Right, along the bar
     EXPECT_EQ(r.screen().actionPoints, 10);

@@ -73,8 +73,9 @@ long_error_box)
     choose_menu 2
     until_seen 15 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" ]]'
     click 378 278 # into the edit box
-    head -c 100000 /dev/zero | tr '\0' 7 | xclip -selection clipboard -loops 4 &
-    cleanup_steps+=("kill $! 2>/dev/null")
+    # xclip keeps the clipboard until the display ends
+    head -c 100000 /dev/zero | tr '\0' 7 | xclip -selection clipboard
+    for _ in $(seq 100); do [[ $(xclip -o -selection clipboard 2>/dev/null | wc -c) == 100000 ]] && break; sleep 0.05; done
     xdotool key ctrl+v
     # the text reaches the edit box's right end
     until_seen 15 pasted "the pasted text in the edit box" eval '(($(inked 40 13 390 272) > 40))'
