@@ -47,8 +47,12 @@ MenuBarKeys::MenuBarKeys(QMenuBar& menuBar, QWidget& keyHolder)
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), menuBar.window());
     connect(f10, &QShortcut::activated, this, [this] {
         const QList<QAction*> titles = menuBar_.actions();
-        if (!titles.isEmpty())
-            menuBar_.setActiveAction(titles.first());
+        if (titles.isEmpty())
+            return;
+        menuBar_.setActiveAction(titles.first());
+        // its first item under the keys, as Alt+letter leaves it
+        if (QMenu* menu = titles.first()->menu(); menu && !menu->actions().isEmpty())
+            menu->setActiveAction(menu->actions().first());
     });
     for (QAction* title : menuBar.actions())
         if (QMenu* menu = title->menu())

@@ -24,6 +24,7 @@
 # alt_alone:          Alt alone gives the menu bar the keys, with its title
 #                     highlighted; Escape gives them back
 # menu_keys:          Alt+letter opens "Авторы" and "Опции", F10 "Игра"
+#                     (on a Russian keyboard layout)
 # other_button_off:   a right or a middle press on "ХОД" released off it
 #                     leaves the button released
 scenario=$1 program=$2 ground=$3 artifacts=$4 recorder=${5:-} recordings=${6:-}
@@ -268,7 +269,7 @@ alt_alone)
     ;;
 
 menu_keys)
-    window_manager=1
+    window_manager=1 keyboard_layout=ru
     play
     menus_closed
     press alt+Cyrillic_a

@@ -208,10 +208,13 @@ choose_menu() {
 
 
 # open_battle [PROGRAM ARGS...]: the game (the program under test unless told)
-# on a new virtual display (with openbox when window_manager is set), drawn
+# on a new virtual display (with openbox when window_manager is set, the
+# keyboard layout keyboard_layout when set), drawn
 # and ready; start_shot is its first screen
 open_battle() {
     start_display
+    # a player's own layout: its letters are keys of their own, not remapped by xdotool
+    [[ -n ${keyboard_layout:-} ]] && setxkbmap -layout "$keyboard_layout"
     [[ -n ${window_manager:-} ]] && start_window_manager
     start_game "${@:-$program}"
     find_window
