@@ -131,7 +131,7 @@ void Form::mouseDown(int x, int y, MouseButton button, bool secondOfDouble)
         clickPending_ = target && !(secondOfDouble && target == lastLeftPress_);
         lastLeftPress_ = target;
     } else {
-        otherButtonPress(button) = elementAt(x, y);
+        otherButtonPress(button) = pointerTarget(x, y);
     }
     deliver(pointerTarget(x, y), &Element::onMouseDown);
 }
