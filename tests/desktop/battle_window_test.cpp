@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -68,6 +70,28 @@ TEST(BattleWindow, ACheckableMenuItemFollowsTheFormsMark)
         EXPECT_EQ(action->isChecked(), expected);
     }
     EXPECT_EQ(chosen, 2);
+}
+
+// A window larger than the screen's available area keeps its top-left
+// corner, and so its title and menu, on it.
+TEST(BattleWindow, NeverOpensWithItsCornerOffTheScreen)
+{
+    desktop::QtTimerService timers;
+    test_support::RecordingReport reports;
+    for (const bool larger : {false, true}) {
+        forms::Form form(timers, reports);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        form.clientWidth = larger ? area.width() + 300 : 100;
+        form.clientHeight = larger ? area.height() + 200 : 80;
+        desktop::BattleWindow window(form, timers);
+        window.showCentred();
+        const QRect placed = window.frameGeometry();
+        SCOPED_TRACE(larger ? "larger" : "smaller");
+        if (!larger)
+            EXPECT_TRUE(area.contains(placed));
+        else
+            EXPECT_EQ(placed.topLeft(), area.topLeft());
+    }
 }
 
 } // namespace

@@ -7,7 +7,7 @@ mkdir -p "$artifacts"
 work=$(mktemp -d)
 # the game keeps its speed here: each test starts from none and leaves none behind
 export XDG_CONFIG_HOME=$work/config
-xvfb_pid= game_pid= bus_pid=
+xvfb_pid= game_pid= bus_pid= wm_pid=
 cleanup_steps=() # commands a script adds, run at exit before the rest
 # kill_tree PID: the process and every process it started
 kill_tree() {
@@ -18,6 +18,7 @@ kill_tree() {
 cleanup() {
     for step in "${cleanup_steps[@]}"; do eval "$step" || true; done
     [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
+    [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
     [[ -n $bus_pid ]] && kill_tree "$bus_pid" # with the accessibility bus it started
     rm -rf "$work"
@@ -64,6 +65,17 @@ click_named() {
     read -r x y w h < <(a11y where --wait 15 "$@") ||
         fail "no $(printf '%s ' "$@")shown ($(a11y tree 2>&1 | tr '\n' ';'))"
     xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+}
+
+# start_window_manager: openbox on the display, ready once it has claimed the screen
+start_window_manager() {
+    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start: $(cat "$work/wm.log")"
 }
 
 # start_game PROGRAM [ARGS...]: runs it in the background (game_pid, its output in game.log).

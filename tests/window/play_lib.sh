@@ -187,9 +187,14 @@ choose_menu() {
 
 
 # open_battle [PROGRAM ARGS...]: the game (the program under test unless told)
-# on a new virtual display, drawn and ready; start_shot is its first screen
+# on a new virtual display (with openbox when window_manager is set, the
+# keyboard layout keyboard_layout when set), drawn
+# and ready; start_shot is its first screen
 open_battle() {
     start_display
+    # a player's own layout: its letters are keys of their own, not remapped by xdotool
+    [[ -n ${keyboard_layout:-} ]] && setxkbmap -layout "$keyboard_layout"
+    [[ -n ${window_manager:-} ]] && start_window_manager
     start_game "${@:-$program}"
     find_window
     until_seen 30 start "the battle drawn" drawn 0
