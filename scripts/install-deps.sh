@@ -3,6 +3,7 @@
 #   install-deps.sh run     build and start the game
 #   install-deps.sh test    build everything and run every test
 #   install-deps.sh bench   build and run the benchmarks
+#   install-deps.sh fuzz    build the fuzz targets with clang and run them
 # (no argument: all of them). Runs apt-get as root, or through a sudo that
 # needs no password; otherwise it says what to run and stops.
 set -euo pipefail
@@ -17,15 +18,18 @@ test=(
     appstream lintian
 )
 bench=("${run[@]}" libbenchmark-dev libx11-dev xvfb xauth x11-utils)
+# clang's libFuzzer and sanitizer runtimes are only recommended by clang
+fuzz=("${run[@]}" clang libclang-rt-14-dev)
 
 packages=()
-for command in "${@:-run test bench}"; do
+for command in "${@:-run test bench fuzz}"; do
     for word in $command; do
         case $word in
             run) packages+=("${run[@]}") ;;
             test) packages+=("${test[@]}") ;;
             bench) packages+=("${bench[@]}") ;;
-            *) echo "usage: $0 [run|test|bench]..." >&2; exit 2 ;;
+            fuzz) packages+=("${fuzz[@]}") ;;
+            *) echo "usage: $0 [run|test|bench|fuzz]..." >&2; exit 2 ;;
         esac
     done
 done
