@@ -81,7 +81,8 @@ TEST_F(DamagedPicture, IsRefusedOrDrawnTheSameWhateverMemoryHeld)
         // claims beyond 2048 x 2048 in a few bytes
         {"regressions/bmp/top-down-huge.bmp", "staygunl.bmp", tooLarge, 0, 0},
         {"regressions/gif/huge-screen.gif", "turnon.gif", tooLarge, 0, 0},
-        {"regressions/gif/huge-8000.gif", "turnoff.gif", tooLarge, 0, 0},
+        {"regressions/gif/huge-screen-8000.gif", "turnoff.gif", tooLarge, 0, 0},
+        {"regressions/gif/huge-frame-8000.gif", "turnoff.gif", tooLarge, 0, 0},
         // whole pictures of the same kinds load
         {"corpus/bmp/rle8-2x2", "rle8.bmp", "", 2, 2},
         {"corpus/bmp/rle4-4x2", "rle4.bmp", "", 4, 2},
