@@ -29,9 +29,15 @@ seconds_since() { printf '%d.%03d' $((($(now) - $1) / 1000000)) $(((($(now) - $1
 # "the window closed" is never read as "the screen did not change".
 stage=0
 window_closed=
+frames_seen=0 # the recorded frames before this one are older than a screenshot already looked at
 capture() { # capture FILE: the client area now (taken at $shot_at); fails once the window has closed
     shot_at=$(now)
-    import -window root -crop "753x537+$cx+$cy" +repage -quality 10 "$1" && window_open && return 0
+    local recorded=
+    [[ -s $work/frames/next ]] && recorded=$(<"$work/frames/next")
+    if import -window root -crop "753x537+$cx+$cy" +repage -quality 10 "$1" && window_open; then
+        [[ -n $recorded ]] && frames_seen=$recorded # the recorded frames are older than this shot
+        return 0
+    fi
     window_closed=yes
     return 1
 }
@@ -60,7 +66,7 @@ keep() { # keep NAME: keeps the last peek as the next stage's screenshot
 # in the background; the last frames are kept, named by their number and the
 # time they were taken, each one taken while the window was open. A wait
 # that meets a closed window looks for what it waits for in the frames
-# taken since it began.
+# taken since the last screenshot of the open window.
 recorder_pid=
 start_recording() {
     mkdir -p "$work/frames"
@@ -95,7 +101,6 @@ recorded_frames() {
     done
     return 0
 }
-frames_seen=0 # frames before this one were looked at by an earlier wait
 
 # until_seen SECONDS NAME WHAT TEST...: screenshots until TEST passes on one
 # (kept as NAME); fails with "WHAT" after SECONDS, or when the window closed
@@ -105,8 +110,6 @@ until_seen() {
     local limit=$1 name=$2 what=$3
     shift 3
     local deadline=$(($(now) + limit * 1000000))
-    local from=$frames_seen
-    [[ -s $work/frames/next && -z $window_closed ]] && from=$(<"$work/frames/next")
     while :; do
         if ! peek; then
             local frame
@@ -120,7 +123,7 @@ until_seen() {
                     keep "$name"
                     return 0
                 fi
-            done < <(recorded_frames "$from")
+            done < <(recorded_frames "$frames_seen")
             fail "$what: the window closed before it was seen"
         fi
         if "$@"; then
