@@ -16,7 +16,9 @@ class Picture {
 public:
     // Throws cannotOpenFile (also for anything but a regular file),
     // pictureTooLarge, bitmapNotValid, gifNotValid, jpegNotValid or
-    // unknownPictureExtension. A file is taken only when read whole.
+    // unknownPictureExtension. A file is taken only when read whole and
+    // every pixel of it was written by the decoder: none is left to
+    // whatever memory held.
     static std::shared_ptr<const Picture> load(const std::string& path);
     // The same from bytes already read; source names them in a failure.
     static std::shared_ptr<const Picture> fromBytes(QByteArray data, PictureKind kind, const std::string& source);
