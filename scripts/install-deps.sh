@@ -12,7 +12,7 @@ run=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgl1-mesa-dev fonts-libera
 test=(
     "${run[@]}"
     libgtest-dev libgmock-dev libgif-dev libx11-dev
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils x11-apps imagemagick
     dpkg-dev file desktop-file-utils
     weston libweston-10-dev
     appstream lintian

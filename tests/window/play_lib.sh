@@ -63,8 +63,9 @@ keep() { # keep NAME: keeps the last peek as the next stage's screenshot
 # A loaded machine may take seconds over one look at the screen, and the
 # game may show something for less (the fall stands 3 s before the window
 # closes). While a recording runs, the client area is captured over and over
-# in the background; the last frames are kept, named by their number and the
-# time they were taken, each one taken while the window was open. A wait
+# in the background (with xwd: ImageMagick's import takes seconds on a busy
+# machine); the last frames are kept, named by their number and the time
+# they were taken, each one taken while the window was open. A wait
 # that meets a closed window looks for what it waits for in the frames
 # taken since the last screenshot of the open window.
 recorder_pid=
@@ -73,10 +74,9 @@ start_recording() {
     echo 0 >"$work/frames/next"
     (
         n=0
-        while taken=$(now) && import -window root -crop "753x537+$cx+$cy" +repage -quality 10 \
-            "$work/frames/taking.png" && window_open; do
-            mv "$work/frames/taking.png" "$(printf '%s/frames/%06d-%s.png' "$work" "$n" "$taken")"
-            rm -f "$(printf '%s/frames/%06d-' "$work" $((n - 100)))"*.png
+        while taken=$(now) && xwd -root -silent >"$work/frames/taking.xwd" && window_open; do
+            mv "$work/frames/taking.xwd" "$(printf '%s/frames/%06d-%s.xwd' "$work" "$n" "$taken")"
+            rm -f "$(printf '%s/frames/%06d-' "$work" $((n - 100)))"*.xwd
             n=$((n + 1))
             echo "$n" >"$work/frames/next"
             sleep 0.1
@@ -93,7 +93,7 @@ recorded_frames() {
         recorder_pid=
     fi
     local frame
-    for frame in "$work"/frames/[0-9]*.png; do
+    for frame in "$work"/frames/[0-9]*.xwd; do
         [[ -e $frame ]] || continue
         local n=${frame##*/}
         n=$((10#${n%%-*}))
@@ -115,8 +115,9 @@ until_seen() {
             local frame
             while read -r frame; do
                 local taken=${frame##*/}
-                shot=$frame shot_at=${taken#*-}
-                shot_at=${shot_at%.png}
+                shot=$work/recorded.png shot_at=${taken#*-}
+                shot_at=${shot_at%.xwd}
+                convert "xwd:$frame" -crop "753x537+$cx+$cy" +repage "$shot"
                 taken=${taken%%-*}
                 frames_seen=$((10#$taken + 1))
                 if "$@"; then
