@@ -122,6 +122,7 @@ until_seen() {
                 frames_seen=$((10#$taken + 1))
                 if "$@"; then
                     keep "$name"
+                    echo "$what: seen in a frame recorded before the window closed"
                     return 0
                 fi
             done < <(recorded_frames "$frames_seen")
