@@ -118,6 +118,14 @@ pixel() {
     convert "$shot" -crop "1x1+$1+$2" -depth 8 -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
 }
 
+# window_open: the program still runs and its window is still on the screen.
+# A screenshot shows the window only if it is open after the shot was taken:
+# a closed window leaves a black screen that would read as "nothing changed".
+window_open() {
+    [[ -n $game_pid && -n ${window:-} ]] && kill -0 "$game_pid" 2>/dev/null &&
+        xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
 # wait_exit SECONDS: waits for the program to end; sets status (its exit code).
 # Fails if it is still running after SECONDS.
 wait_exit() {

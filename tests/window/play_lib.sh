@@ -25,17 +25,32 @@ started=$(now)
 seconds_since() { printf '%d.%03d' $((($(now) - $1) / 1000000)) $(((($(now) - $1) / 1000) % 1000)); }
 
 # ---- screenshots ----
+# Every screenshot is checked to have been taken while the window was open:
+# "the window closed" is never read as "the screen did not change".
 stage=0
+window_closed=
+frames_seen=0 # the recorded frames before this one are older than a screenshot already looked at
+capture() { # capture FILE: the client area now (taken at $shot_at); fails once the window has closed
+    shot_at=$(now)
+    local recorded=
+    [[ -s $work/frames/next ]] && recorded=$(<"$work/frames/next")
+    if import -window root -crop "753x537+$cx+$cy" +repage -quality 10 "$1" && window_open; then
+        [[ -n $recorded ]] && frames_seen=$recorded # the recorded frames are older than this shot
+        return 0
+    fi
+    window_closed=yes
+    return 1
+}
 # snap NAME: the client area now, kept as the next stage's screenshot in $shot
 snap() {
     stage=$((stage + 1))
     shot=$(printf '%s/window-%s-%02d-%s.png' "$artifacts" "$scenario" "$stage" "$1")
-    import -window root -crop "753x537+$cx+$cy" +repage -quality 10 "$shot"
+    capture "$shot" || fail "$1: the window closed"
 }
-# peek: the client area now, in $shot, not kept
+# peek: the client area now, in $shot, not kept; fails once the window has closed
 peek() {
     shot=$work/peek.png
-    import -window root -crop "753x537+$cx+$cy" +repage -quality 10 "$shot"
+    capture "$shot"
 }
 keep() { # keep NAME: keeps the last peek as the next stage's screenshot
     stage=$((stage + 1))
@@ -44,15 +59,75 @@ keep() { # keep NAME: keeps the last peek as the next stage's screenshot
     cp "$shot" "$kept"
     shot=$kept
 }
+
+# A loaded machine may take seconds over one look at the screen, and the
+# game may show something for less (the fall stands 3 s before the window
+# closes). While a recording runs, the client area is captured over and over
+# in the background (with xwd: ImageMagick's import takes seconds on a busy
+# machine); the last frames are kept, named by their number and the time
+# they were taken, each one taken while the window was open. A wait
+# that meets a closed window looks for what it waits for in the frames
+# taken since the last screenshot of the open window.
+recorder_pid=
+start_recording() {
+    mkdir -p "$work/frames"
+    echo 0 >"$work/frames/next"
+    (
+        n=0
+        while taken=$(now) && xwd -root -silent >"$work/frames/taking.xwd" && window_open; do
+            mv "$work/frames/taking.xwd" "$(printf '%s/frames/%06d-%s.xwd' "$work" "$n" "$taken")"
+            rm -f "$(printf '%s/frames/%06d-' "$work" $((n - 100)))"*.xwd
+            n=$((n + 1))
+            echo "$n" >"$work/frames/next"
+            sleep 0.1
+        done
+    ) &
+    recorder_pid=$!
+    cleanup_steps+=('[[ -n $recorder_pid ]] && kill $recorder_pid')
+}
+# recorded_frames FROM: the frames numbered FROM on, oldest first, once the recording ended
+recorded_frames() {
+    [[ -d $work/frames ]] || return 0
+    if [[ -n $recorder_pid ]]; then
+        wait "$recorder_pid" 2>/dev/null || true
+        recorder_pid=
+    fi
+    local frame
+    for frame in "$work"/frames/[0-9]*.xwd; do
+        [[ -e $frame ]] || continue
+        local n=${frame##*/}
+        n=$((10#${n%%-*}))
+        ((n >= $1)) && echo "$frame"
+    done
+    return 0
+}
+
 # until_seen SECONDS NAME WHAT TEST...: screenshots until TEST passes on one
-# (kept as NAME); fails with "WHAT" after SECONDS. TEST is run again for each
-# screenshot: a test that names $shot must be quoted for eval.
+# (kept as NAME); fails with "WHAT" after SECONDS, or when the window closed
+# before it was seen. TEST is run again for each screenshot: a test that
+# names $shot must be quoted for eval.
 until_seen() {
     local limit=$1 name=$2 what=$3
     shift 3
     local deadline=$(($(now) + limit * 1000000))
     while :; do
-        peek
+        if ! peek; then
+            local frame
+            while read -r frame; do
+                local taken=${frame##*/}
+                shot=$work/recorded.png shot_at=${taken#*-}
+                shot_at=${shot_at%.xwd}
+                convert "xwd:$frame" -crop "753x537+$cx+$cy" +repage "$shot"
+                taken=${taken%%-*}
+                frames_seen=$((10#$taken + 1))
+                if "$@"; then
+                    keep "$name"
+                    echo "$what: seen in a frame recorded before the window closed"
+                    return 0
+                fi
+            done < <(recorded_frames "$frames_seen")
+            fail "$what: the window closed before it was seen"
+        fi
         if "$@"; then
             keep "$name"
             return 0
@@ -68,16 +143,17 @@ until_seen() {
 # settled SECONDS NAME W H X Y: screenshots until two in a row, a quarter of a
 # second or more apart, show the place alike (kept as NAME): whatever an
 # input set going has come to rest, however slow the machine. Fails after
-# SECONDS. What must not have happened is checked on that screenshot.
+# SECONDS, or when the window closed. What must not have happened is checked
+# on that screenshot.
 settled() {
     local limit=$1 name=$2
     shift 2
     local deadline=$(($(now) + limit * 1000000)) last=$work/settled.png
-    peek
+    peek || fail "$name: the window closed"
     while :; do
         cp "$shot" "$last"
         sleep 0.25
-        peek
+        peek || fail "$name: the window closed"
         if same "$last" "$shot" "$@"; then
             keep "$name"
             return 0

@@ -137,12 +137,15 @@ played_game)
         [[ $(player_left) == none || $(mudokop_left) == none ]] || return 1
         fall_seen=yes
     }
+    # the window closed and the fall not seen yet: it is in the frames recorded before
+    fall_recorded() { until_seen 5 fall "the fall" fallen; }
     fall_seen=
     turn=1 shots=0
+    start_recording
     while [[ -z $fall_seen ]]; do
         # the plasma gun, 5 points a shot, fired by a click on the player's own figure
         while ((ap >= 5)) && [[ -z $fall_seen ]]; do
-            peek
+            peek || { fall_recorded; break; }
             before=$work/before-shot.png
             cp "$shot" "$before"
             click $(($(player_left) + 14)) 185
@@ -152,14 +155,16 @@ played_game)
             # one before, so a second and a half later, with the figure
             # standing as before, it is over too
             until_seen 20 "turn-$turn-shot-$shots" "the end of the shot" eval 'fallen || ! same "$before" "$shot" $MESSAGES ||
-                { (($(now) - clicked > 1500000)) && same "$before" "$shot" 60 60 0 168; }'
+                { ((shot_at - clicked > 1500000)) && same "$before" "$shot" 60 60 0 168; }'
             same "$before" "$shot" $AP_READOUT && fail "the shot cost no action points ($shot)"
+            [[ -n $window_closed && -z $fall_seen ]] && fall_recorded
         done
         [[ -n $fall_seen ]] && break
         ((turn < 10)) || fail "nobody fell in $turn turns"
         # the enemies' turn (its duel is watched at a slower speed in enemy_turn)
         click_end_turn
         until_seen 40 "turn-$turn-back" "the player's turn back" eval 'fallen || same "$start_shot" "$shot" $AP_READOUT'
+        [[ -n $window_closed && -z $fall_seen ]] && fall_recorded
         turn=$((turn + 1)) ap=10
     done
     [[ $(mudokop_left) == none ]] && echo "Mudokop fell in turn $turn after $shots shots" ||
