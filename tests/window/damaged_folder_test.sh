@@ -8,7 +8,8 @@
 #                      system ends the program with code 0
 # told_once:           a walk whose frame is missing is told once: after the
 #                      box is closed no other opens while the walk's timer
-#                      keeps failing; a shot whose frame is missing opens one
+#                      keeps failing, and "Выход" leaves; in a new run a shot
+#                      whose frame is missing opens one
 #                      box, never a second over it; then "Выход" with it open
 scenario=$1 program=$2 pictures=$3 closer=$4 artifacts=$5
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -107,6 +108,13 @@ told_once)
     close_box
     until_boxes 0 5
     boxes_stay 0 2 # the walk's timer fails on every tick all the while
+    # the step never ends, so nothing else of the player's starts: leave, and
+    # try the shot in a battle of its own
+    choose_exit
+    expect_exit
+    start_game "$work/prefix/bin/krombat"
+    until_boxes 0 15
+    place_main
     xdotool mousemove $((cx + 10)) $((cy + 190)) click 1 # the player's own figure: a shot
     until_boxes 1 5
     boxes_stay 1 2 # the shot's timer fails on while the box is open
