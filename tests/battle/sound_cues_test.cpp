@@ -23,7 +23,9 @@ class CueRecorder : public forms::SoundCues {
 public:
     explicit CueRecorder(Battle& b) : battle_(b) { b.screen.form.setSoundCues(this); }
     void play(Sound sound) override { cues.push_back({battle_.clock.now(), sound}); }
+    void stopAll() override { stops.push_back(battle_.clock.now()); }
     std::vector<Cue> cues;
+    std::vector<std::int64_t> stops; // when every sound was cut short
 
 private:
     Battle& battle_;
@@ -157,3 +159,27 @@ TEST(SoundCues, TheSoundOptionHoldsThemBack)
 }
 
 } // namespace
+
+// A new battle during the countdown cuts the fanfare short, makes no sound of
+// its own, and leaves "Звук" as the player set it; the cues go on after it.
+TEST(SoundCues, ANewBattleStartsInSilenceWithTheSoundOptionKept)
+{
+    Battle b;
+    CueRecorder heard(b);
+    auto& t = b.screen;
+    t.form.chooseMenu("soundOption"); // off
+    t.enemyHitPoints[1] = 1;
+    b.placeMudokop(t.playerFrame.left() + 12 * 10, t.playerFrame.top());
+    b.click(t.mudokop);
+    b.advance(1000);
+    t.form.chooseMenu("soundOption"); // on again, during the countdown
+    t.form.chooseMenu("newBattleItem");
+    EXPECT_EQ(heard.stops, std::vector<std::int64_t>{1000});
+    EXPECT_TRUE(heard.cues.empty());
+    EXPECT_TRUE(t.form.findMenuItem("soundOption")->checked);
+    EXPECT_TRUE(t.form.soundOn);
+    b.key(battle::VK_DOWN);
+    b.release(battle::VK_DOWN);
+    b.advance(150);
+    EXPECT_EQ(heard.cues, (std::vector<Cue>{{1150, Sound::Step}}));
+}

@@ -76,10 +76,11 @@ choose_exit() {
         sleep 0.05
     done
     [[ -n $popup ]] || { screenshot no-menu; fail "the menu \"Игра\" did not open ($shot)"; }
-    local pop_x pop_y
-    read -r pop_x pop_y _ _ < <(geometry "$popup")
+    local pop_x pop_y pop_h
+    read -r pop_x pop_y _ pop_h < <(geometry "$popup")
     screenshot menu
-    xdotool mousemove $((pop_x + 20)) $((pop_y + 11)) click 1
+    # "Выход" is the second of its two items, below "Новая игра"
+    xdotool mousemove $((pop_x + 20)) $((pop_y + pop_h * 3 / 4)) click 1
 }
 expect_exit() {
     wait_exit 2

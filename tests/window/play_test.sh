@@ -227,7 +227,7 @@ kept_speed)
     slow_panel=$shot
     click_done
     until_seen 15 panel-closed "the speed panel closed" eval 'same "$start_shot" "$shot" $PANEL'
-    choose_menu 0 # "Выход"
+    choose_menu 0 1 # "Выход"
     wait_exit 15
     # the next run: the panel shows "Медленно" selected, as the last one left it
     start_game "$program"

@@ -30,7 +30,8 @@ if [[ $scenario == menu_exit ]]; then
     [[ $(pixel $((cx + 700)) $((cy + 520))) != "0 0 0" ]] || fail "the control panel is not drawn ($shot)"
     [[ $(pixel $((win_x + 5)) $((win_y + menu_h / 2))) != "0 0 0" ]] || fail "the menu bar is not drawn ($shot)"
 
-    # "Игра" is the first menu; its popup opens below it and "Выход" is its only item
+    # "Игра" is the first menu; its popup opens below it and "Выход" is its
+    # second item, below "Новая игра"
     xdotool mousemove $((win_x + 20)) $((win_y + menu_h / 2)) click 1
     popup=
     for _ in $(seq 200); do
@@ -39,10 +40,10 @@ if [[ $scenario == menu_exit ]]; then
         sleep 0.05
     done
     [[ -n $popup ]] || fail "the menu \"Игра\" did not open"
-    read -r pop_x pop_y _ _ < <(geometry "$popup")
+    read -r pop_x pop_y _ pop_h < <(geometry "$popup")
     ((pop_y >= win_y + menu_h - 2)) || fail "the menu opened at y = $pop_y, above the menu bar"
     screenshot menu
-    xdotool mousemove $((pop_x + 20)) $((pop_y + 11)) click 1
+    xdotool mousemove $((pop_x + 20)) $((pop_y + pop_h * 3 / 4)) click 1
 else
     "$closer" "$window"
 fi
