@@ -51,6 +51,18 @@ struct KeyAndClick {
 const KeyAndClick keys[] = {{'1', "plasmaGunIcon"}, {'2', "minigunIcon"}, {' ', "mudokop"},
                             {'F', "mudokop"},       {13, "endTurn"},      {'E', "endTurn"}};
 
+// A click on the element's middle, wherever it goes: a disabled element
+// lets it through to what lies below.
+void clickWhereItLies(Battle& b, const forms::Element& element)
+{
+    if (element.enabled()) {
+        b.click(element);
+        return;
+    }
+    const forms::Rect r = element.screenBounds();
+    b.clickAt(r.left + r.width / 2, r.top + r.height / 2);
+}
+
 // Everything but the form's pointer memory, which only a pointer changes.
 void expectSameBattle(const battle::ScreenState& byKey, const battle::ScreenState& byClick, const battle::BattleScreen& t)
 {
@@ -74,7 +86,7 @@ TEST(KeyboardPlay, EachKeyDoesWhatItsClickDoesInEverySituation)
 
             byKey.key(k.key);
             byKey.release(k.key);
-            byClick.click(*byClick.screen.form.find(k.element));
+            clickWhereItLies(byClick, *byClick.screen.form.find(k.element));
             expectSameBattle(byKey.screen.state(), byClick.screen.state(), byKey.screen);
             // and what follows from it
             byKey.advance(3000);

@@ -16,7 +16,6 @@ printf '[General]\nspeed=1\nsound=false\n' >"$XDG_CONFIG_HOME/krombat/krombat.co
 open_battle
 
 readonly BANNER_BORDER="364 4 194 48" # the banner's lime top edge
-readonly BANNER_TITLE="356 62 198 52" # "Победа!" or "Поражение", yellow
 # yellow_width: how wide the yellow letters of the banner's title are in $shot (0: none)
 yellow_width() {
     local box
@@ -25,6 +24,11 @@ yellow_width() {
     echo "${box%%x*}"
 }
 banner_shown() { (($(lime $BANNER_BORDER) > 1200 && $(yellow_width) > 60)); }
+# banner_up: one pixel of the banner's border, read straight off the screen:
+# quick enough to answer Ctrl+N well within the 3 s of a loaded machine
+banner_up() {
+    [[ $(import -window root -crop "1x1+$((cx + 196))+$((cy + 50))" -depth 8 txt:- 2>/dev/null | tail -n1) == *"(0,255,0)"* ]]
+}
 fallen() { [[ $(player_left) == none || $(mudokop_left) == none ]]; }
 
 # One press, then what the player sees when it has been done.
@@ -34,15 +38,35 @@ step_right() {
     press Right
     until_seen 15 "step-to-$((from + 12))" "the figure 12 pixels further right" player_at $((from + 12))
 }
+# until_done SECONDS NAME WHAT TEST...: as until_seen, but a banner (a fall)
+# ends the wait at once, with fell=yes
+fell=
+until_done() {
+    local limit=$1 name=$2 what=$3
+    shift 3
+    local deadline=$(($(now) + limit * 1000000))
+    while :; do
+        if banner_up; then
+            fell=yes
+            return 0
+        fi
+        peek
+        if "$@"; then
+            keep "$name"
+            return 0
+        fi
+        (($(now) > deadline)) && { keep "$name-timeout"; fail "$what: not seen within $limit s ($shot)"; }
+    done
+}
 fire() { # fire KEY: a shot at Mudokop; over when its report is up or the figure stands again
     peek
     local before=$work/before-shot.png fired
     cp "$shot" "$before"
     press "$1"
     fired=$(now)
-    until_seen 20 "turn-$turn-shot-$shots" "the end of the shot" eval 'fallen || ! same "$before" "$shot" $MESSAGES ||
+    until_done 20 "turn-$turn-shot-$shots" "the end of the shot" eval '! same "$before" "$shot" $MESSAGES ||
         { (($(now) - fired > 1500000)) && same "$before" "$shot" 60 60 0 168; }'
-    fallen || ! same "$before" "$shot" $AP_READOUT || fail "the shot by $1 cost no action points ($shot)"
+    [[ -n $fell ]] || ! same "$before" "$shot" $AP_READOUT || fail "the shot by $1 cost no action points ($shot)"
 }
 
 # ---- the first battle: walk within range, fire, end the turn ----
@@ -52,8 +76,8 @@ until_seen 15 minigun "the minigun by 2" eval '! same "$start_shot" "$shot" $WEA
 press 1
 until_seen 15 plasma-gun "the plasma gun by 1" eval 'same "$start_shot" "$shot" $WEAPON_CAPTION'
 turn=1 shots=0 ap=10
-while ! fallen; do
-    while ((ap > 0)) && ! fallen; do
+while [[ -z $fell ]]; do
+    while ((ap > 0)) && [[ -z $fell ]]; do
         # 33 steps of 12 pixels: inside the plasma gun's 35 whatever his picture's margin
         if (($(mudokop_left) - $(player_left) > 33 * 12)); then
             step_right
@@ -67,26 +91,27 @@ while ! fallen; do
             break
         fi
     done
-    fallen && break
+    [[ -n $fell ]] && break
     ((turn < 12)) || fail "nobody fell in $turn turns"
     # Return and E by turns
     if ((turn % 2)); then press Return; else press e; fi
-    until_seen 60 "turn-$turn-back" "the player's turn back" eval 'fallen || same "$start_shot" "$shot" $AP_READOUT'
+    until_done 60 "turn-$turn-back" "the player's turn back" eval 'same "$start_shot" "$shot" $AP_READOUT'
     turn=$((turn + 1)) ap=10
 done
-fall_seen=$(now)
-if [[ $(mudokop_left) == none ]]; then won=yes fallen_one=Mudokop; else won= fallen_one="the player"; fi
-echo "$fallen_one fell in turn $turn after $shots shots"
 
-# ---- the outcome over the field until the window would close ----
-until_seen 5 banner "the outcome banner" banner_shown
-banner_shot=$shot
+# ---- the outcome over the field, then Ctrl+N before the window closes ----
+banner_at=$(now)
+snap banner
+press ctrl+n
+echo "Ctrl+N $(seconds_since "$banner_at") s after the banner was seen"
+banner_shown || fail "no whole banner over the field ($shot)"
+if [[ $(mudokop_left) == none ]]; then won=yes fallen_one=Mudokop; else won= fallen_one="the player"; fi
+[[ $(player_left) == none || -n $won ]] || fail "a banner, but nobody lies on the ground ($shot)"
+echo "$fallen_one fell in turn $turn after $shots shots"
 width=$(yellow_width)
 # "Поражение" is the wider word at the title's size
 if [[ -n $won ]]; then ((width < 190)) || fail "a victory's banner is $width pixels wide: not \"Победа!\" ($shot)"
 else ((width >= 190)) || fail "a defeat's banner is $width pixels wide: not \"Поражение\" ($shot)"; fi
-press ctrl+n
-(($(now) - fall_seen < 2500000)) || fail "Ctrl+N came $(seconds_since "$fall_seen") s after the fall was seen: too slow a machine to judge"
 until_seen 15 new-battle "the new battle: the figures at their places, the banner gone" \
     eval 'drawn 0 && same "$start_shot" "$shot" 753 441 0 0'
 
@@ -100,7 +125,7 @@ turn=next
 press Return
 until_seen 60 next-turn-back "the player's turn back in the next battle" eval 'same "$start_shot" "$shot" $AP_READOUT'
 # the old battle's countdown is gone: the window outlives its 3 s
-until (($(now) - fall_seen > 4000000)); do
+until (($(now) - banner_at > 4000000)); do
     kill -0 "$game_pid" 2>/dev/null || fail "the window closed after Ctrl+N"
     peek
 done
