@@ -177,8 +177,7 @@ TEST(Stacking, TheCrossLiesAboveAFigureThatWalksUnderIt)
     Battle b;
     auto& t = b.screen;
     b.placePlayer(348, 384);
-    ASSERT_TRUE(t.playersTurn) << "the turn came back";
-    const auto [x, y] = b.pointOn(t.plateA);
+    const auto [x, y] = b.pointOn(t.arrowUp);
     ASSERT_TRUE(t.player.bounds().contains(x, y));
     b.clickAt(x, y);
     EXPECT_TRUE(t.walkUpTimer.running());

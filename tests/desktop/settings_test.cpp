@@ -128,11 +128,11 @@ TEST_F(SettingsFile, TheSoundChoiceIsReadOnlyAsTrueOrFalse)
 TEST_F(SettingsFile, BothChoicesAreSavedWholeAndReadBack)
 {
     const desktop::Settings choices[] = {{150, false}, {10, true}, {std::nullopt, false}, {42, std::nullopt}};
-    for (const desktop::Settings& saved : choices) {
-        ASSERT_TRUE(desktop::saveSettings(saved));
+    for (const desktop::Settings& choice : choices) {
+        ASSERT_TRUE(desktop::saveSettings(choice));
         const desktop::Settings read = desktop::loadSettings();
-        EXPECT_EQ(read.speed, saved.speed);
-        EXPECT_EQ(read.soundOn, saved.soundOn);
+        EXPECT_EQ(read.speed, choice.speed);
+        EXPECT_EQ(read.soundOn, choice.soundOn);
     }
     EXPECT_EQ(folderListing(), QStringList{"krombat.conf"});
 }
