@@ -183,3 +183,24 @@ TEST(SoundCues, ANewBattleStartsInSilenceWithTheSoundOptionKept)
     b.advance(150);
     EXPECT_EQ(heard.cues, (std::vector<Cue>{{1150, Sound::Step}}));
 }
+
+// "Звук" kept from an earlier run: off before the first cue, its mark off;
+// each choice afterwards is told to the front end that keeps it.
+TEST(SoundCues, TheSoundOptionKeptFromAnEarlierRun)
+{
+    Battle b;
+    CueRecorder heard(b);
+    auto& t = b.screen;
+    std::vector<bool> told;
+    t.onSoundChosen = [&](bool on) { told.push_back(on); };
+    t.applyKeptSound(false);
+    EXPECT_FALSE(t.form.findMenuItem("soundOption")->checked);
+    b.key(battle::VK_DOWN);
+    b.release(battle::VK_DOWN);
+    b.advance(450);
+    EXPECT_TRUE(heard.cues.empty());
+    EXPECT_TRUE(told.empty()) << "applying a kept choice is no new choice";
+    t.form.chooseMenu("soundOption");
+    t.form.chooseMenu("soundOption");
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+}
