@@ -2,13 +2,15 @@
 # make test       build everything and run every test (warnings are errors)
 # make test-unit  only the unit tests, in seconds (after a build)
 # make test-asan  every test with AddressSanitizer and UndefinedBehaviorSanitizer
+# make fuzz       build the libFuzzer targets with clang and fuzz each for FUZZ_SECONDS (60)
 # make bench      build the benchmarks in Release and print their table (bench/run_all.sh)
 # Each first installs the Debian packages it needs and lacks (scripts/install-deps.sh).
 # The configurations are those of CMakePresets.json.
 
 JOBS ?= 2
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test test-unit test-asan bench build build-asan
+.PHONY: run test test-unit test-asan fuzz bench build build-asan
 
 # A tree configured before (by make test) is only built for the game; a new
 # one is configured without the tests and the picture tool.
@@ -31,12 +33,19 @@ build-asan:
 test: build
 	ctest --test-dir build --output-on-failure -j$(JOBS)
 
+# each unit test program once, not one process per case
 test-unit:
-	ctest --test-dir build --output-on-failure -j$(JOBS) -L unit
+	@bash scripts/unit_tests.sh build
 
 # leaks of the system's libraries that Qt loads are not ours
 test-asan: build-asan
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/window/lsan.supp ctest --test-dir build-asan --output-on-failure -j$(JOBS)
+
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j$(JOBS)
+	bash fuzz/run_all.sh build-fuzz $(FUZZ_SECONDS)
 
 bench:
 	@bash scripts/install-deps.sh bench

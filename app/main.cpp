@@ -13,6 +13,7 @@
 #include "desktop/qt_timer_service.h"
 #include "desktop/sound_player.h"
 #include "desktop/settings.h"
+#include "forms/picture_folder.h"
 #include "forms/random.h"
 
 namespace {
@@ -40,11 +41,17 @@ int main(int argc, char** argv)
     // a Wayland desktop finds the entry, and so the icon, by the window's app id
     QGuiApplication::setDesktopFileName(QStringLiteral(KROMBAT_APP_ID));
 
+    const QString pictures =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" KROMBAT_PICS_RELATIVE)) + '/';
+    // without its picture folder the game is not installed: say so before any window
+    if (const auto problem = forms::pictureFolderProblem(pictures.toStdString())) {
+        desktop::reportFatal(*problem);
+        return 1;
+    }
+
     desktop::QtTimerService timers;
     desktop::MessageBoxReport report;
     forms::Random random(forms::systemMillisecondClock());
-    const QString pictures =
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" KROMBAT_PICS_RELATIVE)) + '/';
 
     // made before the battle so that it outlives every cue
     desktop::SoundPlayer sounds(

@@ -1,5 +1,7 @@
 #include "desktop/battle_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
@@ -9,6 +11,7 @@
 
 #include "desktop/form_view.h"
 #include "desktop/help.h"
+#include "desktop/menu_bar_keys.h"
 #include "desktop/panel_frame.h"
 #include "desktop/qt_timer_service.h"
 
@@ -50,8 +53,9 @@ void BattleWindow::buildMenu()
         if (item.items.empty())
             addMenuItem(*menuBar()->addAction(caption), item);
         else
-            addSubmenu(*menuBar()->addMenu(caption), item.items);
+            addSubmenu(*menuBar()->addMenu(MenuBarKeys::withMnemonic(caption)), item.items);
     }
+    new MenuBarKeys(*menuBar(), *view_);
 }
 
 void BattleWindow::addSubmenu(QMenu& menu, const std::vector<forms::MenuItem>& items)
@@ -104,9 +108,11 @@ void BattleWindow::showCentred()
     ensurePolished();
     adjustSize();
     if (const QScreen* where = screen()) {
+        const QRect available = where->availableGeometry();
         QRect area(QPoint(), size());
-        area.moveCenter(where->availableGeometry().center());
-        move(area.topLeft());
+        area.moveCenter(available.center());
+        // a window larger than the screen keeps its title bar and menu on it
+        move(std::max(area.left(), available.left()), std::max(area.top(), available.top()));
     }
     show();
     // asked to be the active window, as a window manager would make it: Qt's

@@ -1,5 +1,6 @@
 #include "desktop/form_view.h"
 
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -158,6 +159,14 @@ void FormView::keyReleaseEvent(QKeyEvent* event)
     letReleaseThrough();
     heldRelease_ = HeldRelease{event->key(), shiftState(event->modifiers()), event->timestamp()};
     releaseWait_.start();
+}
+
+// Keys released while another window or control has the keyboard never
+// reach us: the form lets go of them now.
+void FormView::focusOutEvent(QFocusEvent* event)
+{
+    deliver([this] { form_.keyboardLost(); });
+    QWidget::focusOutEvent(event);
 }
 
 void FormView::letReleaseThrough()

@@ -1,5 +1,7 @@
 // Failures shown the way the game always showed them: a message box with the
-// game's title, an error icon and one OK button. The box does not hold the
+// game's title, an error icon and one OK button. A box never exceeds the
+// screen's available area: a text too long for it shows its start and end
+// with the middle elided, and whole in the box's details. The box does not hold the
 // program in a loop of its own: the form decides what may happen while it is
 // open (leaving, and nothing else), and is told when the player closes it.
 #pragma once
@@ -12,9 +14,11 @@
 
 #include "forms/dispatcher.h"
 
-
-
 namespace desktop {
+
+// A failure that ends the program before its window opens: the line goes to
+// standard error and into a box the player closes.
+void reportFatal(const std::string& message);
 
 class MessageBoxReport : public forms::ErrorReport {
 public:

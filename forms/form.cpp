@@ -1,5 +1,8 @@
 #include "forms/form.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace forms {
 
 Form::Form(TimerService& timers, ErrorReport& report) : dispatcher_(report), timerService_(timers) {}
@@ -127,8 +130,15 @@ void Form::mouseDown(int x, int y, MouseButton button, bool secondOfDouble)
         captured_ = target;
         clickPending_ = target && !(secondOfDouble && target == lastLeftPress_);
         lastLeftPress_ = target;
+    } else {
+        otherButtonPress(button) = pointerTarget(x, y);
     }
     deliver(pointerTarget(x, y), &Element::onMouseDown);
+}
+
+Element*& Form::otherButtonPress(MouseButton button)
+{
+    return button == MouseButton::Right ? pressedByRight_ : pressedByMiddle_;
 }
 
 void Form::mouseUp(int x, int y, MouseButton button)
@@ -147,6 +157,14 @@ void Form::mouseUp(int x, int y, MouseButton button)
         deliver(pressed, &Element::onMouseUp);
         return;
     }
+    if (button != MouseButton::Left) {
+        // the element that button pressed hears its release, as the left
+        // button's would: a pressed look always ends
+        if (Element* pressed = std::exchange(otherButtonPress(button), nullptr)) {
+            deliver(pressed, &Element::onMouseUp);
+            return;
+        }
+    }
     deliver(pointerTarget(x, y), &Element::onMouseUp);
 }
 
@@ -162,14 +180,23 @@ Element* Form::pointerTarget(int x, int y) const { return captured_ ? captured_ 
 
 void Form::keyDown(int key, unsigned shift)
 {
+    if (std::find(keysDown_.begin(), keysDown_.end(), key) == keysDown_.end())
+        keysDown_.push_back(key);
     if (onKeyDown)
         dispatch([&] { onKeyDown(key, shift); });
 }
 
 void Form::keyUp(int key, unsigned shift)
 {
+    std::erase(keysDown_, key);
     if (onKeyUp)
         dispatch([&] { onKeyUp(key, shift); });
+}
+
+void Form::keyboardLost()
+{
+    while (!keysDown_.empty())
+        keyUp(keysDown_.front());
 }
 
 void Form::chooseMenu(const std::string& itemName)

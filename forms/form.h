@@ -109,6 +109,9 @@ public:
     void pointerLost();
     void keyDown(int key, unsigned shift = NoShift);
     void keyUp(int key, unsigned shift = NoShift);
+    // The window lost the keyboard: the keys still down here are released
+    // as the releases it will never see would have released them.
+    void keyboardLost();
     void chooseMenu(const std::string& itemName);
     // Runs a handler of the form's own; a failure is reported (see dispatch).
     void run(const Handler& handler) { dispatch(handler); }
@@ -156,6 +159,7 @@ private:
     Element* search(int x, int y, bool needEnabled) const;
     // The element a pointer event goes to: the captured one while the left button is held.
     Element* pointerTarget(int x, int y) const;
+    Element*& otherButtonPress(MouseButton button);
     // Every handler runs here (timer: the timer whose tick it is): false when
     // it failed. A box that reports it, or one still open, has the pointer:
     // a held button's capture ends.
@@ -173,6 +177,12 @@ private:
     bool clickPending_ = false;
     // the element of the last left press, for the second press of a double click
     const Element* lastLeftPress_ = nullptr;
+    // the element a right or middle press was made on: that button's
+    // release goes to it wherever the pointer then is
+    Element* pressedByRight_ = nullptr;
+    Element* pressedByMiddle_ = nullptr;
+    // keys pressed and not yet released, in the order pressed
+    std::vector<int> keysDown_;
     bool closed_ = false;
     std::vector<Rect> changes_;
     SoundCues* soundCues_ = nullptr;

@@ -1,13 +1,15 @@
 #include "forms/picture.h"
 
+#include <cstring>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QtEndian>
 
 #include "forms/failure.h"
+#include "forms/picture_claim.h"
 
 namespace forms {
 
@@ -26,136 +28,114 @@ std::string lowerExtension(const std::string& path)
     return ext;
 }
 
-// A picture read whole ends where its own format says it ends. Qt decodes a
-// cut-off file into a picture with a blank or grey tail without a word, so
-// each kind's end is checked here, on the bytes read, before decoding.
-
-// An uncompressed bitmap's pixel rows must all be there; a run-length one
-// must reach its end-of-bitmap code.
-bool bitmapComplete(const QByteArray& data)
+// A bitmap is decoded onto a canvas of its own, twice, filled unlike: a
+// pixel the decoder did not write (a run-length bitmap may skip rows or end
+// early) differs between the two, and such a picture is refused. The
+// decoder writes onto the canvas it is given when size and format match;
+// one it made itself would hold whatever memory held, and is refused too.
+QImage decodeOnto(QByteArray& data, const PictureClaim& claim, uchar fill)
 {
-    if (data.size() < 54 || data[0] != 'B' || data[1] != 'M')
-        return false;
-    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
-    const quint64 size = static_cast<quint64>(data.size());
-    const quint32 offset = qFromLittleEndian<quint32>(bytes + 10);
-    const quint32 headerSize = qFromLittleEndian<quint32>(bytes + 14);
-    if (headerSize < 40)
-        return true; // old OS/2 header: leave it to the reader
-    const qint32 width = qFromLittleEndian<qint32>(bytes + 18);
-    const qint32 height = qFromLittleEndian<qint32>(bytes + 22);
-    const quint16 bitCount = qFromLittleEndian<quint16>(bytes + 28);
-    const quint32 compression = qFromLittleEndian<quint32>(bytes + 30);
-    if (width <= 0 || height == 0 || bitCount == 0)
-        return false;
-    if (compression == 1 || compression == 2) {
-        const bool fourBits = compression == 2;
-        quint64 at = offset;
-        while (at + 2 <= size) {
-            const uchar count = bytes[at], code = bytes[at + 1];
-            at += 2;
-            if (count != 0 || code == 0) // a run, or the end of a line
-                continue;
-            if (code == 1) // the end of the bitmap
-                return true;
-            if (code == 2) { // a move
-                at += 2;
-                continue;
-            }
-            const quint64 literal = fourBits ? (code + 1u) / 2 : code; // pixels given one by one
-            at += literal + (literal & 1);
-        }
-        return false;
-    }
-    if (compression != 0 && compression != 3)
-        return true; // embedded JPEG or PNG: the reader checks those itself
-    const quint64 rows = static_cast<quint64>(height < 0 ? -static_cast<qint64>(height) : height);
-    const quint64 stride = ((static_cast<quint64>(width) * bitCount + 31) / 32) * 4;
-    return size >= offset + stride * rows;
+    QImage canvas(claim.width, claim.height, claim.bitmapFormat);
+    if (canvas.isNull())
+        return QImage();
+    std::memset(canvas.bits(), fill, size_t(canvas.sizeInBytes()));
+    const uchar* const given = canvas.constBits();
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(false);
+    if (!reader.read(&canvas) || canvas.constBits() != given)
+        return QImage();
+    return canvas;
 }
 
-// A GIF's blocks, walked to its trailer.
-bool gifComplete(const QByteArray& data)
+bool samePixels(const QImage& a, const QImage& b)
 {
-    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
-    const qsizetype size = data.size();
-    if (size < 13 || !data.startsWith("GIF"))
+    if (a.size() != b.size() || a.format() != b.format() || a.colorTable() != b.colorTable())
         return false;
-    qsizetype at = 13;
-    auto skipColourTable = [&](uchar flags) {
-        if (flags & 0x80)
-            at += 3 * (qsizetype(1) << ((flags & 7) + 1));
-    };
-    auto skipSubBlocks = [&] {
-        while (at < size) {
-            const uchar length = bytes[at++];
-            if (length == 0)
-                return true;
-            at += length;
-        }
-        return false;
-    };
-    skipColourTable(bytes[10]);
-    while (at < size) {
-        const uchar block = bytes[at++];
-        if (block == 0x3B) // the trailer
-            return true;
-        if (block == 0x21) { // an extension: its label, then its data
-            ++at;
-            if (!skipSubBlocks())
-                return false;
-        } else if (block == 0x2C) { // an image: its descriptor, colours, code size and data
-            if (at + 9 > size)
-                return false;
-            const uchar flags = bytes[at + 8];
-            at += 9;
-            skipColourTable(flags);
-            ++at;
-            if (!skipSubBlocks())
-                return false;
-        } else {
+    const size_t used = (size_t(a.width()) * size_t(a.depth()) + 7) / 8; // a row's padding is no pixel
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), used) != 0)
             return false;
-        }
-    }
-    return false;
+    return true;
 }
 
-// A JPEG runs from its start-of-image to its end-of-image marker.
-bool jpegComplete(const QByteArray& data)
+QImage decodeBitmap(QByteArray& data, const PictureClaim& claim)
 {
-    return data.size() >= 4 && data.startsWith("\xFF\xD8") && data.endsWith("\xFF\xD9");
+    QImage first = decodeOnto(data, claim, 0x00);
+    if (first.isNull())
+        return QImage();
+    const QImage second = decodeOnto(data, claim, 0xFF);
+    if (second.isNull() || !samePixels(first, second))
+        return QImage();
+    return first;
 }
 
-bool complete(PictureKind kind, const QByteArray& data)
+// libjpeg only warns about a scan that ends before the picture does (and
+// fills the rest grey); Qt passes its warnings on as messages of this
+// category. A load counts them; other messages go where they went.
+const char* const jpegMessages = "qt.gui.imageio.jpeg";
+int jpegWarnings = 0;
+QtMessageHandler messagesBefore = nullptr;
+void countJpegWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    switch (kind) {
-    case PictureKind::Bitmap: return bitmapComplete(data);
-    case PictureKind::Gif: return gifComplete(data);
-    case PictureKind::Jpeg: return jpegComplete(data);
+    if (context.category && std::strcmp(context.category, jpegMessages) == 0) {
+        ++jpegWarnings;
+        return;
     }
-    return false;
+    if (messagesBefore)
+        messagesBefore(type, context, text);
 }
 
-// A null image when the bytes are not a whole picture of the kind.
-QImage decode(QByteArray& data, PictureKind kind, const char* format, const std::string& path)
+QImage decodeOther(QByteArray& data, PictureKind kind)
 {
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
+    QImageReader reader(&buffer, kind == PictureKind::Gif ? "gif" : "jpeg");
     reader.setDecideFormatFromContent(false);
     reader.setAutoDetectImageFormat(false); // never a search through every plugin for a bad file
     reader.setAutoTransform(false);
-    // the size comes from the header alone: a tiny file may claim a huge picture
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > Picture::maxPixels)
-        throw pictureTooLarge(path);
-    if (!complete(kind, data))
-        return QImage();
-    reader.setAllocationLimit(int(Picture::maxPixels * 4 * 2 / (1024 * 1024))); // room for a conversion
     QImage image;
+    if (kind == PictureKind::Jpeg) {
+        jpegWarnings = 0;
+        messagesBefore = qInstallMessageHandler(countJpegWarnings);
+        const bool read = reader.read(&image);
+        qInstallMessageHandler(messagesBefore);
+        if (!read || jpegWarnings > 0)
+            return QImage();
+        return image;
+    }
     if (!reader.read(&image))
         return QImage();
     return image;
+}
+
+// A null image when the bytes are not a whole picture of the kind. The cap
+// is checked on what the file claims before decoding, and on what came out,
+// whatever Qt's own allocation limit (or QT_IMAGEIO_MAXALLOC) says.
+QImage decode(QByteArray& data, PictureKind kind, const std::string& source)
+{
+    const PictureClaim claim = claimOf(kind, data, Picture::maxPixels);
+    if (claim.verdict == PictureClaim::TooLarge)
+        throw pictureTooLarge(source);
+    if (claim.verdict != PictureClaim::Whole)
+        return QImage();
+    QImage image = kind == PictureKind::Bitmap ? decodeBitmap(data, claim) : decodeOther(data, kind);
+    if (qint64(image.width()) * image.height() > Picture::maxPixels)
+        throw pictureTooLarge(source);
+    return image;
+}
+
+Failure notValid(PictureKind kind)
+{
+    switch (kind) {
+    case PictureKind::Bitmap: return bitmapNotValid();
+    case PictureKind::Gif: return gifNotValid();
+    case PictureKind::Jpeg: return jpegNotValid();
+    }
+    return bitmapNotValid();
 }
 
 // Every pixel of the key colour becomes transparent, in place. A bitmap
@@ -180,16 +160,12 @@ std::shared_ptr<const Picture> Picture::load(const std::string& path)
 {
     const std::string ext = lowerExtension(path);
     PictureKind kind;
-    const char* format;
     if (ext == ".bmp") {
         kind = PictureKind::Bitmap;
-        format = "bmp";
     } else if (ext == ".gif") {
         kind = PictureKind::Gif;
-        format = "gif";
     } else if (ext == ".jpg" || ext == ".jpeg") {
         kind = PictureKind::Jpeg;
-        format = "jpeg";
     } else {
         throw unknownPictureExtension(ext);
     }
@@ -207,21 +183,25 @@ std::shared_ptr<const Picture> Picture::load(const std::string& path)
     QByteArray data = file.read(info.size() + 1); // one more: a file grown since is seen
     if (data.size() > maxFileBytes)
         throw pictureTooLarge(path);
+    if (file.error())
+        throw notValid(kind);
+    return fromBytes(std::move(data), kind, path);
+}
 
-    QImage image = file.error() ? QImage() : decode(data, kind, format, path);
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
-        if (kind == PictureKind::Bitmap)
-            throw bitmapNotValid();
-        if (kind == PictureKind::Gif)
-            throw gifNotValid();
-        throw jpegNotValid();
-    }
+std::shared_ptr<const Picture> Picture::fromBytes(QByteArray data, PictureKind kind, const std::string& source)
+{
+    QImage image = decode(data, kind, source);
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+        throw notValid(kind);
 
     auto picture = std::shared_ptr<Picture>(new Picture);
     picture->kind_ = kind;
-    picture->source_ = path;
+    picture->source_ = source;
     switch (kind) {
     case PictureKind::Bitmap:
+        // an index past a short colour table takes the table's last colour here
+        if (image.format() != QImage::Format_RGB32)
+            image = image.convertToFormat(QImage::Format_RGB32);
         picture->key_ = image.pixel(0, image.height() - 1) | 0xFF000000u;
         picture->seeThrough_ = keyedOut(std::move(image), picture->key_);
         break;

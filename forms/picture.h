@@ -5,21 +5,27 @@
 #include <memory>
 #include <string>
 
+#include <QByteArray>
 #include <QImage>
 
-namespace forms {
+#include "forms/picture_claim.h"
 
-enum class PictureKind { Bitmap, Gif, Jpeg };
+namespace forms {
 
 class Picture {
 public:
     // Throws cannotOpenFile (also for anything but a regular file),
     // pictureTooLarge, bitmapNotValid, gifNotValid, jpegNotValid or
-    // unknownPictureExtension. A file is taken only when read whole.
+    // unknownPictureExtension. A file is taken only when read whole and
+    // every pixel of it was written by the decoder: none is left to
+    // whatever memory held.
     static std::shared_ptr<const Picture> load(const std::string& path);
+    // The same from bytes already read; source names them in a failure.
+    static std::shared_ptr<const Picture> fromBytes(QByteArray data, PictureKind kind, const std::string& source);
 
     // What any picture of the game could need, many times over (the whole
-    // window is 753 x 537): larger claims are refused before any allocation.
+    // window is 753 x 537): larger claims are refused before any allocation,
+    // read from the file's own header, and so are larger decoded pictures.
     static constexpr qint64 maxPixels = 2048 * 2048;
     static constexpr qint64 maxFileBytes = 32 * 1024 * 1024;
 

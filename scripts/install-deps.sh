@@ -3,6 +3,7 @@
 #   install-deps.sh run     build and start the game
 #   install-deps.sh test    build everything and run every test
 #   install-deps.sh bench   build and run the benchmarks
+#   install-deps.sh fuzz    build the fuzz targets with clang and run them
 # (no argument: all of them). Runs apt-get as root, or through a sudo that
 # needs no password; otherwise it says what to run and stops.
 set -euo pipefail
@@ -11,22 +12,26 @@ run=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-wayland libgl1-me
 test=(
     "${run[@]}"
     libgtest-dev libgmock-dev libgif-dev libx11-dev
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils x11-apps imagemagick openbox xclip x11-xkb-utils
     pulseaudio pulseaudio-utils libpulse-dev
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     dpkg-dev file desktop-file-utils
     weston libweston-10-dev
     appstream lintian
 )
 bench=("${run[@]}" libbenchmark-dev libx11-dev xvfb xauth x11-utils valgrind)
+# clang's libFuzzer and sanitizer runtimes are only recommended by clang
+fuzz=("${run[@]}" clang libclang-rt-14-dev)
 
 packages=()
-for command in "${@:-run test bench}"; do
+for command in "${@:-run test bench fuzz}"; do
     for word in $command; do
         case $word in
             run) packages+=("${run[@]}") ;;
             test) packages+=("${test[@]}") ;;
             bench) packages+=("${bench[@]}") ;;
-            *) echo "usage: $0 [run|test|bench]..." >&2; exit 2 ;;
+            fuzz) packages+=("${fuzz[@]}") ;;
+            *) echo "usage: $0 [run|test|bench|fuzz]..." >&2; exit 2 ;;
         esac
     done
 done

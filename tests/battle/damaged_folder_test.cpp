@@ -12,17 +12,6 @@ std::string cannotOpen(const PictureFolderCopy& folder, const std::string& name)
     return "Cannot open file " + folder.path() + name + ".";
 }
 
-// Runs the clock tick by tick until the condition holds.
-template <class Condition>
-void runUntil(Battle& b, Condition condition)
-{
-    const std::int64_t limit = b.clock.now() + 60000;
-    while (!condition()) {
-        ASSERT_LT(b.clock.now(), limit);
-        b.advance(b.clock.nextDue() - b.clock.now());
-    }
-}
-
 TEST(DamagedFolder, MudokopFallsOnceAndTheGameEndsWithoutTheFallenPicture)
 {
     PictureFolderCopy folder;
@@ -32,7 +21,7 @@ TEST(DamagedFolder, MudokopFallsOnceAndTheGameEndsWithoutTheFallenPicture)
     t.enemyHitPoints[1] = 1;
     const int left = t.mudokop.left(), top = t.mudokop.top();
     b.click(t.player);
-    runUntil(b, [&] { return t.enemyHitPoints[1] < 1; });
+    b.runUntil([&] { return t.enemyHitPoints[1] < 1; });
     b.advance(2000);
     EXPECT_EQ(t.mudokop.left(), left - 24) << "the fallen figure slid on";
     EXPECT_EQ(t.mudokop.top(), top + 24);
@@ -49,10 +38,10 @@ TEST(DamagedFolder, MudokopsAttackHitsOnceAndEndsTheBattleWhenThePlayerFallsWith
     Battle b(folder.path());
     auto& t = b.screen;
     t.hitPoints = 1;
-    b.placeMudokop(t.playerFrame.left() + 12 * 30, t.playerFrame.top());
+    b.placeMudokopSteps(30);
     const int left = t.player.left();
     b.click(t.endTurn);
-    runUntil(b, [&] { return t.hitPoints < 1; });
+    b.runUntil([&] { return t.hitPoints < 1; });
     const std::int32_t afterHit = t.hitPoints;
     for (const forms::Timer* enemyTimer : {&t.mudokopTurnTimer, &t.clawBeastStrikeTimer, &t.lizardStrikeTimer})
         EXPECT_FALSE(enemyTimer->running()) << enemyTimer->name() << ": the fall ends the enemies' turn";
@@ -78,16 +67,16 @@ TEST(DamagedFolder, AStrikeOfTheDuelCountsOnceWhenItsRestingPictureCannotBeRead)
         Battle b(folder.path());
         auto& t = b.screen;
         forms::Timer& striker = c.clawBeast ? t.clawBeastStrikeTimer : t.lizardStrikeTimer;
-        b.placeMudokop(t.playerFrame.left() + 12 * 40, t.playerFrame.top()); // no attack: straight to the duel
+        b.placeMudokopSteps(40); // no attack: straight to the duel
         b.click(t.endTurn);
-        runUntil(b, [&] { return striker.running() && t.attacks == c.strikesLeft && t.attackStep == 10; });
+        b.runUntil([&] { return striker.running() && t.attacks == c.strikesLeft && t.attackStep == 10; });
         folder.remove(c.picture);
         b.advance(striker.interval());
         EXPECT_EQ(t.attacks, c.strikesLeft - 1) << "counted once";
         EXPECT_EQ(t.attackStep, c.attackStepAfter);
         EXPECT_EQ(b.report.messages, std::vector<std::string>{cannotOpen(folder, c.picture)});
         folder.restore(c.picture);
-        runUntil(b, [&] { return t.playersTurn; });
+        b.runUntil([&] { return t.playersTurn; });
         EXPECT_FALSE(t.clawBeastStrikeTimer.running() || t.lizardStrikeTimer.running());
         EXPECT_EQ(t.actionPoints, 10);
         EXPECT_EQ(b.report.messages.size(), 1u);

@@ -8,12 +8,6 @@ using test::Battle;
 
 namespace {
 
-// Mudokop the given number of steps straight right of the player.
-void placeMudokopSteps(Battle& b, int steps)
-{
-    b.placeMudokop(b.screen.playerFrame.left() + 12 * steps, b.screen.playerFrame.top());
-}
-
 TEST(EnemyTurn, ThePlanFromTheDistance)
 {
     struct Case {
@@ -23,7 +17,7 @@ TEST(EnemyTurn, ThePlanFromTheDistance)
     for (const auto& c : cases) {
         Battle b;
         auto& t = b.screen;
-        placeMudokopSteps(b, c.d);
+        b.placeMudokopSteps(c.d);
         b.click(t.endTurn);
         EXPECT_EQ(t.distanceLabel.caption(), std::to_string(c.d));
         EXPECT_EQ(t.walkSteps, c.walkSteps) << c.d;
@@ -47,13 +41,13 @@ TEST(EnemyTurn, AStepTakesFourTicksAtEachSpeed)
         Battle b;
         auto& t = b.screen;
         t.speed = c.speed;
-        placeMudokopSteps(b, 56);
+        b.placeMudokopSteps(56);
         b.click(t.endTurn);
         std::vector<int> gaps, lefts;
         std::vector<std::string> pictures;
         std::int64_t last = 0;
         for (int tick = 0; tick < 5; ++tick) {
-            b.advance(b.clock.nextDue() - b.clock.now());
+            b.toNextTick();
             gaps.push_back(static_cast<int>(b.clock.now() - last));
             last = b.clock.now();
             lefts.push_back(t.mudokopFrame.left());
@@ -75,7 +69,7 @@ TEST(EnemyTurn, AWalkWithoutAttackEndsStandingAndHandsOver)
 {
     Battle b;
     auto& t = b.screen;
-    placeMudokopSteps(b, 40); // 5 steps, no attack
+    b.placeMudokopSteps(40); // 5 steps, no attack
     b.click(t.endTurn);
     b.advance(150 + 5 * 650 - 150);
     EXPECT_EQ(t.walkSteps, 0);
@@ -105,7 +99,7 @@ TEST(EnemyTurn, TheAttackFramesShoutHitAndHandOver)
 {
     Battle b;
     auto& t = b.screen;
-    placeMudokopSteps(b, 30);
+    b.placeMudokopSteps(30);
     b.click(t.endTurn);
     std::vector<std::string> frames;
     b.advance(150);
@@ -136,7 +130,7 @@ TEST(EnemyTurn, TheShoutIsDrawnWithoutReseeding)
 {
     Battle b;
     auto& t = b.screen;
-    placeMudokopSteps(b, 20);
+    b.placeMudokopSteps(20);
     b.click(t.endTurn);
     t.random.setSeed(12345);
     forms::Random probe([] { return 0u; });
@@ -150,17 +144,17 @@ TEST(Duel, FourStrikesOfEn2ThreeOfEn3And49Ticks)
 {
     Battle b;
     auto& t = b.screen;
-    placeMudokopSteps(b, 40); // no attack: straight to the duel after the walk
+    b.placeMudokopSteps(40); // no attack: straight to the duel after the walk
     t.actionPoints = 3;
     b.click(t.endTurn);
     while (!t.clawBeastStrikeTimer.running())
-        b.advance(b.clock.nextDue() - b.clock.now());
+        b.toNextTick();
     const std::int64_t start = b.clock.now();
     std::vector<std::string> clawBeastFrames, lizardFrames;
     int ticks = 0;
     while (!t.playersTurn) {
         const bool clawBeastStrikes = t.clawBeastStrikeTimer.running();
-        b.advance(b.clock.nextDue() - b.clock.now());
+        b.toNextTick();
         // other timers (cries, shouts) do not count as duel ticks
         if (b.clock.now() - start == 125 * (ticks + 1)) {
             ++ticks;
@@ -204,14 +198,14 @@ TEST(EnemyTurn, ExactlyOneEnemyTimerRunsAtEveryTick)
     for (int steps : {30, 37, 45}) {
         Battle b;
         auto& t = b.screen;
-        placeMudokopSteps(b, steps);
+        b.placeMudokopSteps(steps);
         auto enemyTimers = [&] { return int(t.mudokopTurnTimer.running()) + int(t.clawBeastStrikeTimer.running()) + int(t.lizardStrikeTimer.running()); };
         EXPECT_EQ(enemyTimers(), 0);
         b.click(t.endTurn);
         int ticks = 0;
         while (!t.playersTurn) {
             EXPECT_EQ(enemyTimers(), 1) << steps << " at " << b.clock.now();
-            b.advance(b.clock.nextDue() - b.clock.now());
+            b.toNextTick();
             ASSERT_LT(++ticks, 500);
         }
         EXPECT_EQ(enemyTimers(), 0) << steps;

@@ -77,7 +77,7 @@ std::int64_t Battle::runUntilIdle(std::int64_t limit)
 {
     const std::int64_t start = clock.now();
     while (clock.nextDue() >= 0 && clock.now() - start < limit)
-        clock.advance(clock.nextDue() - clock.now());
+        toNextTick();
     return clock.now() - start;
 }
 

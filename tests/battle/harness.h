@@ -12,6 +12,7 @@
 #include "battle/battle_screen.h"
 #include "forms/virtual_clock.h"
 #include "support/recording_report.h"
+#include "support/run_until.h"
 
 namespace test {
 
@@ -30,6 +31,8 @@ public:
     // Stands the player or Mudokop at a place: the frame and the figure together.
     void placePlayer(int left, int top) { place(screen.playerFrame, screen.player, left, top); }
     void placeMudokop(int left, int top) { place(screen.mudokopFrame, screen.mudokop, left, top); }
+    // Mudokop the given number of steps straight right of the player.
+    void placeMudokopSteps(int steps) { placeMudokop(screen.playerFrame.left() + 12 * steps, screen.playerFrame.top()); }
     static void place(forms::Image& frame, forms::Image& figure, int left, int top);
 
     // A point inside the element where it, and nothing above it, takes the pointer.
@@ -45,6 +48,13 @@ public:
     void key(int code, unsigned shift = forms::NoShift);
     void release(int code = battle::VK_UP);
     void advance(std::int64_t ms) { clock.advance(ms); }
+    void toNextTick() { test_support::toNextTick(clock); }
+    // Tick by tick until the condition holds (the test fails after limitMs).
+    template <class Condition>
+    void runUntil(Condition condition, std::int64_t limitMs = 60000)
+    {
+        test_support::runUntil(clock, condition, limitMs);
+    }
     // Runs until no timer runs or the limit passes; returns the time taken.
     std::int64_t runUntilIdle(std::int64_t limit = 600000);
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "harness.h"
+#include "support/recording_report.h"
 
 using test::Battle;
 
@@ -165,17 +166,25 @@ TEST(NewBattle, NotWhileAnErrorBoxIsOpen)
 {
     test::PictureFolderCopy folder;
     folder.remove("an/go1v.bmp"); // the walk up fails at its first frame
-    Battle b(folder.path());
-    auto& t = b.screen;
-    b.report.keepOpen = true;
-    b.key(battle::VK_UP);
-    b.advance(150);
+    forms::VirtualClock clock;
+    test_support::OpenBoxReport report;
+    forms::Random random([] { return 43210u; });
+    battle::BattleScreen t(folder.path(), clock, report, random);
+    t.form.create();
+    t.form.keyDown(battle::VK_UP);
+    clock.advance(150);
     ASSERT_TRUE(t.form.reportOpen());
     const battle::ScreenState before = t.state();
     EXPECT_FALSE(t.form.menuItemAvailable(*t.form.findMenuItem("newBattleItem")));
     t.form.chooseMenu("newBattleItem");
     EXPECT_TRUE(t.state() == before);
     EXPECT_TRUE(t.form.menuItemAvailable(*t.form.findMenuItem("exitItem")));
+    // the box answered: offered again
+    report.open = false;
+    t.form.reportClosed();
+    t.form.chooseMenu("newBattleItem");
+    EXPECT_FALSE(t.walkUpTimer.running());
+    EXPECT_EQ(t.actionPoints, 10);
 }
 
 // A picture missing at the new battle: the start stops there, as at start-up, and the speed stays.

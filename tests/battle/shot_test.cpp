@@ -8,9 +8,8 @@ namespace {
 // Mudokop placed the given number of steps straight right of the player, and hovered.
 void aimAt(Battle& b, int steps)
 {
-    auto& t = b.screen;
-    b.placeMudokop(t.playerFrame.left() + 12 * steps, t.playerFrame.top());
-    b.hover(t.mudokop);
+    b.placeMudokopSteps(steps);
+    b.hover(b.screen.mudokop);
 }
 
 struct Tick {

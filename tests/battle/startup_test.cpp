@@ -214,7 +214,8 @@ TEST(EndTurnLooks, PressShowsThePressedLookAndReleaseTheReleasedOne)
         {"left click", MouseButton::Left, false, "turnoff.gif", true},
         {"left released outside", MouseButton::Left, true, "turnoff.gif", false},
         {"right click", MouseButton::Right, false, "turnoff.gif", false},
-        {"right released outside", MouseButton::Right, true, "turnon.gif", false},
+        {"right released outside", MouseButton::Right, true, "turnoff.gif", false},
+        {"middle released outside", MouseButton::Middle, true, "turnoff.gif", false},
     };
     for (const auto& c : cases) {
         Battle b;

@@ -5,6 +5,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -77,8 +79,7 @@ TEST(BattleWindow, ACheckableMenuItemFollowsTheFormsMark)
 TEST(BattleWindow, AMenuItemsKeyIsAWindowShortcutNotOfferedWhileAReportIsOpen)
 {
     desktop::QtTimerService timers;
-    test_support::RecordingReport reports;
-    reports.keepOpen = true;
+    test_support::OpenBoxReport reports;
     forms::Form form(timers, reports);
     form.clientWidth = 100;
     form.clientHeight = 80;
@@ -101,6 +102,28 @@ TEST(BattleWindow, AMenuItemsKeyIsAWindowShortcutNotOfferedWhileAReportIsOpen)
     ASSERT_TRUE(form.reportOpen());
     EXPECT_FALSE(again->isEnabled());
     EXPECT_TRUE(items.at(1)->isEnabled());
+}
+
+// A window larger than the screen's available area keeps its top-left
+// corner, and so its title and menu, on it.
+TEST(BattleWindow, NeverOpensWithItsCornerOffTheScreen)
+{
+    desktop::QtTimerService timers;
+    test_support::RecordingReport reports;
+    for (const bool larger : {false, true}) {
+        forms::Form form(timers, reports);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        form.clientWidth = larger ? area.width() + 300 : 100;
+        form.clientHeight = larger ? area.height() + 200 : 80;
+        desktop::BattleWindow window(form, timers);
+        window.showCentred();
+        const QRect placed = window.frameGeometry();
+        SCOPED_TRACE(larger ? "larger" : "smaller");
+        if (!larger)
+            EXPECT_TRUE(area.contains(placed));
+        else
+            EXPECT_EQ(placed.topLeft(), area.topLeft());
+    }
 }
 
 } // namespace

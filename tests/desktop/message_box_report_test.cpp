@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,45 @@ TEST(MessageBoxReport, ShowsTheWholeTextAndLetsTheProgramRunOn)
     EXPECT_EQ(box->windowModality(), Qt::NonModal) << "a modal box would shut the menu and the close request out";
     box->accept();
     EXPECT_FALSE(w.report.isOpen());
+}
+
+// A text too long for the screen: the box keeps within the screen's
+// available area, shows the text's start and end, and holds it whole in its
+// details; a text that fits is shown exactly.
+TEST(MessageBoxReport, ABoxNeverExceedsTheScreen)
+{
+    const std::string start = "'start", end = "end' is not a valid integer value";
+    const struct {
+        std::string message;
+        bool fits;
+    } cases[] = {
+        {start + std::string(100000, '7') + end, false},
+        {start + std::string(5000, ' ') + std::string(20000, 'x') + end, false},
+        {start + std::string(40, '7') + end, true},
+    };
+    for (const auto& c : cases) {
+        ReportWindow w;
+        w.window->show();
+        w.fail(c.message);
+        QMessageBox* box = w.report.box();
+        ASSERT_NE(box, nullptr);
+        const QRect area = box->screen()->availableGeometry();
+        SCOPED_TRACE(c.message.size());
+        EXPECT_TRUE(area.contains(box->frameGeometry())) << "box " << box->frameGeometry().width() << " x "
+                                                         << box->frameGeometry().height();
+        const QString whole = QString::fromStdString(c.message) + ".";
+        if (c.fits) {
+            EXPECT_EQ(box->text(), whole);
+            EXPECT_TRUE(box->detailedText().isEmpty());
+        } else {
+            EXPECT_TRUE(box->text().startsWith(QString::fromStdString(start))) << box->text().left(20).toStdString();
+            EXPECT_TRUE(box->text().endsWith(QString::fromStdString(end) + ".")) << box->text().right(40).toStdString();
+            EXPECT_TRUE(box->text().contains(QStringLiteral("…")));
+            EXPECT_LT(box->text().size(), whole.size());
+            EXPECT_EQ(box->detailedText(), whole);
+        }
+        box->close();
+    }
 }
 
 TEST(MessageBoxReport, WhileABoxIsOpenOnlyLeavingIsOffered)

@@ -117,7 +117,7 @@ TEST_F(PictureTest, AFailedLoadNamesItsCauseAndKeepsTheOldPicture)
         {"empty.bmp", QByteArray(), "Bitmap image is not valid"},
         {"zero.bmp", zeroWidthBmp, "Bitmap image is not valid"},
         {"garbage.gif", "This is no picture, just some words.", "GIF image is not valid"},
-        {"garbage2.gif", "GIF89a" + QByteArray(100, '\xFF'), "GIF image is not valid"},
+        {"garbage2.gif", QByteArray("GIF89a\x02\x00\x02\x00", 10) + QByteArray(100, '\xFF'), "GIF image is not valid"},
         {"zero.gif", zeroWidthGif, "GIF image is not valid"},
         {"garbage.jpg", "This is no picture, just some words.", "JPEG image is not valid"},
         {"garbage2.jpeg", "\xFF\xD8\xFF" + QByteArray(100, '\x01'), "JPEG image is not valid"},

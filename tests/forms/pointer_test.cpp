@@ -200,15 +200,53 @@ TEST_F(PointerTest, AClickComesAtTheReleaseOnThePressedElementBeforeMouseUp)
     }
 }
 
-TEST_F(PointerTest, TheRightButtonNeitherClicksNorCaptures)
+// The right and middle buttons: no click, no capture of moves, but the
+// element a button pressed hears that button's release wherever it is made,
+// so a pressed look always ends.
+TEST_F(PointerTest, TheOtherButtonsNeitherClickNorCaptureButTheirReleaseGoesToThePressedElement)
 {
-    form.mouseDown(100, 60, MouseButton::Right);
-    EXPECT_EQ(form.captured(), nullptr);
-    form.mouseMove(10, 10);
-    form.mouseUp(100, 60, MouseButton::Right);
-    form.mouseDown(100, 60, MouseButton::Right);
-    form.mouseUp(60, 60, MouseButton::Right);
-    EXPECT_EQ(take(), (Log{"front:down", "back:move", "front:up", "front:down", "label:up"}));
+    for (const MouseButton button : {MouseButton::Right, MouseButton::Middle}) {
+        SCOPED_TRACE(button == MouseButton::Right ? "right" : "middle");
+        form.mouseDown(100, 60, button);
+        EXPECT_EQ(form.captured(), nullptr);
+        form.mouseMove(10, 10);
+        form.mouseUp(100, 60, button);
+        form.mouseDown(100, 60, button);
+        form.mouseUp(60, 60, button); // off it, over the label
+        form.mouseUp(60, 60, button); // a release with no press of ours goes where it is made
+        form.mouseDown(300, 300, button); // on nothing
+        form.mouseUp(100, 60, button);
+        EXPECT_EQ(take(), (Log{"front:down", "back:move", "front:up", "front:down", "front:up", "label:up", "front:up"}));
+    }
+}
+
+TEST_F(PointerTest, EachButtonsReleaseGoesToWhatThatButtonPressed)
+{
+    form.mouseDown(100, 60, MouseButton::Right);  // front
+    form.mouseDown(60, 60, MouseButton::Middle);  // label
+    form.mouseUp(10, 10, MouseButton::Right);
+    form.mouseUp(10, 10, MouseButton::Middle);
+    EXPECT_EQ(take(), (Log{"front:down", "label:down", "front:up", "label:up"}));
+}
+
+// Keys released while the window had not the keyboard: the form lets go of
+// the keys still down, once each, and of no other.
+TEST(KeyboardLost, ReleasesTheKeysStillDownOnce)
+{
+    forms::VirtualClock clock;
+    RecordingReport report;
+    forms::Form form{clock, report};
+    Log log;
+    form.onKeyDown = [&](int key, unsigned) { log.push_back("down " + std::to_string(key)); };
+    form.onKeyUp = [&](int key, unsigned) { log.push_back("up " + std::to_string(key)); };
+    form.keyDown(39);
+    form.keyDown(39); // the system's repeat
+    form.keyDown(38);
+    form.keyUp(38);
+    form.keyDown(37);
+    form.keyboardLost();
+    form.keyboardLost();
+    EXPECT_EQ(log, (Log{"down 39", "down 39", "down 38", "up 38", "down 37", "up 39", "up 37"}));
 }
 
 TEST_F(PointerTest, TheSecondPressOfADoubleClickOnTheSameElementGivesNoClick)

@@ -14,23 +14,7 @@
 
 namespace {
 
-// A box that stays open until the test closes it, as the player would.
-struct BoxReport : forms::ErrorReport {
-    std::vector<std::string> shown;
-    std::vector<std::int64_t> shownAt;
-    const forms::VirtualClock* clock = nullptr;
-    bool open = false;
-    int overlaps = 0; // boxes opened over an open one
-
-    void show(const std::string& message) override
-    {
-        overlaps += open;
-        open = true;
-        shown.push_back(message);
-        shownAt.push_back(clock->now());
-    }
-    bool isOpen() const override { return open; }
-};
+using BoxReport = test_support::OpenBoxReport;
 
 class ReportTest : public ::testing::Test {
 protected:
@@ -67,7 +51,7 @@ TEST_F(ReportTest, ATimerFailingTheSameWayIsToldOnceHoweverOftenTheBoxIsClosed)
         if (report.open)
             close();
     }
-    EXPECT_EQ(report.shown, std::vector<std::string>{"Cannot open file an/go1p.bmp."});
+    EXPECT_EQ(report.messages, std::vector<std::string>{"Cannot open file an/go1p.bmp."});
     EXPECT_EQ(report.shownAt, std::vector<std::int64_t>{50});
 }
 
@@ -93,9 +77,9 @@ TEST_F(ReportTest, AnotherFailureOfTheSameTimerIsToldAtOnce)
         throw forms::Failure(tick < 3 ? "Cannot open file an/dch1.bmp" : "Cannot open file an/dch2.bmp");
     }).setInterval(100);
     clock.advance(500);
-    EXPECT_EQ(report.shown, std::vector<std::string>{"Cannot open file an/dch1.bmp."});
+    EXPECT_EQ(report.messages, std::vector<std::string>{"Cannot open file an/dch1.bmp."});
     close(); // the second failure waited for the first box
-    EXPECT_EQ(report.shown,
+    EXPECT_EQ(report.messages,
               (std::vector<std::string>{"Cannot open file an/dch1.bmp.", "Cannot open file an/dch2.bmp."}));
 }
 
@@ -107,12 +91,12 @@ TEST_F(ReportTest, FailuresWhileABoxIsOpenWaitAndShowOneByOneInTheirOrder)
     failing("cry", "Cannot open file an/go1p.bmp", fail).setInterval(90); // the same text as walk
     clock.advance(100);
     form.run([] { throw forms::Failure("'x' is not a valid integer value"); });
-    EXPECT_EQ(report.shown.size(), 1u);
+    EXPECT_EQ(report.messages.size(), 1u);
     while (report.open) {
         clock.advance(1000); // the timers keep failing while a box is open
         close();
     }
-    EXPECT_EQ(report.shown, (std::vector<std::string>{"Cannot open file an/go1p.bmp.", "Cannot open file an/gs1p.bmp.",
+    EXPECT_EQ(report.messages, (std::vector<std::string>{"Cannot open file an/go1p.bmp.", "Cannot open file an/gs1p.bmp.",
                                                      "'x' is not a valid integer value."}));
     EXPECT_EQ(report.overlaps, 0);
 }
@@ -123,7 +107,7 @@ TEST_F(ReportTest, EveryFailedInputIsTold)
         form.run([] { throw forms::Failure("Cannot open file turnon.gif"); });
         close();
     }
-    EXPECT_EQ(report.shown.size(), 3u);
+    EXPECT_EQ(report.messages.size(), 3u);
 }
 
 TEST_F(ReportTest, WhileABoxIsOpenOnlyLeavingIsTaken)
@@ -150,7 +134,7 @@ TEST_F(ReportTest, AMessageIsShownWholeWhateverBytesItsTextHolds)
 {
     const std::string typed("1\0" "2\xFF", 4);
     form.run([&] { forms::strToInt(typed); });
-    EXPECT_EQ(report.shown, std::vector<std::string>{"'" + typed + "' is not a valid integer value."});
+    EXPECT_EQ(report.messages, std::vector<std::string>{"'" + typed + "' is not a valid integer value."});
 }
 
 TEST(SettleAfter, TheSettlingStepsRunAfterTheRestAndAfterAFailureInIt)

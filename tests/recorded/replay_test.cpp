@@ -2,6 +2,7 @@
 // sent again to the game's real window and widgets, with the battle on
 // virtual time: what the player did there must do the same here.
 #include <QAction>
+#include <QMenuBar>
 #include <QApplication>
 #include <QFile>
 #include <QRadioButton>
@@ -33,11 +34,21 @@ std::vector<Line> readRecording(const QString& name)
     return lines;
 }
 
+// How the keys of a recording reach the widgets again.
+enum class Keys {
+    // to the widget that received them, focus set as recorded
+    AsRecorded,
+    // where Qt sends them now (an open menu, else the focus widget), through
+    // its shortcuts first; focus moves as Qt moves it, and the window is
+    // deactivated and activated again as recorded
+    WhereQtSendsThem,
+};
+
 // The battle in its window, offscreen, and a recording played into it.
 class Replay {
 public:
-    explicit Replay(const QString& name, const std::string& pictures = KROMBAT_PICS_DIR)
-        : battle_(pictures), window_(battle_.screen.form, idleTimers_), lines_(readRecording(name))
+    explicit Replay(const QString& name, const std::string& pictures = KROMBAT_PICS_DIR, Keys keys = Keys::AsRecorded)
+        : battle_(pictures), window_(battle_.screen.form, idleTimers_), lines_(readRecording(name)), keys_(keys)
     {
         window_.showCentred();
         window_.activateWindow();
@@ -51,6 +62,8 @@ public:
         return window_.findChild<T*>(QString::fromStdString(name));
     }
     battle::BattleScreen& screen() { return battle_.screen; }
+    QWidget& view() { return window_.view(); }
+    QMenuBar& menuBar() { return *window_.menuBar(); }
 
     // Plays the lines up to and including the next one of this receiver and type.
     void playThrough(const char* receiver, QEvent::Type type)
@@ -104,6 +117,8 @@ private:
             ADD_FAILURE() << "no menu item " << line.item.toStdString();
             return;
         }
+        if (keys_ == Keys::WhereQtSendsThem)
+            return playAsQt(line);
         // the box and the menu's own popups are Qt's business; the test's
         // error report is no box
         QWidget* to = widget(line.receiver);
@@ -124,6 +139,46 @@ private:
         QApplication::sendEvent(to, event.get());
     }
 
+    void playAsQt(const Line& line)
+    {
+        switch (line.type) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            // only the window system's own focus changes: the others follow from the input
+            if (line.reason == Qt::ActiveWindowFocusReason)
+                QApplication::setActiveWindow(line.type == QEvent::FocusIn ? &window_ : nullptr);
+            return;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            QWidget* to = QApplication::activePopupWidget();
+            if (!to)
+                to = QApplication::focusWidget();
+            if (!to)
+                return; // the window is not active: the keys go to another program
+            if (line.type == QEvent::KeyPress &&
+                qt_sendShortcutOverrideEvent(to, ulong(line.timestamp), line.key, line.modifiers, line.text,
+                                             line.autoRepeat))
+                break;
+            const std::unique_ptr<QEvent> event = line.event(*to);
+            QApplication::sendEvent(to, event.get());
+            break;
+        }
+        default: {
+            QWidget* to = line.receiver == QLatin1String("QMenuBar")       ? window_.menuBar()
+                          : line.receiver.startsWith(QLatin1String("QMenu")) ? QApplication::activePopupWidget()
+                                                                             : widget(line.receiver);
+            if (!to)
+                return;
+            const std::unique_ptr<QEvent> event = line.event(*to);
+            if (event)
+                QApplication::sendEvent(to, event.get());
+        }
+        }
+        // what Qt does between two events of the window system (a menu's
+        // queued work, a zero timer)
+        QCoreApplication::processEvents();
+    }
+
     QWidget* widget(const QString& name)
     {
         if (name == QLatin1String("box") || name.startsWith(QLatin1String("QMenu")))
@@ -140,6 +195,7 @@ private:
     desktop::QtTimerService idleTimers_;
     desktop::BattleWindow window_;
     std::vector<Line> lines_;
+    Keys keys_;
     std::size_t next_ = 0;
     qint64 time_ = -1;
 };
@@ -260,6 +316,58 @@ TEST(RecordedInput, APressOnNoElementCapturesNothing)
     EXPECT_FALSE(r.screen().distanceLabel.caption().empty()) << "the held pointer over Mudokop showed the distance";
     EXPECT_EQ(r.screen().actionPoints, 10) << "the release over Mudokop is no click on him";
     EXPECT_FALSE(r.screen().shotTimer.running());
+}
+
+TEST(RecordedInput, AKeyReleasedInAnotherWindowLeavesTheNextPressFree)
+{
+    Replay r(QStringLiteral("focus_lost_mid_hold"), KROMBAT_PICS_DIR, Keys::WhereQtSendsThem);
+    r.playThrough("client", QEvent::KeyPress);
+    r.playThrough("client", QEvent::FocusOut); // another window took the keyboard, Right still down
+    EXPECT_FALSE(r.screen().keyHeld) << "the release the game never sees";
+    EXPECT_EQ(r.screen().actionPoints, 9);
+    // released over there; back in the game, Right again, which Qt marks
+    // as a repeat: it never saw the release
+    r.playToEnd();
+    EXPECT_EQ(r.screen().actionPoints, 8);
+    EXPECT_EQ(r.screen().playerFrame.left(), 24);
+}
+
+TEST(RecordedInput, AfterEscapeOutOfAMenuTheArrowsWalk)
+{
+    Replay r(QStringLiteral("escape_out_of_menu"), KROMBAT_PICS_DIR, Keys::WhereQtSendsThem);
+    r.playThrough("QMenu", QEvent::KeyPress); // Escape
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), &r.view());
+    r.playToEnd();
+    EXPECT_EQ(r.screen().actionPoints, 9);
+    EXPECT_EQ(r.screen().playerFrame.left(), 12);
+}
+
+TEST(RecordedInput, AltAloneGivesTheMenuBarTheKeysUntilEscape)
+{
+    Replay r(QStringLiteral("alt_alone"), KROMBAT_PICS_DIR, Keys::WhereQtSendsThem);
+    r.playThrough("QMenuBar", QEvent::KeyRelease); // Alt
+    EXPECT_TRUE(r.menuBar().hasFocus());
+    r.playThrough("QMenuBar", QEvent::KeyPress); // Right, along the bar
+    EXPECT_EQ(r.screen().actionPoints, 10);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    r.playThrough("QMenuBar", QEvent::KeyPress); // Escape
+    EXPECT_EQ(QApplication::focusWidget(), &r.view());
+    r.playToEnd();
+    EXPECT_EQ(r.screen().actionPoints, 9);
+    EXPECT_EQ(r.screen().playerFrame.left(), 12);
+}
+
+TEST(RecordedInput, ARightOrMiddlePressOnTheEndTurnButtonReleasedOffItReleasesIt)
+{
+    Replay r(QStringLiteral("other_button_off"));
+    for (int button = 0; button < 2; ++button) {
+        r.playThrough("client", QEvent::MouseButtonPress);
+        EXPECT_EQ(r.battle().shows(r.screen().endTurn), "turnon.gif");
+        r.playThrough("client", QEvent::MouseButtonRelease);
+        EXPECT_EQ(r.battle().shows(r.screen().endTurn), "turnoff.gif");
+    }
+    EXPECT_TRUE(r.screen().playersTurn);
 }
 
 // Tab moves through the panel's controls in their tab order, round and

@@ -23,17 +23,7 @@ public:
 };
 
 // Boxes that stay open until the player closes them.
-struct Report : test_support::RecordingReport {
-    bool open = false;
-    int overlaps = 0; // boxes opened over an open one
-    void show(const std::string& message) override
-    {
-        overlaps += open;
-        open = true;
-        RecordingReport::show(message);
-    }
-    bool isOpen() const override { return open; }
-};
+using Report = test_support::OpenBoxReport;
 
 // One file of a damaged picture folder and what was done to it.
 struct Damage {

@@ -37,7 +37,7 @@ start_sound_server() {
 start_sound_server
 open_battle
 if [[ $mode == off ]]; then
-    choose_menu 2 1 # "Опции" → "Звук"
+    choose_menu Опции Звук
 fi
 if [[ $mode == server_gone ]]; then
     kill -KILL "$pulse_pid"

@@ -1,20 +1,38 @@
-// An error report that writes down every message and closes its box at once
-// (or leaves it open, when asked), for the tests that look at what was reported.
+// Error reports for tests: one that writes down every message and closes its
+// box at once, and one whose box stays open until the test closes it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "forms/dispatcher.h"
+#include "forms/virtual_clock.h"
 
 namespace test_support {
 
 struct RecordingReport : forms::ErrorReport {
     std::vector<std::string> messages;
     void show(const std::string& message) override { messages.push_back(message); }
-    // Set: the first box stays open, as a player leaves it unanswered.
-    bool keepOpen = false;
-    bool isOpen() const override { return keepOpen && !messages.empty(); }
+};
+
+// A box that stays open until the test closes it, as the player would: set
+// open = false and tell the form (Form::reportClosed).
+struct OpenBoxReport : RecordingReport {
+    bool open = false;
+    int overlaps = 0;                           // boxes opened over an open one
+    const forms::VirtualClock* clock = nullptr; // when set, shownAt gets each box's time
+    std::vector<std::int64_t> shownAt;
+
+    void show(const std::string& message) override
+    {
+        overlaps += open;
+        open = true;
+        if (clock)
+            shownAt.push_back(clock->now());
+        RecordingReport::show(message);
+    }
+    bool isOpen() const override { return open; }
 };
 
 } // namespace test_support

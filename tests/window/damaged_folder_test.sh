@@ -68,19 +68,12 @@ close_box() {
 }
 # choose_exit: "Игра" -> "Выход" in the window's menu, by the pointer
 choose_exit() {
-    xdotool mousemove $((win_x + 20)) $((win_y + menu_h / 2)) click 1
-    local popup=
-    for _ in $(seq 40); do
-        popup=$(xdotool search --onlyvisible --classname krombat | grep -vx "$main" | grep -vx "${box:-none}" | head -n1 || true)
-        [[ -n $popup ]] && break
-        sleep 0.05
-    done
-    [[ -n $popup ]] || { screenshot no-menu; fail "the menu \"Игра\" did not open ($shot)"; }
-    local pop_x pop_y pop_h
-    read -r pop_x pop_y _ pop_h < <(geometry "$popup")
+    click_named "menu item" "Игра"
+    local x y w h
+    read -r x y w h < <(a11y where --wait 2 "menu item" "Игра" "menu item" "Выход") ||
+        { screenshot no-menu; fail "the menu \"Игра\" did not open ($shot)"; }
     screenshot menu
-    # "Выход" is the second of its two items, below "Новая игра"
-    xdotool mousemove $((pop_x + 20)) $((pop_y + pop_h * 3 / 4)) click 1
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
 }
 expect_exit() {
     wait_exit 2

@@ -17,6 +17,16 @@
 # box_mid_press:      a press whose handler opens an error box leaves no
 #                     button held: the next click goes where it is made
 # press_on_nothing:   a left press where no element lies captures nothing
+# focus_lost_mid_hold: an arrow key held, released in another window: the
+#                     next press in the game walks (with a window manager)
+# escape_out_of_menu: a menu opened by the pointer, closed by Escape: the
+#                     arrow keys walk at once
+# alt_alone:          Alt alone gives the menu bar the keys, with its title
+#                     highlighted; Escape gives them back
+# menu_keys:          Alt+letter opens "Авторы" and "Опции", F10 "Игра"
+#                     (on a Russian keyboard layout)
+# other_button_off:   a right or a middle press on "ХОД" released off it
+#                     leaves the button released
 scenario=$1 program=$2 ground=$3 artifacts=$4 recorder=${5:-} recordings=${6:-}
 source "$(dirname "${BASH_SOURCE[0]}")/play_lib.sh"
 
@@ -40,9 +50,33 @@ play() {
     fi
 }
 
+# menu_bar_shot NAME: the menu bar now, in $shot
+menu_bar_shot() {
+    shot=$(printf '%s/window-%s-menubar-%s.png' "$artifacts" "$scenario" "$1")
+    import -window root -crop "${win_w}x${menu_h}+$win_x+$win_y" +repage "$shot"
+}
+# popups: the game's menus open now, one window id a line (menus_closed: those before)
+menus_closed() { popup_base=$(xdotool search --onlyvisible --classname krombat | sort); }
+popups() { comm -13 <(echo "$popup_base") <(xdotool search --onlyvisible --classname krombat | sort); }
+until_popups() { # until_popups N WHAT: waits for N menus open
+    for _ in $(seq 300); do
+        (($(popups | grep -c .) == $1)) && return 0
+        sleep 0.05
+    done
+    fail "$2"
+}
+# keys_walk: the next Right walks the figure one step on from where it is
+keys_walk() {
+    settled 20 "before-$1" $PLAYER_STRIP
+    local from
+    from=$(player_left)
+    press Right
+    until_seen 15 "$1" "after $1 the arrow key walked the figure" player_at $((from + 12))
+}
+
 # open_panel: the speed panel from the menu, shown
 open_panel() {
-    choose_menu 2
+    choose_menu Опции Скорость
     until_seen 15 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
     panel_shot=$shot
 }
@@ -73,11 +107,11 @@ held_key)
 panel_keys)
     play
     open_panel
-    click 378 278 # into the edit box
+    click_named "text" "*" # into the edit box
     for key in Up Down Left Right Return Up; do press $key; done
     xdotool type 7
     until_seen 15 typed "the typed text in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
-    click 325 236 # "Нормально": the arrows now move the choice between the radio buttons
+    click_named "radio button" "Нормально" # the arrows now move the choice between the radio buttons
     for key in Up Up Up Down Down Down Down Left Right Right; do press $key; done
     stays keys-kept "keys typed into the speed panel moved the figure or cost points" unmoved
     click_done
@@ -89,7 +123,7 @@ panel_keys)
 battlefield_click)
     play
     open_panel
-    click 378 278
+    click_named "text" "*" # the edit box
     click 200 100 # the battlefield, outside the panel
     press Right
     press Up
@@ -103,7 +137,7 @@ battlefield_click)
 return_on_done)
     play
     open_panel
-    click 378 278
+    click_named "text" "*" # the edit box
     press Tab
     press Return
     panel_closed
@@ -183,6 +217,94 @@ press_on_nothing)
     point $((mudokop + 10)) 200
     until_seen 15 hover-mudokop "the distance under the held pointer" eval '! same "$start_shot" "$shot" $DISTANCE'
     xdotool mouseup 1
+    ;;
+
+focus_lost_mid_hold)
+    window_manager=1
+    play
+    # another program's window, beside the game's on the left
+    xmessage -geometry +0+0 -name elsewhere ' другое окно ' &
+    cleanup_steps+=("kill $! 2>/dev/null")
+    elsewhere=$(timeout 15 xdotool search --sync --onlyvisible --classname elsewhere | head -n1)
+    read -r other_x other_y _ _ < <(geometry "$elsewhere")
+    click 200 100 # the game has the keyboard again
+    xdotool keydown Right
+    until_seen 15 step "the figure 12 pixels to the right" player_at 12
+    # the other window takes the keyboard, and gets the release
+    xdotool mousemove $((other_x + 5)) $((other_y + 5)) click 1
+    sleep 0.3 # the key held a little longer, over there
+    xdotool keyup Right
+    click 200 100
+    keys_walk back-in-the-game
+    ;;
+
+escape_out_of_menu)
+    window_manager=1
+    play
+    menus_closed
+    point 200 100
+    click_named "menu item" "Авторы" # the title: its menu opens
+    until_popups 1 "the menu did not open"
+    press Escape
+    until_popups 0 "Escape left the menu open"
+    keys_walk escape
+    ;;
+
+alt_alone)
+    window_manager=1
+    play
+    menus_closed
+    menu_bar_shot before
+    bar_before=$shot
+    press alt
+    deadline=$(($(now) + 15000000))
+    while menu_bar_shot alt && same "$bar_before" "$shot" "$win_w" "$menu_h" 0 0; do
+        (($(now) < deadline)) || fail "Alt gave the menu bar the keys unseen ($shot)"
+        sleep 0.05
+    done
+    press Right # along the menu bar, not across the battlefield
+    stays on-the-bar "with the menu bar holding the keys the arrow walked the figure" player_at 0
+    (($(popups | grep -c .) == 0)) || fail "Right opened a menu"
+    press Escape
+    keys_walk escape
+    ;;
+
+menu_keys)
+    window_manager=1 keyboard_layout=ru
+    play
+    menus_closed
+    press alt+Cyrillic_a
+    until_popups 1 "Alt+А opened no menu"
+    press Return
+    until_seen 15 credits "the credits after Alt+А and Return" eval '! same "$start_shot" "$shot" $CREDITS'
+    press alt+Cyrillic_o
+    until_popups 1 "Alt+О opened no menu"
+    press Return
+    until_seen 15 speed-panel "the speed panel after Alt+О and Return" \
+        eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
+    click_done
+    panel_closed
+    press F10
+    until_popups 1 "F10 opened no menu"
+    press Return # "Выход", the only item of "Игра"
+    wait_exit 15
+    [[ $status -eq 0 ]] || fail "the program ended with code $status"
+    echo "ok: $scenario in $(seconds_since "$started") s"
+    exit 0
+    ;;
+
+other_button_off)
+    play
+    for button in 3 2; do
+        point 216 518
+        xdotool mousedown $button
+        until_seen 15 pressed-$button "the pressed look of ХОД under button $button" \
+            eval '! same "$start_shot" "$shot" $END_TURN'
+        point 300 400
+        xdotool mouseup $button
+        until_seen 15 released-$button "the released look of ХОД after button $button went up off it" \
+            eval 'same "$start_shot" "$shot" $END_TURN'
+    done
     ;;
 
 *) fail "no scenario $scenario" ;;

@@ -7,12 +7,20 @@ mkdir -p "$artifacts"
 work=$(mktemp -d)
 # the game keeps its speed here: each test starts from none and leaves none behind
 export XDG_CONFIG_HOME=$work/config
-xvfb_pid= game_pid=
+xvfb_pid= game_pid= bus_pid= wm_pid=
 cleanup_steps=() # commands a script adds, run at exit before the rest
+# kill_tree PID: the process and every process it started
+kill_tree() {
+    local child
+    for child in $(ps -o pid= --ppid "$1"); do kill_tree "$child"; done
+    kill "$1" 2>/dev/null || true
+}
 cleanup() {
     for step in "${cleanup_steps[@]}"; do eval "$step" || true; done
     [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
+    [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    [[ -n $bus_pid ]] && kill_tree "$bus_pid" # with the accessibility bus it started
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -34,6 +42,40 @@ start_display() {
     [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(head -n1 "$work/display")"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+    start_bus
+}
+
+# start_bus: a D-Bus session of the test's own, on which the game shows its
+# menu and controls to AT-SPI, as to a screen reader (a11y.py reads them)
+start_bus() {
+    dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$work/bus" || fail "no D-Bus session"
+    export DBUS_SESSION_BUS_ADDRESS
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$work/bus")
+    bus_pid=$(sed -n 2p "$work/bus")
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# a11y where [--wait S] ROLE NAME ...: "x y w h" of a control found by name (a11y.py)
+a11y() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y.py" "$@"; }
+
+# click_named ROLE NAME [ROLE NAME ...]: a real click in the middle of the
+# control of that role and name (the last pair), once it shows
+click_named() {
+    local x y w h
+    read -r x y w h < <(a11y where --wait 15 "$@") ||
+        fail "no $(printf '%s ' "$@")shown ($(a11y tree 2>&1 | tr '\n' ';'))"
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+}
+
+# start_window_manager: openbox on the display, ready once it has claimed the screen
+start_window_manager() {
+    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start: $(cat "$work/wm.log")"
 }
 
 # start_game PROGRAM [ARGS...]: runs it in the background (game_pid, its output in game.log).
@@ -74,6 +116,14 @@ screenshot() {
 # pixel X Y: the colour at a point of the screen in $shot as "r g b"
 pixel() {
     convert "$shot" -crop "1x1+$1+$2" -depth 8 -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
+}
+
+# window_open: the program still runs and its window is still on the screen.
+# A screenshot shows the window only if it is open after the shot was taken:
+# a closed window leaves a black screen that would read as "nothing changed".
+window_open() {
+    [[ -n $game_pid && -n ${window:-} ]] && kill -0 "$game_pid" 2>/dev/null &&
+        xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'
 }
 
 # wait_exit SECONDS: waits for the program to end; sets status (its exit code).

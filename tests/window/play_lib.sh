@@ -25,17 +25,32 @@ started=$(now)
 seconds_since() { printf '%d.%03d' $((($(now) - $1) / 1000000)) $(((($(now) - $1) / 1000) % 1000)); }
 
 # ---- screenshots ----
+# Every screenshot is checked to have been taken while the window was open:
+# "the window closed" is never read as "the screen did not change".
 stage=0
+window_closed=
+frames_seen=0 # the recorded frames before this one are older than a screenshot already looked at
+capture() { # capture FILE: the client area now (taken at $shot_at); fails once the window has closed
+    shot_at=$(now)
+    local recorded=
+    [[ -s $work/frames/next ]] && recorded=$(<"$work/frames/next")
+    if import -window root -crop "753x537+$cx+$cy" +repage -quality 10 "$1" && window_open; then
+        [[ -n $recorded ]] && frames_seen=$recorded # the recorded frames are older than this shot
+        return 0
+    fi
+    window_closed=yes
+    return 1
+}
 # snap NAME: the client area now, kept as the next stage's screenshot in $shot
 snap() {
     stage=$((stage + 1))
     shot=$(printf '%s/window-%s-%02d-%s.png' "$artifacts" "$scenario" "$stage" "$1")
-    import -window root -crop "753x537+$cx+$cy" +repage -quality 10 "$shot"
+    capture "$shot" || fail "$1: the window closed"
 }
-# peek: the client area now, in $shot, not kept
+# peek: the client area now, in $shot, not kept; fails once the window has closed
 peek() {
     shot=$work/peek.png
-    import -window root -crop "753x537+$cx+$cy" +repage -quality 10 "$shot"
+    capture "$shot"
 }
 keep() { # keep NAME: keeps the last peek as the next stage's screenshot
     stage=$((stage + 1))
@@ -44,15 +59,75 @@ keep() { # keep NAME: keeps the last peek as the next stage's screenshot
     cp "$shot" "$kept"
     shot=$kept
 }
+
+# A loaded machine may take seconds over one look at the screen, and the
+# game may show something for less (the fall stands 3 s before the window
+# closes). While a recording runs, the client area is captured over and over
+# in the background (with xwd: ImageMagick's import takes seconds on a busy
+# machine); the last frames are kept, named by their number and the time
+# they were taken, each one taken while the window was open. A wait
+# that meets a closed window looks for what it waits for in the frames
+# taken since the last screenshot of the open window.
+recorder_pid=
+start_recording() {
+    mkdir -p "$work/frames"
+    echo 0 >"$work/frames/next"
+    (
+        n=0
+        while taken=$(now) && xwd -root -silent >"$work/frames/taking.xwd" && window_open; do
+            mv "$work/frames/taking.xwd" "$(printf '%s/frames/%06d-%s.xwd' "$work" "$n" "$taken")"
+            rm -f "$(printf '%s/frames/%06d-' "$work" $((n - 100)))"*.xwd
+            n=$((n + 1))
+            echo "$n" >"$work/frames/next"
+            sleep 0.1
+        done
+    ) &
+    recorder_pid=$!
+    cleanup_steps+=('[[ -n $recorder_pid ]] && kill $recorder_pid')
+}
+# recorded_frames FROM: the frames numbered FROM on, oldest first, once the recording ended
+recorded_frames() {
+    [[ -d $work/frames ]] || return 0
+    if [[ -n $recorder_pid ]]; then
+        wait "$recorder_pid" 2>/dev/null || true
+        recorder_pid=
+    fi
+    local frame
+    for frame in "$work"/frames/[0-9]*.xwd; do
+        [[ -e $frame ]] || continue
+        local n=${frame##*/}
+        n=$((10#${n%%-*}))
+        ((n >= $1)) && echo "$frame"
+    done
+    return 0
+}
+
 # until_seen SECONDS NAME WHAT TEST...: screenshots until TEST passes on one
-# (kept as NAME); fails with "WHAT" after SECONDS. TEST is run again for each
-# screenshot: a test that names $shot must be quoted for eval.
+# (kept as NAME); fails with "WHAT" after SECONDS, or when the window closed
+# before it was seen. TEST is run again for each screenshot: a test that
+# names $shot must be quoted for eval.
 until_seen() {
     local limit=$1 name=$2 what=$3
     shift 3
     local deadline=$(($(now) + limit * 1000000))
     while :; do
-        peek
+        if ! peek; then
+            local frame
+            while read -r frame; do
+                local taken=${frame##*/}
+                shot=$work/recorded.png shot_at=${taken#*-}
+                shot_at=${shot_at%.xwd}
+                convert "xwd:$frame" -crop "753x537+$cx+$cy" +repage "$shot"
+                taken=${taken%%-*}
+                frames_seen=$((10#$taken + 1))
+                if "$@"; then
+                    keep "$name"
+                    echo "$what: seen in a frame recorded before the window closed"
+                    return 0
+                fi
+            done < <(recorded_frames "$frames_seen")
+            fail "$what: the window closed before it was seen"
+        fi
         if "$@"; then
             keep "$name"
             return 0
@@ -68,16 +143,17 @@ until_seen() {
 # settled SECONDS NAME W H X Y: screenshots until two in a row, a quarter of a
 # second or more apart, show the place alike (kept as NAME): whatever an
 # input set going has come to rest, however slow the machine. Fails after
-# SECONDS. What must not have happened is checked on that screenshot.
+# SECONDS, or when the window closed. What must not have happened is checked
+# on that screenshot.
 settled() {
     local limit=$1 name=$2
     shift 2
     local deadline=$(($(now) + limit * 1000000)) last=$work/settled.png
-    peek
+    peek || fail "$name: the window closed"
     while :; do
         cp "$shot" "$last"
         sleep 0.25
-        peek
+        peek || fail "$name: the window closed"
         if same "$last" "$shot" "$@"; then
             keep "$name"
             return 0
@@ -143,23 +219,23 @@ click_right_arrow() { click 389 412; }
 click_end_turn() { click 216 518; }
 click_plasma_gun() { click 331 478; }
 click_minigun() { click 424 478; }
-click_done() { click 393 320; } # "Готово" on the speed panel
+click_done() { click_named "push button" "Готово"; } # on the speed panel
 
 # set_speed fast|normal|slow|TEXT: chooses that radio button on the speed
 # panel, or types TEXT into its edit box; then "Готово"
 set_speed() {
-    choose_menu 2
+    choose_menu Опции Скорость
     until_seen 15 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
     local panel_shot=$shot
     case $1 in
     fast | normal | slow)
-        local row
-        case $1 in fast) row=212 ;; normal) row=236 ;; slow) row=260 ;; esac
-        click 325 $row
+        local caption
+        case $1 in fast) caption=Быстро ;; normal) caption=Нормально ;; slow) caption=Медленно ;; esac
+        click_named "radio button" "$caption"
         until_seen 15 "$1" "the radio button \"$1\" chosen" eval '! same "$panel_shot" "$shot" 20 70 318 204'
         ;;
     *)
-        click 378 278
+        click_named "text" "*" # the panel's only edit box
         xdotool type "$1"
         until_seen 15 typed "the typed text in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
         ;;
@@ -168,51 +244,33 @@ set_speed() {
     until_seen 15 panel-closed "the speed panel closed" eval 'same "$start_shot" "$shot" $PANEL'
 }
 
-# choose_menu N [ITEM]: the N-th title of the menu bar (0: "Игра", 1: "Авторы",
-# 2: "Опции", 3: "Справка"), found by its dark letters, then the first item of its menu by
-# the pointer, or item ITEM (0 the first) by the arrow keys and Return
+# choose_menu TITLE ITEM: the title of the menu bar and the item of its
+# menu, both found by name (a11y.py), chosen by the pointer as a person would
 choose_menu() {
-    local bar=$work/menubar.png
-    import -window root -crop "${win_w}x${menu_h}+$win_x+$win_y" +repage "$bar"
-    local titles
-    mapfile -t titles < <(convert "$bar" -colorspace gray -threshold 50% -negate -scale "${win_w}x1!" -depth 8 txt:- |
-        awk -F'[(,)]' 'NR > 1 && $3 + 0 > 0 {print $1 + 0}' |
-        awk '{ if (n == 0 || $1 - last > 6) { if (n) print (first + last) / 2; first = $1; n++ } last = $1 }
-             END { if (n) print (first + last) / 2 }')
-    ((${#titles[@]} == 4)) || fail "the menu bar shows ${#titles[@]} titles, not 4 ($bar)"
-    local before
-    before=$(xdotool search --onlyvisible --classname krombat | sort)
-    xdotool mousemove $((win_x + ${titles[$1]%.*})) $((win_y + menu_h / 2)) click 1
-    local popup=
+    click_named "menu item" "$1"
+    local x y w h
+    read -r x y w h < <(a11y where --wait 15 "menu item" "$1" "menu item" "$2") ||
+        fail "the menu \"$1\" did not show \"$2\""
+    xdotool mousemove $((x + w / 2)) $((y + h / 2))
+    snap "menu-$1"
+    xdotool click 1
     for _ in $(seq 300); do
-        popup=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --classname krombat | sort) | head -n1)
-        [[ -n $popup ]] && break
+        a11y where "menu item" "$1" "menu item" "$2" >/dev/null || return 0
         sleep 0.05
     done
-    [[ -n $popup ]] || fail "menu $1 did not open"
-    local pop_x pop_y
-    read -r pop_x pop_y _ _ < <(geometry "$popup")
-    if [[ -n ${2:-} ]]; then
-        for _ in $(seq 0 "$2"); do xdotool key Down; done
-        snap "menu-$1-$2"
-        xdotool key Return
-    else
-        xdotool mousemove $((pop_x + 20)) $((pop_y + 11))
-        snap "menu-$1"
-        xdotool click 1
-    fi
-    for _ in $(seq 300); do
-        xdotool search --onlyvisible --classname krombat | grep -qx "$popup" || return 0
-        sleep 0.05
-    done
-    fail "menu $1 stayed open"
+    fail "the menu \"$1\" stayed open"
 }
 
 
 # open_battle [PROGRAM ARGS...]: the game (the program under test unless told)
-# on a new virtual display, drawn and ready; start_shot is its first screen
+# on a new virtual display (with openbox when window_manager is set, the
+# keyboard layout keyboard_layout when set), drawn
+# and ready; start_shot is its first screen
 open_battle() {
     start_display
+    # a player's own layout: its letters are keys of their own, not remapped by xdotool
+    [[ -n ${keyboard_layout:-} ]] && setxkbmap -layout "$keyboard_layout"
+    [[ -n ${window_manager:-} ]] && start_window_manager
     start_game "${@:-$program}"
     find_window
     until_seen 30 start "the battle drawn" drawn 0

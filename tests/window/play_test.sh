@@ -62,10 +62,10 @@ shot)
     ;;
 
 speed_and_credits)
-    choose_menu 2
+    choose_menu Опции Скорость
     until_seen 15 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
     panel_shot=$shot
-    click 378 278 # into the edit box
+    click_named "text" "*" # into the edit box
     xdotool type 150
     until_seen 15 typed "the typed text in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
     press Right # taken by the edit box
@@ -78,7 +78,7 @@ speed_and_credits)
     until_seen 15 step "the figure 12 pixels to the right" player_at 12
 
     # the credits come and go by themselves (their 5 s are checked on virtual time)
-    choose_menu 1
+    choose_menu Авторы Авторы
     until_seen 30 credits "the credits" eval '(($(lime $CREDITS) > 300))'
     until_seen 30 credits-gone "the credits gone" eval '(($(lime $CREDITS) == 0))'
     ;;
@@ -137,12 +137,15 @@ played_game)
         [[ $(player_left) == none || $(mudokop_left) == none ]] || return 1
         fall_seen=yes
     }
+    # the window closed and the fall not seen yet: it is in the frames recorded before
+    fall_recorded() { until_seen 5 fall "the fall" fallen; }
     fall_seen=
     turn=1 shots=0
+    start_recording
     while [[ -z $fall_seen ]]; do
         # the plasma gun, 5 points a shot, fired by a click on the player's own figure
         while ((ap >= 5)) && [[ -z $fall_seen ]]; do
-            peek
+            peek || { fall_recorded; break; }
             before=$work/before-shot.png
             cp "$shot" "$before"
             click $(($(player_left) + 14)) 185
@@ -152,14 +155,16 @@ played_game)
             # one before, so a second and a half later, with the figure
             # standing as before, it is over too
             until_seen 20 "turn-$turn-shot-$shots" "the end of the shot" eval 'fallen || ! same "$before" "$shot" $MESSAGES ||
-                { (($(now) - clicked > 1500000)) && same "$before" "$shot" 60 60 0 168; }'
+                { ((shot_at - clicked > 1500000)) && same "$before" "$shot" 60 60 0 168; }'
             same "$before" "$shot" $AP_READOUT && fail "the shot cost no action points ($shot)"
+            [[ -n $window_closed && -z $fall_seen ]] && fall_recorded
         done
         [[ -n $fall_seen ]] && break
         ((turn < 10)) || fail "nobody fell in $turn turns"
         # the enemies' turn (its duel is watched at a slower speed in enemy_turn)
         click_end_turn
         until_seen 40 "turn-$turn-back" "the player's turn back" eval 'fallen || same "$start_shot" "$shot" $AP_READOUT'
+        [[ -n $window_closed && -z $fall_seen ]] && fall_recorded
         turn=$((turn + 1)) ap=10
     done
     [[ $(mudokop_left) == none ]] && echo "Mudokop fell in turn $turn after $shots shots" ||
@@ -207,7 +212,7 @@ help)
     done
     press Escape
     wait_help_gone
-    choose_menu 3
+    choose_menu Справка "Как играть"
     wait_help '"Справка" → "Как играть"'
     press Escape
     wait_help_gone
@@ -222,18 +227,18 @@ kept_speed)
     set_speed slow
     for _ in $(seq 300); do grep -qx 'speed=200' "$settings" 2>/dev/null && break; sleep 0.05; done
     grep -qx 'speed=200' "$settings" || fail "\"Медленно\" was not kept: $(cat "$settings" 2>&1)"
-    choose_menu 2
+    choose_menu Опции Скорость
     until_seen 15 slow-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
     slow_panel=$shot
     click_done
     until_seen 15 panel-closed "the speed panel closed" eval 'same "$start_shot" "$shot" $PANEL'
-    choose_menu 0 1 # "Выход"
+    choose_menu Игра Выход
     wait_exit 15
     # the next run: the panel shows "Медленно" selected, as the last one left it
     start_game "$program"
     find_window
     until_seen 30 restart "the battle drawn again" drawn 0
-    choose_menu 2
+    choose_menu Опции Скорость
     until_seen 15 kept-panel "\"Медленно\" selected as the last run left it" eval 'same "$slow_panel" "$shot" 20 70 318 204'
     ;;
 

@@ -30,20 +30,13 @@ if [[ $scenario == menu_exit ]]; then
     [[ $(pixel $((cx + 700)) $((cy + 520))) != "0 0 0" ]] || fail "the control panel is not drawn ($shot)"
     [[ $(pixel $((win_x + 5)) $((win_y + menu_h / 2))) != "0 0 0" ]] || fail "the menu bar is not drawn ($shot)"
 
-    # "Игра" is the first menu; its popup opens below it and "Выход" is its
-    # second item, below "Новая игра"
-    xdotool mousemove $((win_x + 20)) $((win_y + menu_h / 2)) click 1
-    popup=
-    for _ in $(seq 200); do
-        popup=$(xdotool search --onlyvisible --classname krombat | grep -vx "$window" | head -n1 || true)
-        [[ -n $popup ]] && break
-        sleep 0.05
-    done
-    [[ -n $popup ]] || fail "the menu \"Игра\" did not open"
-    read -r pop_x pop_y _ pop_h < <(geometry "$popup")
-    ((pop_y >= win_y + menu_h - 2)) || fail "the menu opened at y = $pop_y, above the menu bar"
+    # "Игра" -> "Выход", found by name; its menu opens below the menu bar
+    click_named "menu item" "Игра"
+    read -r item_x item_y item_w item_h < <(a11y where --wait 15 "menu item" "Игра" "menu item" "Выход") ||
+        fail "the menu \"Игра\" did not show \"Выход\""
+    ((item_y >= win_y + menu_h - 2)) || fail "the menu opened at y = $item_y, above the menu bar"
     screenshot menu
-    xdotool mousemove $((pop_x + 20)) $((pop_y + pop_h * 3 / 4)) click 1
+    xdotool mousemove $((item_x + item_w / 2)) $((item_y + item_h / 2)) click 1
 else
     "$closer" "$window"
 fi

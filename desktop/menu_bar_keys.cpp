@@ -1,0 +1,91 @@
+#include "desktop/menu_bar_keys.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QShortcut>
+#include <QStyleOption>
+#include <QTimer>
+
+namespace desktop {
+
+namespace {
+
+// The widget the window's keys go to, whether or not the window is active.
+bool hasKeys(const QWidget& widget) { return widget.window()->focusWidget() == &widget; }
+
+// The menu bar's title under the keys is drawn as when its menu is open:
+// the desktop's style highlights it only then, and the keys would move an
+// unseen highlight.
+class KeyboardModeStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_MenuBarItem && widget && hasKeys(*widget) && (option->state & State_Selected)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem shown = *item;
+                shown.state |= State_Sunken;
+                return QProxyStyle::drawControl(element, &shown, painter, widget);
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+} // namespace
+
+MenuBarKeys::MenuBarKeys(QMenuBar& menuBar, QWidget& keyHolder)
+    : QObject(&menuBar), menuBar_(menuBar), keyHolder_(keyHolder)
+{
+    auto* style = new KeyboardModeStyle;
+    style->setParent(&menuBar);
+    menuBar.setStyle(style);
+
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), menuBar.window());
+    connect(f10, &QShortcut::activated, this, [this] {
+        const QList<QAction*> titles = menuBar_.actions();
+        if (titles.isEmpty())
+            return;
+        menuBar_.setActiveAction(titles.first());
+        // its first item under the keys, as Alt+letter leaves it
+        if (QMenu* menu = titles.first()->menu(); menu && !menu->actions().isEmpty())
+            menu->setActiveAction(menu->actions().first());
+    });
+    for (QAction* title : menuBar.actions())
+        if (QMenu* menu = title->menu())
+            // Escape out of a menu leaves the bar with the keys once the menu
+            // is gone: take them back after that
+            connect(menu, &QMenu::aboutToHide, this, [this] {
+                QTimer::singleShot(0, this, [this] {
+                    if (!QApplication::activePopupWidget())
+                        giveKeysBack();
+                });
+            });
+    keyHolder.installEventFilter(this);
+}
+
+QString MenuBarKeys::withMnemonic(const QString& caption)
+{
+    QString escaped = caption;
+    escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return QLatin1Char('&') + escaped;
+}
+
+bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    // a click on the battlefield takes the keys back from the bar, and is a click as well
+    if (watched == &keyHolder_ && event->type() == QEvent::MouseButtonPress)
+        giveKeysBack();
+    return false;
+}
+
+void MenuBarKeys::giveKeysBack()
+{
+    if (hasKeys(menuBar_) && keyHolder_.isEnabled())
+        keyHolder_.setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace desktop

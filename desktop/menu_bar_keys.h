@@ -1,0 +1,32 @@
+// Who has the keys around the menu bar. Alt+letter opens a menu, F10 the
+// first one. When a menu closes, the arrow keys walk again at once; Alt
+// alone gives the menu bar the keys with its title drawn highlighted, and
+// Escape or a click on the battlefield gives them back.
+#pragma once
+
+#include <QObject>
+
+class QMenuBar;
+class QWidget;
+
+namespace desktop {
+
+class MenuBarKeys : public QObject {
+public:
+    // keyHolder: the widget the keys go back to.
+    MenuBarKeys(QMenuBar& menuBar, QWidget& keyHolder);
+
+    // A top-level menu's title with its first letter as the Alt+letter key.
+    static QString withMnemonic(const QString& caption);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void giveKeysBack();
+
+    QMenuBar& menuBar_;
+    QWidget& keyHolder_;
+};
+
+} // namespace desktop

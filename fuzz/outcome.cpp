@@ -1,0 +1,65 @@
+#include "fuzz/outcome.h"
+
+#include <cstdlib>
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QImage>
+
+#include "forms/convert.h"
+#include "forms/failure.h"
+#include "forms/picture.h"
+
+namespace fuzzing {
+
+namespace {
+
+std::string pictureOutcome(forms::PictureKind kind, const std::uint8_t* data, std::size_t size)
+{
+    try {
+        const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+        const auto picture = forms::Picture::fromBytes(bytes, kind, "input");
+        const QImage& pixels = picture->seeThrough();
+        // the loader's promises, whatever the input
+        if (qint64(pixels.width()) * pixels.height() > forms::Picture::maxPixels || pixels.width() <= 0)
+            std::abort();
+        QCryptographicHash digest(QCryptographicHash::Sha1);
+        for (int y = 0; y < pixels.height(); ++y)
+            digest.addData(QByteArrayView(pixels.constScanLine(y), qsizetype(pixels.width()) * 4));
+        return std::to_string(pixels.width()) + "x" + std::to_string(pixels.height()) + " " +
+               digest.result().toHex().toStdString();
+    } catch (const forms::Failure& failure) {
+        return "refused: " + failure.message();
+    }
+}
+
+// The speed panel's conversion: a number it takes reads back as itself.
+std::string numberOutcome(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    try {
+        const std::int32_t value = forms::strToInt(text);
+        if (forms::strToInt(forms::intToStr(value)) != value)
+            std::abort();
+        return std::to_string(value);
+    } catch (const forms::Failure& failure) {
+        return "refused: " + failure.message();
+    }
+}
+
+} // namespace
+
+std::optional<std::string> outcomeOf(const std::string& kind, const std::uint8_t* data, std::size_t size)
+{
+    if (kind == "bmp")
+        return pictureOutcome(forms::PictureKind::Bitmap, data, size);
+    if (kind == "gif")
+        return pictureOutcome(forms::PictureKind::Gif, data, size);
+    if (kind == "jpeg")
+        return pictureOutcome(forms::PictureKind::Jpeg, data, size);
+    if (kind == "number")
+        return numberOutcome(data, size);
+    return std::nullopt;
+}
+
+} // namespace fuzzing

@@ -1,0 +1,127 @@
+// Damaged picture files, each loaded twice with fresh memory filled unlike:
+// a picture is either refused both times or drawn the same both times, and
+// never larger than the cap, whatever Qt's allocation limit says.
+#include <string>
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "forms/failure.h"
+#include "forms/picture.h"
+#include "support/memory_fill.h"
+
+namespace {
+
+const std::string fuzzDir = KROMBAT_SOURCE_DIR "/fuzz/";
+
+struct Outcome {
+    std::string failure; // "" when it loaded
+    QImage pixels;       // its see-through pixels when it loaded
+};
+
+Outcome loadWithFreshMemory(int fill, const std::string& path)
+{
+    test_support::fillFreshMemoryWith(fill);
+    Outcome outcome;
+    try {
+        outcome.pixels = forms::Picture::load(path)->seeThrough();
+    } catch (const forms::Failure& failure) {
+        outcome.failure = failure.message();
+    }
+    test_support::fillFreshMemoryWith(0);
+    return outcome;
+}
+
+class DamagedPicture : public ::testing::Test {
+protected:
+    // Qt reads it once, at its first image: the cap may not lean on it
+    static void SetUpTestSuite() { qputenv("QT_IMAGEIO_MAXALLOC", "0"); }
+    static void TearDownTestSuite() { qunsetenv("QT_IMAGEIO_MAXALLOC"); }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    // A copy under the name the game would give it, as a damaged picture folder holds it.
+    std::string asGameFile(const std::string& committed, const std::string& name)
+    {
+        const QString from = QString::fromStdString(fuzzDir + committed);
+        const QString to = dir.filePath(QString::fromStdString(name));
+        QFile::remove(to);
+        EXPECT_TRUE(QFile::copy(from, to)) << committed;
+        return to.toStdString();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(DamagedPicture, IsRefusedOrDrawnTheSameWhateverMemoryHeld)
+{
+    const std::string notBitmap = "Bitmap image is not valid", notGif = "GIF image is not valid";
+    const std::string notJpeg = "JPEG image is not valid", tooLarge = "too large";
+    const struct {
+        const char* file; // under fuzz/
+        const char* name; // the game's name for it
+        std::string failure;
+        int width, height; // when it loads
+    } cases[] = {
+        // a run-length bitmap: one run, then the end of the bitmap
+        {"regressions/bmp/rle-ends-early.bmp", "staygun.bmp", notBitmap, 0, 0},
+        // a run-length bitmap that moves over 60 rows
+        {"regressions/bmp/rle-skips-rows.bmp", "staygun.bmp", notBitmap, 0, 0},
+        // the old 12-byte header, its rows cut off
+        {"regressions/bmp/old-header-cut.bmp", "dead.bmp", notBitmap, 0, 0},
+        // a pixel offset into the header, the file short by its colour table
+        {"regressions/bmp/offset-into-header.bmp", "go1p.bmp", notBitmap, 0, 0},
+        // a GIF's first frame, with its own colours, on a part of the screen
+        {"regressions/gif/first-frame-own-colours.gif", "turnon.gif", notGif, 0, 0},
+        // a JPEG cut short that ends in an end-of-image marker
+        {"regressions/jpeg/cut-ends-ffd9.jpg", "ground.jpg", notJpeg, 0, 0},
+        // claims beyond 2048 x 2048 in a few bytes
+        {"regressions/bmp/top-down-huge.bmp", "staygunl.bmp", tooLarge, 0, 0},
+        {"regressions/gif/huge-screen.gif", "turnon.gif", tooLarge, 0, 0},
+        {"regressions/gif/huge-screen-8000.gif", "turnoff.gif", tooLarge, 0, 0},
+        {"regressions/gif/huge-frame-8000.gif", "turnoff.gif", tooLarge, 0, 0},
+        // whole pictures of the same kinds load
+        {"corpus/bmp/rle8-2x2", "rle8.bmp", "", 2, 2},
+        {"corpus/bmp/rle4-4x2", "rle4.bmp", "", 4, 2},
+        {"corpus/bmp/old-header-2x2", "old.bmp", "", 2, 2},
+        {"corpus/bmp/top-down-2x2", "top-down.bmp", "", 2, 2},
+        {"corpus/bmp/mono-8x2", "mono.bmp", "", 8, 2},
+        {"corpus/bmp/bitfields32-2x1", "masks.bmp", "", 2, 1},
+        {"corpus/bmp/indexed8-3x2", "indexed.bmp", "", 3, 2},
+        {"corpus/gif/own-colours-whole", "own.gif", "", 2, 2},
+        {"corpus/gif/part-of-screen", "part.gif", "", 4, 4},
+        {"corpus/jpeg/progressive-16x16", "photo.jpg", "", 16, 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = asGameFile(c.file, c.name);
+        const Outcome first = loadWithFreshMemory(0x11, path);
+        const Outcome second = loadWithFreshMemory(0x55, path);
+        if (c.failure.empty()) {
+            ASSERT_EQ(first.failure, "");
+            EXPECT_EQ(first.pixels.size(), QSize(c.width, c.height));
+        } else {
+            EXPECT_NE(first.failure.find(c.failure), std::string::npos) << first.failure;
+        }
+        EXPECT_EQ(second.failure, first.failure);
+        EXPECT_TRUE(second.pixels == first.pixels) << "pixels differ between two fills of fresh memory";
+    }
+}
+
+// A bitmap is decoded onto a canvas of the loader's own: its colours still
+// come out where its runs put them.
+TEST_F(DamagedPicture, AWholeRunLengthBitmapKeepsItsColours)
+{
+    const auto picture = forms::Picture::load(asGameFile("corpus/bmp/rle8-2x2", "two.bmp"));
+    const QImage& seen = picture->seeThrough();
+    // two magenta at the bottom, see-through by the bottom-left rule, then two black above
+    EXPECT_EQ(seen.pixel(0, 0), 0xFF000000u);
+    EXPECT_EQ(seen.pixel(1, 0), 0xFF000000u);
+    EXPECT_EQ(qAlpha(seen.pixel(0, 1)), 0);
+    EXPECT_EQ(qAlpha(seen.pixel(1, 1)), 0);
+}
+
+} // namespace

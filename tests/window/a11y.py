@@ -1,0 +1,105 @@
+#!/usr/bin/python3
+# The game's menu and controls as a screen reader sees them (AT-SPI on the
+# test's own D-Bus session), so that the window tests find them by name.
+#
+#   a11y.py where [--wait SECONDS] ROLE NAME [ROLE NAME ...]
+#
+# Prints "x y width height" on the screen of the first shown object with that
+# role and name, each later pair looked for below the one before it (a menu
+# title, then an item of its menu); the name * takes any name. Exits 1 when
+# nothing is found in time.
+#   a11y.py tree     prints every object of the game, for a test's failure report
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+APP = "КРОМБАТ"
+
+
+def application():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == APP:
+            return app
+    return None
+
+
+def children(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+
+
+def shown(node):
+    extents = node.get_extents(Atspi.CoordType.SCREEN)
+    return node.get_state_set().contains(Atspi.StateType.SHOWING) and extents.width > 0 and extents.height > 0
+
+
+def find(node, role, name):
+    """The first shown object below node with the role and name, depth first."""
+    for child in children(node):
+        try:
+            if child.get_role_name() == role and name in ("*", child.get_name()) and shown(child):
+                return child
+            found = find(child, role, name)
+        except gi.repository.GLib.Error:
+            continue  # gone while we looked
+        if found is not None:
+            return found
+    return None
+
+
+def where(pairs, wait):
+    deadline = time.monotonic() + wait
+    while True:
+        node = application()
+        for role, name in pairs:
+            if node is None:
+                break
+            node = find(node, role, name)
+        if node is not None:
+            e = node.get_extents(Atspi.CoordType.SCREEN)
+            print(e.x, e.y, e.width, e.height)
+            return 0
+        if time.monotonic() >= deadline:
+            return 1
+        time.sleep(0.05)
+
+
+def tree(node, depth=0):
+    e = node.get_extents(Atspi.CoordType.SCREEN)
+    print(f'{"  " * depth}{node.get_role_name()} "{node.get_name()}" {e.x},{e.y} {e.width}x{e.height}')
+    for child in children(node):
+        tree(child, depth + 1)
+
+
+def main(argv):
+    if argv[:1] == ["tree"]:
+        app = application()
+        if app is None:
+            print(f"no application named {APP} on the accessibility bus")
+            return 1
+        tree(app)
+        return 0
+    if argv[:1] != ["where"]:
+        print(__doc__, file=sys.stderr)
+        return 2
+    args = argv[1:]
+    wait = 0.0
+    if args[:1] == ["--wait"]:
+        wait = float(args[1])
+        args = args[2:]
+    if not args or len(args) % 2:
+        print("where needs ROLE NAME pairs", file=sys.stderr)
+        return 2
+    return where(list(zip(args[0::2], args[1::2])), wait)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
