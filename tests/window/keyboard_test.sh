@@ -50,7 +50,7 @@ until_done() {
             fell=yes
             return 0
         fi
-        peek
+        peek || fail "$what: the window closed"
         if "$@"; then
             keep "$name"
             return 0
@@ -59,7 +59,7 @@ until_done() {
     done
 }
 fire() { # fire KEY: a shot at Mudokop; over when its report is up or the figure stands again
-    peek
+    peek || fail "the window closed before the shot"
     local before=$work/before-shot.png fired
     cp "$shot" "$before"
     press "$1"
@@ -126,8 +126,7 @@ press Return
 until_seen 60 next-turn-back "the player's turn back in the next battle" eval 'same "$start_shot" "$shot" $AP_READOUT'
 # the old battle's countdown is gone: the window outlives its 3 s
 until (($(now) - banner_at > 4000000)); do
-    kill -0 "$game_pid" 2>/dev/null || fail "the window closed after Ctrl+N"
-    peek
+    peek || fail "the window closed after Ctrl+N"
 done
 kill -0 "$game_pid" 2>/dev/null || fail "the window closed after Ctrl+N"
 snap end
