@@ -59,7 +59,7 @@ TEST(HelpMenu, ComesAfterOptionsWithHowToPlayOnF1AndAbout)
     GameWindow w;
     QStringList titles;
     for (QAction* title : w.window->menuBar()->actions())
-        titles << title->text();
+        titles << title->text().remove(QLatin1Char('&')); // without the keyboard mnemonic
     EXPECT_EQ(titles, (QStringList{"Игра", "Авторы", "Опции", "Справка"}));
     ASSERT_NE(w.item("Как играть"), nullptr);
     EXPECT_EQ(w.item("Как играть")->shortcut(), QKeySequence(Qt::Key_F1));
