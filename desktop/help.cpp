@@ -11,6 +11,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "desktop/menu_bar_keys.h"
+
 // the text is compiled into this library; Qt wants it registered from
 // outside any namespace
 static void registerHelpText() { Q_INIT_RESOURCE(help); }
@@ -60,7 +62,7 @@ QDialog* makeHowToPlayDialog(QWidget& over)
 
 void addHelpMenu(QMenuBar& bar, QWidget& window)
 {
-    QMenu* help = bar.addMenu(QStringLiteral("Справка"));
+    QMenu* help = bar.addMenu(MenuBarKeys::withMnemonic(QStringLiteral("Справка"))); // Alt+С, as the other titles
     help->setObjectName(QStringLiteral("helpMenu"));
 
     QAction* howToPlay = help->addAction(QStringLiteral("Как играть"));

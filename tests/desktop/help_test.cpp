@@ -59,8 +59,8 @@ TEST(HelpMenu, ComesAfterOptionsWithHowToPlayOnF1AndAbout)
     GameWindow w;
     QStringList titles;
     for (QAction* title : w.window->menuBar()->actions())
-        titles << title->text().remove(QLatin1Char('&')); // without the keyboard mnemonic
-    EXPECT_EQ(titles, (QStringList{"Игра", "Авторы", "Опции", "Справка"}));
+        titles << title->text();
+    EXPECT_EQ(titles, (QStringList{"&Игра", "&Авторы", "&Опции", "&Справка"})); // each opens by Alt and its first letter
     ASSERT_NE(w.item("Как играть"), nullptr);
     EXPECT_EQ(w.item("Как играть")->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_NE(w.item("О программе"), nullptr);
