@@ -59,6 +59,11 @@ int main(int argc, char** argv)
     sounds.preload();
 
     battle::BattleScreen battleScreen(pictures.toStdString(), timers, report, random);
+    // the choices of the last run, kept whole each time one of them changes
+    desktop::Settings settings = desktop::loadSettings();
+    // "Звук" before the window copies the menu's marks
+    if (settings.soundOn)
+        battleScreen.applyKeptSound(*settings.soundOn);
     desktop::BattleWindow window(battleScreen.form, timers);
     window.setWindowIcon(QIcon(QStringLiteral(":/form/icon.png")));
     report.setParent(&window);
@@ -67,15 +72,20 @@ int main(int argc, char** argv)
     battleScreen.form.setSoundCues(&sounds);
 
     window.create();
-    // the speed of the last run, kept whole each time "Готово" applies one
-    desktop::Settings settings = desktop::loadSettings();
     if (settings.speed)
         window.view().deliver([&] { battleScreen.applyKeptSpeed(*settings.speed); });
-    battleScreen.onSpeedApplied = [&settings](std::int32_t speed) {
-        settings.speed = speed;
-        if (!desktop::saveSettings(settings)) // the game goes on; the next run starts at 100
-            std::fprintf(stderr, "krombat: the speed could not be kept in %s\n",
+    auto keep = [&settings](const char* what) {
+        if (!desktop::saveSettings(settings)) // the game goes on; the next run starts without it
+            std::fprintf(stderr, "krombat: the %s could not be kept in %s\n", what,
                          qPrintable(desktop::settingsFile()));
+    };
+    battleScreen.onSpeedApplied = [&settings, keep](std::int32_t speed) {
+        settings.speed = speed;
+        keep("speed");
+    };
+    battleScreen.onSoundChosen = [&settings, keep](bool on) {
+        settings.soundOn = on;
+        keep("sound choice");
     };
     window.showCentred();
     return app.exec();

@@ -28,6 +28,14 @@ using forms::VK_LEFT;
 using forms::VK_RIGHT;
 using forms::VK_UP;
 
+// A key that clicks an element of the battle screen, by the element's name.
+struct KeyClick {
+    int key;
+    const char* element;
+};
+// Every such key of the game, the arrows' steps aside (movement.cpp).
+extern const std::vector<KeyClick> keyClicks;
+
 class BattleScreen;
 
 // Everything of a battle screen that play changes, to compare by ==.
@@ -97,6 +105,10 @@ public:
     forms::RadioButton& fastButton;
     forms::Edit& customSpeedEdit;
     forms::Button& doneButton;
+    // the outcome over the field, from the fall until the window closes
+    Label& outcomeBorder;
+    Label& outcomeLabel;
+    Label& newBattleHintLabel;
 
     Timer& walkUpTimer;
     Timer& walkRightTimer;
@@ -174,6 +186,10 @@ public:
     void onShoutTimer();
     void onClawBeastStrikeTimer();
     void onLizardStrikeTimer();
+    // the keys that stand for a click: the same gesture on the same element (keyboard.cpp)
+    void onActionKey(int key, unsigned shift);
+    // a new battle ("Новая игра", Ctrl+N): the starting state, the speed kept
+    void onNewBattleClick();
     // the shell: leaving, credits, speed (app/)
     void onExitClick();
     void onGameOverTimer();
@@ -186,12 +202,18 @@ public:
     void applyKeptSpeed(std::int32_t kept);
     // Told the speed each time "Готово" has applied it (the front end keeps it).
     std::function<void(std::int32_t)> onSpeedApplied;
+    // "Звук" kept from an earlier run, applied before the window shows its menu.
+    void applyKeptSound(bool on);
+    // Told each time the player turns "Звук" over.
+    std::function<void(bool)> onSoundChosen;
 
     // The frame of an actor (0 to 3), or nullptr.
     const Image* frameOf(std::int32_t actor) const;
 
 private:
     std::vector<forms::ElementLooks> builtLooks_; // the elements as the constructor left them
+    // the speed button of the speed last applied: a new battle shows it again
+    forms::RadioButton* speedChosenWith_ = &normalButton;
     enum class Way { Up, Down, Right, Left };
     bool mayStep(Way way) const;
     void startStep(Timer& walkTimer);
@@ -200,6 +222,7 @@ private:
     void takeWeapon(const Weapon& weapon);
     void payShot();
     void fall(Image& figure);
+    void showOutcome(bool won);
     void showCry(forms::Sound cry);
     void shout(const Image& frame);
     void handOverToDuel();

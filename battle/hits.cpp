@@ -21,6 +21,7 @@ void BattleScreen::showCry(forms::Sound cry)
 void BattleScreen::fall(Image& figure)
 {
     figureFallen = true;
+    showOutcome(&figure == &mudokop);
     figure.setLeft(figure.left() - 24);
     figure.setTop(figure.top() + 24);
     // the countdown starts even when the fallen figure's picture cannot be read

@@ -32,6 +32,16 @@ Label::Settings fixed(Label::Settings s, bool wordWrap)
     return s;
 }
 
+// The outcome banner's parts: two lines of bold text, centred on black,
+// inside a lime border (a label of that colour behind them).
+Label::Settings outcome(int pixelSize, forms::Color color, forms::Color background = colors::black)
+{
+    Label::Settings s = fixed(text(pixelSize, true, color, false), false);
+    s.background = background;
+    s.centred = true;
+    return s;
+}
+
 // A picture compiled into the program.
 forms::PicturePtr stored(const char* name) { return forms::Picture::load(std::string(":/form/") + name); }
 
@@ -94,6 +104,10 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
       fastButton(form.addTo<forms::RadioButton>(speedPanel, "fastButton", Rect{32, 8, 113, 17}, "Быстро", 2)),
       customSpeedEdit(form.addTo<forms::Edit>(speedPanel, "customSpeedEdit", Rect{32, 72, 121, 21}, "", 3)),
       doneButton(form.addTo<forms::Button>(speedPanel, "doneButton", Rect{56, 112, 75, 25}, "Готово", 4)),
+      outcomeBorder(form.add<Label>("outcomeBorder", Rect{194, 48, 364, 108}, "", outcome(10, colors::lime, colors::lime))),
+      outcomeLabel(form.add<Label>("outcomeLabel", Rect{198, 52, 356, 62}, "", outcome(40, colors::yellow))),
+      newBattleHintLabel(form.add<Label>("newBattleHintLabel", Rect{198, 114, 356, 38}, "Ctrl+N — новая битва",
+                                         outcome(16, colors::lime))),
       walkUpTimer(form.addTimer("walkUpTimer", [this] { onWalkUpTimer(); })),
       walkRightTimer(form.addTimer("walkRightTimer", [this] { onWalkRightTimer(); })),
       walkLeftTimer(form.addTimer("walkLeftTimer", [this] { onWalkLeftTimer(); })),
@@ -119,9 +133,15 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     form.onKeyDown = [this](int key, unsigned shift) { onFormKeyDown(key, shift); };
     form.onKeyUp = [this](int key, unsigned shift) { onFormKeyUp(key, shift); };
     form.menu = {
-        {"gameMenu", "Игра", {}, {{"exitItem", "Выход", [this] { onExitClick(); }, {}, true}}},
+        {"gameMenu", "Игра", {},
+         {{.name = "newBattleItem", .caption = "Новая игра", .onClick = [this] { onNewBattleClick(); }, .items = {}, .shortcut = "Ctrl+N"},
+          {"exitItem", "Выход", [this] { onExitClick(); }, {}, true}}},
         {"creditsMenu", "Авторы", {}, {{"creditsItem", "Авторы", [this] { onCreditsClick(); }, {}}}},
-        {"optionsMenu", "Опции", {}, {{"speedItem", "Скорость", [this] { onSpeedClick(); }, {}}, soundOption(form)}},
+        {"optionsMenu", "Опции", {}, {{"speedItem", "Скорость", [this] { onSpeedClick(); }, {}},
+                                           soundOption(form, [this](bool on) {
+                                               if (onSoundChosen)
+                                                   onSoundChosen(on);
+                                           })}},
     };
 
     ground.setPicture(stored("ground.jpg"));
@@ -183,6 +203,11 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     customSpeedEdit.font = form.font; // the edit box takes the window's font
     normalButton.setChecked(true);
     doneButton.onClick = [this] { onDoneClick(); };
+    // shown by the fall; it takes no pointer, as nothing can be done then but leaving or a new battle
+    for (Label* part : {&outcomeBorder, &outcomeLabel, &newBattleHintLabel}) {
+        part->setVisible(false);
+        part->setEnabled(false);
+    }
 
     builtLooks_ = form.looks(); // what start() puts back
 }

@@ -38,6 +38,9 @@ void BattleScreen::onDoneClick()
         if (typed > 0 && typed < 200)
             speed = typed;
     }
+    for (forms::RadioButton* button : {&slowButton, &normalButton, &fastButton})
+        if (button->checked())
+            speedChosenWith_ = button;
     speedPanel.setVisible(false);
     if (onSpeedApplied)
         onSpeedApplied(speed);
@@ -48,11 +51,12 @@ void BattleScreen::applyKeptSpeed(std::int32_t kept)
     speed = kept;
     // a typed speed keeps the button it was typed over, as within one run
     if (kept == 10)
-        fastButton.setChecked(true);
+        speedChosenWith_ = &fastButton;
     else if (kept == 100)
-        normalButton.setChecked(true);
+        speedChosenWith_ = &normalButton;
     else if (kept == 200)
-        slowButton.setChecked(true);
+        speedChosenWith_ = &slowButton;
+    speedChosenWith_->setChecked(true);
 }
 
 } // namespace battle

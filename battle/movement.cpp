@@ -49,7 +49,7 @@ void BattleScreen::onArrowLeftClick()
         startStep(walkLeftTimer);
 }
 
-void BattleScreen::onFormKeyDown(int key, unsigned /*shift*/)
+void BattleScreen::onFormKeyDown(int key, unsigned shift)
 {
     Way way;
     Timer* walkTimer;
@@ -58,7 +58,7 @@ void BattleScreen::onFormKeyDown(int key, unsigned /*shift*/)
     case VK_UP: way = Way::Up; walkTimer = &walkUpTimer; break;
     case VK_RIGHT: way = Way::Right; walkTimer = &walkRightTimer; break;
     case VK_DOWN: way = Way::Down; walkTimer = &walkDownTimer; break;
-    default: return;
+    default: onActionKey(key, shift); return;
     }
     // one step per press: auto-repeat is refused until some key is released;
     // a refused press leaves keyHeld as it was

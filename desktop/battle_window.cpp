@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -73,6 +74,11 @@ void BattleWindow::addMenuItem(QAction& action, const forms::MenuItem& item)
     actions_.emplace_back(&action, &item);
     action.setCheckable(item.checkable);
     action.setChecked(item.checked);
+    if (!item.shortcut.empty()) {
+        action.setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
+        // the window's, wherever its focus is (the speed panel included)
+        action.setShortcutContext(Qt::WindowShortcut);
+    }
     // Qt turns its own mark over; the form's item says what it is
     connect(&action, &QAction::triggered, this, [this, &action, &item] {
         view_->deliver([&] { form_.chooseMenu(item.name); });

@@ -29,7 +29,8 @@ void paintLabel(QPainter& painter, const forms::Label& label)
         painter.fillRect(area, toQColor(settings.background));
     painter.setFont(toQFont(settings.font));
     painter.setPen(toQColor(settings.font.color));
-    const int flags = Qt::AlignLeft | Qt::AlignTop | (settings.wordWrap ? Qt::TextWordWrap : 0);
+    const int flags = (settings.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) |
+                      (settings.wordWrap ? Qt::TextWordWrap : 0);
     painter.drawText(area, flags, QString::fromStdString(label.caption()));
 }
 

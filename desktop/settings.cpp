@@ -13,6 +13,7 @@ namespace desktop {
 namespace {
 
 const QString speedKey = QStringLiteral("speed");
+const QString soundKey = QStringLiteral("sound");
 constexpr std::int32_t slowest = 200; // "Медленно"; typed speeds stay below it
 constexpr qint64 largest = 64 * 1024;  // far beyond any file of ours
 
@@ -49,6 +50,10 @@ Settings loadSettings(const QString& file)
     const int speed = stored.value(speedKey).toString().toInt(&whole, 10);
     if (whole && speed >= 1 && speed <= slowest)
         settings.speed = speed;
+    // only the two words QSettings writes; anything else is no choice
+    const QString sound = stored.value(soundKey).toString();
+    if (sound == QStringLiteral("true") || sound == QStringLiteral("false"))
+        settings.soundOn = sound == QStringLiteral("true");
     return settings;
 }
 
@@ -67,6 +72,8 @@ bool saveSettings(const Settings& settings, const QString& file)
         QSettings written(next.fileName(), QSettings::IniFormat);
         if (settings.speed)
             written.setValue(speedKey, *settings.speed);
+        if (settings.soundOn)
+            written.setValue(soundKey, *settings.soundOn);
         written.sync();
         if (written.status() != QSettings::NoError)
             return false;

@@ -15,6 +15,8 @@ namespace desktop {
 struct Settings {
     // The animation speed last applied, 1 to 200.
     std::optional<std::int32_t> speed;
+    // "Звук": whether the battle's sounds are heard.
+    std::optional<bool> soundOn = {};
 };
 
 // krombat/krombat.conf in the user's configuration folder.

@@ -75,4 +75,11 @@ void SoundPlayer::play(forms::Sound sound)
         tellOnce(QStringLiteral("the sound output stopped taking sound"));
 }
 
+void SoundPlayer::stopAll()
+{
+    for (QSoundEffect* effect : effects_)
+        if (effect && effect->isPlaying())
+            effect->stop();
+}
+
 } // namespace desktop

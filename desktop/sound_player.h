@@ -27,6 +27,7 @@ public:
     // Starts loading every sound; a sound cued before its file is loaded is skipped.
     void preload();
     void play(forms::Sound sound) override;
+    void stopAll() override;
 
     // Where the one notice goes (standard error unless a test listens).
     void setTell(std::function<void(const QString&)> tell) { tell_ = std::move(tell); }

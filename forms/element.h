@@ -30,6 +30,7 @@ inline constexpr Color black{0, 0, 0};
 inline constexpr Color lime{0, 255, 0};
 inline constexpr Color teal{0, 128, 128};
 inline constexpr Color red{255, 0, 0};
+inline constexpr Color yellow{255, 255, 0};
 inline constexpr Color windowText{0, 0, 0};
 inline constexpr Color buttonFace{212, 208, 200};
 } // namespace colors
@@ -149,6 +150,8 @@ public:
         bool wordWrap = false;
         bool seeThrough = false;
         Color background = colors::black;
+        // The caption in the middle of the box, not at its top left.
+        bool centred = false;
     };
     Label(std::string name, Rect bounds, std::string caption, Settings settings);
 

@@ -26,6 +26,8 @@ struct MenuItem {
     // A check mark that each choice turns over before onClick runs.
     bool checkable = false;
     bool checked = false;
+    // The key that chooses it, as "Ctrl+N" (empty: none); the front end binds it.
+    std::string shortcut = {};
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -60,6 +62,12 @@ public:
             soundCues_->play(sound);
     }
     bool soundOn = true;
+    // Cuts short every sound still playing (a new battle starts in silence).
+    void stopSounds()
+    {
+        if (soundCues_)
+            soundCues_->stopAll();
+    }
 
     // Creation: each element lies above the ones made before it.
     template <class T, class... Args>

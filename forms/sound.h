@@ -46,6 +46,8 @@ class SoundCues {
 public:
     virtual ~SoundCues() = default;
     virtual void play(Sound sound) = 0;
+    // Stops whatever is still playing; the same rules as play().
+    virtual void stopAll() = 0;
 };
 
 } // namespace forms

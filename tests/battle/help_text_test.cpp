@@ -1,7 +1,10 @@
 // "Как играть" (desktop/help/how_to_play.md, the text the game shows) against
 // the battle it describes and against the README's "How to play".
 #include <fstream>
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 #include <regex>
 #include <sstream>
 
@@ -135,6 +138,60 @@ TEST(HowToPlay, TheReadmeSaysTheSame)
     ASSERT_FALSE(helpKeys.empty());
     for (std::size_t i = 0; i < helpKeys.size(); ++i)
         EXPECT_EQ(english(helpKeys[i][0]), readmeKeys[i][0]) << i;
+}
+
+// The keys table of "Как играть" against the game's own: every key it names
+// does what its row says, and the game has no key it leaves out.
+TEST(HowToPlay, TheKeysAreTheGames)
+{
+    const std::vector<Row> rows = table(read(helpFile), "клавиша");
+    ASSERT_FALSE(rows.empty());
+    // a key's name in the help and its code in the game
+    const std::map<std::string, int> codes = {
+        {"←", battle::VK_LEFT}, {"↑", battle::VK_UP}, {"→", battle::VK_RIGHT}, {"↓", battle::VK_DOWN},
+        {"1", '1'}, {"2", '2'}, {"Пробел", ' '}, {"F", 'F'}, {"Enter", 13}, {"E", 'E'}};
+    Battle b;
+    std::set<int> named;
+    std::set<std::string> clickedElements;
+    std::set<std::string> shortcuts;
+    for (const Row& row : rows) {
+        ASSERT_EQ(row.size(), 2u);
+        // "Пробел или F": two keys for one action; "← ↑ → ↓": four
+        std::string keysCell = row[0];
+        for (std::size_t at; (at = keysCell.find(" или ")) != std::string::npos;)
+            keysCell.replace(at, std::string(" или ").size(), " ");
+        std::vector<std::string> names;
+        std::istringstream words(keysCell);
+        for (std::string word; words >> word;)
+            names.push_back(word);
+        if (names.size() == 1 && codes.count(names[0]) == 0) {
+            shortcuts.insert(names[0]); // a menu's key
+            continue;
+        }
+        // one row, one action: the arrows step, the others click one element
+        std::set<std::string> elements;
+        for (const std::string& name : names) {
+            ASSERT_EQ(codes.count(name), 1u) << "unknown key " << name;
+            const int code = codes.at(name);
+            named.insert(code);
+            const auto bound = std::find_if(battle::keyClicks.begin(), battle::keyClicks.end(),
+                                            [code](const battle::KeyClick& k) { return k.key == code; });
+            const bool arrow = code >= battle::VK_LEFT && code <= battle::VK_DOWN;
+            EXPECT_NE(arrow, bound != battle::keyClicks.end()) << name;
+            elements.insert(arrow ? "step" : bound->element);
+        }
+        EXPECT_EQ(elements.size(), 1u) << row[0];
+        EXPECT_TRUE(clickedElements.insert(*elements.begin()).second) << row[0] << ": the same action as another row";
+    }
+    for (const battle::KeyClick& k : battle::keyClicks)
+        EXPECT_EQ(named.count(k.key), 1u) << "key " << k.key << " is not in the help";
+    // the menu's keys: Ctrl+N is the game's menu item, F1 the help's own
+    std::set<std::string> menuKeys = {"F1"};
+    for (const forms::MenuItem& menu : b.screen.form.menu)
+        for (const forms::MenuItem& item : menu.items)
+            if (!item.shortcut.empty())
+                menuKeys.insert(item.shortcut);
+    EXPECT_EQ(shortcuts, menuKeys);
 }
 
 } // namespace

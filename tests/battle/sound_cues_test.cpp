@@ -23,7 +23,9 @@ class CueRecorder : public forms::SoundCues {
 public:
     explicit CueRecorder(Battle& b) : battle_(b) { b.screen.form.setSoundCues(this); }
     void play(Sound sound) override { cues.push_back({battle_.clock.now(), sound}); }
+    void stopAll() override { stops.push_back(battle_.clock.now()); }
     std::vector<Cue> cues;
+    std::vector<std::int64_t> stops; // when every sound was cut short
 
 private:
     Battle& battle_;
@@ -157,3 +159,48 @@ TEST(SoundCues, TheSoundOptionHoldsThemBack)
 }
 
 } // namespace
+
+// A new battle during the countdown cuts the fanfare short, makes no sound of
+// its own, and leaves "Звук" as the player set it; the cues go on after it.
+TEST(SoundCues, ANewBattleStartsInSilenceWithTheSoundOptionKept)
+{
+    Battle b;
+    CueRecorder heard(b);
+    auto& t = b.screen;
+    t.form.chooseMenu("soundOption"); // off
+    t.enemyHitPoints[1] = 1;
+    b.placeMudokop(t.playerFrame.left() + 12 * 10, t.playerFrame.top());
+    b.click(t.mudokop);
+    b.advance(1000);
+    t.form.chooseMenu("soundOption"); // on again, during the countdown
+    t.form.chooseMenu("newBattleItem");
+    EXPECT_EQ(heard.stops, std::vector<std::int64_t>{1000});
+    EXPECT_TRUE(heard.cues.empty());
+    EXPECT_TRUE(t.form.findMenuItem("soundOption")->checked);
+    EXPECT_TRUE(t.form.soundOn);
+    b.key(battle::VK_DOWN);
+    b.release(battle::VK_DOWN);
+    b.advance(150);
+    EXPECT_EQ(heard.cues, (std::vector<Cue>{{1150, Sound::Step}}));
+}
+
+// "Звук" kept from an earlier run: off before the first cue, its mark off;
+// each choice afterwards is told to the front end that keeps it.
+TEST(SoundCues, TheSoundOptionKeptFromAnEarlierRun)
+{
+    Battle b;
+    CueRecorder heard(b);
+    auto& t = b.screen;
+    std::vector<bool> told;
+    t.onSoundChosen = [&](bool on) { told.push_back(on); };
+    t.applyKeptSound(false);
+    EXPECT_FALSE(t.form.findMenuItem("soundOption")->checked);
+    b.key(battle::VK_DOWN);
+    b.release(battle::VK_DOWN);
+    b.advance(450);
+    EXPECT_TRUE(heard.cues.empty());
+    EXPECT_TRUE(told.empty()) << "applying a kept choice is no new choice";
+    t.form.chooseMenu("soundOption");
+    t.form.chooseMenu("soundOption");
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+}

@@ -2,6 +2,7 @@
 #include "desktop/battle_window.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include "desktop/form_view.h"
 #include "desktop/qt_timer_service.h"
 #include "fixture.h"
+#include "forms/failure.h"
 
 namespace {
 
@@ -70,6 +72,36 @@ TEST(BattleWindow, ACheckableMenuItemFollowsTheFormsMark)
         EXPECT_EQ(action->isChecked(), expected);
     }
     EXPECT_EQ(chosen, 2);
+}
+
+// An item's key is the window's shortcut, wherever the focus is inside it;
+// while an error box is open the item and its key are not offered.
+TEST(BattleWindow, AMenuItemsKeyIsAWindowShortcutNotOfferedWhileAReportIsOpen)
+{
+    desktop::QtTimerService timers;
+    test_support::OpenBoxReport reports;
+    forms::Form form(timers, reports);
+    form.clientWidth = 100;
+    form.clientHeight = 80;
+    int chosen = 0;
+    form.menu = {{"game",
+                  "Игра",
+                  {},
+                  {{.name = "again", .caption = "Новая игра", .onClick = [&] { ++chosen; }, .items = {}, .shortcut = "Ctrl+N"},
+                   {"leave", "Выход", [] {}, {}, true}}}};
+    desktop::BattleWindow window(form, timers);
+    const QList<QAction*> items = window.menuBar()->actions().at(0)->menu()->actions();
+    QAction* again = items.at(0);
+    EXPECT_EQ(again->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(again->shortcutContext(), Qt::WindowShortcut);
+    EXPECT_TRUE(items.at(1)->shortcut().isEmpty());
+    again->trigger();
+    EXPECT_EQ(chosen, 1);
+
+    window.view().deliver([&] { form.run([] { throw forms::Failure("Cannot open file x.bmp"); }); });
+    ASSERT_TRUE(form.reportOpen());
+    EXPECT_FALSE(again->isEnabled());
+    EXPECT_TRUE(items.at(1)->isEnabled());
 }
 
 // A window larger than the screen's available area keeps its top-left

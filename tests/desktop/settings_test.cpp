@@ -88,9 +88,53 @@ TEST_F(SettingsFile, ASpeedReadBackCountsOnlyFromOneTo200)
         write(c.bytes);
         const QStringList before = folderListing();
         EXPECT_EQ(desktop::loadSettings().speed, c.speed) << c.bytes.left(40).toStdString();
+        EXPECT_EQ(desktop::loadSettings().soundOn, std::nullopt) << c.bytes.left(40).toStdString();
         EXPECT_EQ(contents(), c.bytes) << "changed: " << c.bytes.left(40).toStdString();
         EXPECT_EQ(folderListing(), before) << c.bytes.left(40).toStdString();
     }
+}
+
+// "Звук" under the same rules, each choice read on its own: a damaged one
+// leaves the other as it is.
+TEST_F(SettingsFile, TheSoundChoiceIsReadOnlyAsTrueOrFalse)
+{
+    struct Case {
+        QByteArray bytes;
+        std::optional<bool> soundOn;
+        std::optional<std::int32_t> speed;
+    };
+    const Case cases[] = {
+        {"[General]\nsound=false\n", false, std::nullopt},
+        {"[General]\nsound=true\nspeed=42\n", true, 42},
+        {"[General]\nspeed=42\nsound=off\n", std::nullopt, 42},
+        {"[General]\nsound=0\n", std::nullopt, std::nullopt},
+        {"[General]\nsound=1\n", std::nullopt, std::nullopt},
+        {"[General]\nsound=False\n", std::nullopt, std::nullopt},
+        {"[General]\nsound=\n", std::nullopt, std::nullopt},
+        {"[General]\nsound=true, false\n", std::nullopt, std::nullopt},
+        {"[General]\nsound=false\nspeed=500\n", false, std::nullopt},
+        {"[battle]\nsound=false\n", std::nullopt, std::nullopt},
+        {QByteArray("\x00\xffsound=false\x00", 15), std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        write(c.bytes);
+        const desktop::Settings read = desktop::loadSettings();
+        EXPECT_EQ(read.soundOn, c.soundOn) << c.bytes.toStdString();
+        EXPECT_EQ(read.speed, c.speed) << c.bytes.toStdString();
+        EXPECT_EQ(contents(), c.bytes) << "changed: " << c.bytes.toStdString();
+    }
+}
+
+TEST_F(SettingsFile, BothChoicesAreSavedWholeAndReadBack)
+{
+    const desktop::Settings choices[] = {{150, false}, {10, true}, {std::nullopt, false}, {42, std::nullopt}};
+    for (const desktop::Settings& choice : choices) {
+        ASSERT_TRUE(desktop::saveSettings(choice));
+        const desktop::Settings read = desktop::loadSettings();
+        EXPECT_EQ(read.speed, choice.speed);
+        EXPECT_EQ(read.soundOn, choice.soundOn);
+    }
+    EXPECT_EQ(folderListing(), QStringList{"krombat.conf"});
 }
 
 TEST_F(SettingsFile, AFileChangedInPlaceIsReadAsItIsNow)

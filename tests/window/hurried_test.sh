@@ -113,7 +113,7 @@ end_turn_after_fall)
     # the battlefield stays as the fall left it until the window closes by itself
     fall_shot=$shot
     while kill -0 "$game_pid" 2>/dev/null; do
-        peek
+        peek || break # closed: the window's own end, checked below
         if ! same "$fall_shot" "$shot" $FIGURES; then
             # unless the window is gone and the screenshot shows the bare screen
             xdotool search --onlyvisible --name '^КРОМБАТ$' >/dev/null || break

@@ -1,0 +1,149 @@
+// Keyboard play: each key against the click it stands for, in the same
+// situations, gives the same battle; held keys repeat nothing.
+#include <functional>
+
+#include "harness.h"
+
+using test::Battle;
+
+namespace {
+
+struct Situation {
+    const char* name;
+    std::function<void(Battle&)> reach;
+};
+
+void mudokopTenStepsAway(Battle& b) { b.placeMudokop(b.screen.playerFrame.left() + 12 * 10, b.screen.playerFrame.top()); }
+
+const Situation situations[] = {
+    {"the start, Mudokop out of range", [](Battle&) {}},
+    {"Mudokop in range", mudokopTenStepsAway},
+    {"Mudokop in range, the minigun in hand", [](Battle& b) { mudokopTenStepsAway(b); b.click(b.screen.minigunIcon); }},
+    {"Mudokop in range, the aimed mode", [](Battle& b) { mudokopTenStepsAway(b); b.click(b.screen.plasmaGunIcon); }},
+    {"Mudokop moved into range since the readout",
+     [](Battle& b) { b.hover(b.screen.mudokop); mudokopTenStepsAway(b); }},
+    {"too few action points",
+     [](Battle& b) {
+         mudokopTenStepsAway(b);
+         for (int step = 0; step < 6; ++step) {
+             b.click(b.screen.arrowDown);
+             b.runUntilIdle();
+         }
+     }},
+    {"mid-walk", [](Battle& b) { mudokopTenStepsAway(b); b.click(b.screen.arrowDown); b.advance(60); }},
+    {"mid-shot", [](Battle& b) { mudokopTenStepsAway(b); b.click(b.screen.player); b.advance(130); }},
+    {"the enemies' turn", [](Battle& b) { b.click(b.screen.endTurn); b.advance(400); }},
+    {"after Mudokop's fall",
+     [](Battle& b) {
+         mudokopTenStepsAway(b);
+         b.screen.enemyHitPoints[1] = 1;
+         b.click(b.screen.mudokop);
+         b.runUntilIdle(1000);
+     }},
+};
+
+struct KeyAndClick {
+    int key;
+    const char* element;
+};
+
+// What the help promises, written here again on purpose: the game's own table must agree.
+const KeyAndClick keys[] = {{'1', "plasmaGunIcon"}, {'2', "minigunIcon"}, {' ', "mudokop"},
+                            {'F', "mudokop"},       {13, "endTurn"},      {'E', "endTurn"}};
+
+// A click on the element's middle, wherever it goes: a disabled element
+// lets it through to what lies below.
+void clickWhereItLies(Battle& b, const forms::Element& element)
+{
+    if (element.enabled()) {
+        b.click(element);
+        return;
+    }
+    const forms::Rect r = element.screenBounds();
+    b.clickAt(r.left + r.width / 2, r.top + r.height / 2);
+}
+
+// Everything but the form's pointer memory, which only a pointer changes.
+void expectSameBattle(const battle::ScreenState& byKey, const battle::ScreenState& byClick, const battle::BattleScreen& t)
+{
+    EXPECT_TRUE(byKey.values == byClick.values);
+    EXPECT_EQ(byKey.timerIntervals, byClick.timerIntervals);
+    EXPECT_EQ(byKey.seed, byClick.seed);
+    ASSERT_EQ(byKey.elements.size(), byClick.elements.size());
+    for (std::size_t i = 0; i < byKey.elements.size(); ++i)
+        EXPECT_TRUE(byKey.elements[i] == byClick.elements[i]) << t.form.elements()[i]->name();
+}
+
+TEST(KeyboardPlay, EachKeyDoesWhatItsClickDoesInEverySituation)
+{
+    for (const Situation& situation : situations)
+        for (const KeyAndClick& k : keys) {
+            SCOPED_TRACE(std::string(situation.name) + ", key " + std::to_string(k.key) + " for " + k.element);
+            Battle byKey, byClick;
+            situation.reach(byKey);
+            situation.reach(byClick);
+            ASSERT_TRUE(byKey.screen.state() == byClick.screen.state());
+
+            byKey.key(k.key);
+            byKey.release(k.key);
+            clickWhereItLies(byClick, *byClick.screen.form.find(k.element));
+            expectSameBattle(byKey.screen.state(), byClick.screen.state(), byKey.screen);
+            // and what follows from it
+            byKey.advance(3000);
+            byClick.advance(3000);
+            expectSameBattle(byKey.screen.state(), byClick.screen.state(), byKey.screen);
+            EXPECT_TRUE(byKey.report.messages.empty());
+        }
+}
+
+TEST(KeyboardPlay, TheGamesKeyTableIsTheOneTested)
+{
+    ASSERT_EQ(battle::keyClicks.size(), std::size(keys));
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        EXPECT_EQ(battle::keyClicks[i].key, keys[i].key) << i;
+        EXPECT_STREQ(battle::keyClicks[i].element, keys[i].element) << i;
+    }
+}
+
+// A held key's auto-repeat presses do nothing; a new press after a release does.
+TEST(KeyboardPlay, OneActionPerPress)
+{
+    Battle b;
+    auto& t = b.screen;
+    b.key('1');
+    b.key('1');
+    b.key('1');
+    EXPECT_EQ(t.weaponModeLabel.caption(), "Плазменная пушка:Приц. выстрел");
+    b.release('1');
+    b.key('1');
+    EXPECT_EQ(t.weaponModeLabel.caption(), "Плазменная пушка:выстрел");
+    b.release('1');
+
+    mudokopTenStepsAway(b);
+    b.key(' ');
+    b.runUntilIdle();
+    b.key(' '); // still held after the shot: no second shot
+    b.runUntilIdle();
+    EXPECT_EQ(t.actionPoints, 5);
+    b.release(' ');
+    b.key('F');
+    b.release('F');
+    EXPECT_EQ(t.actionPoints, 0);
+}
+
+// Ctrl or Alt with a key is another key: Ctrl+E ends no turn, Alt+F fires nothing.
+TEST(KeyboardPlay, WithCtrlOrAltTheKeysDoNothing)
+{
+    for (const unsigned shift : {unsigned(forms::CtrlKey), unsigned(forms::AltKey)})
+        for (const KeyAndClick& k : keys) {
+            Battle b;
+            mudokopTenStepsAway(b);
+            const battle::ScreenState before = b.screen.state();
+            b.key(k.key, shift);
+            b.release(k.key);
+            b.advance(1000);
+            EXPECT_TRUE(b.screen.state() == before) << k.key << " with " << shift;
+        }
+}
+
+} // namespace
