@@ -6,7 +6,7 @@
 //   peak <dBFS>   the loudest block
 // A sample counts as heard when the sink's monitor hands it over; the null
 // sink renders a little ahead, so a sound may be heard up to that lead later
-// than told (a few ms with the 5 ms fragments asked for here).
+// than told (by at most the sink's latency).
 // SOUND_PROBE_TRACE set: every loud block, how much was recorded and where
 // sample 0 was placed, on stderr.
 // Times are milliseconds since "ready". Usage:
