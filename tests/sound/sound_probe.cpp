@@ -4,7 +4,11 @@
 //   frame <ms>    the first moment the rectangle looked different (-1: never)
 //   sound <ms>    the first 5 ms block louder than -50 dBFS (-1: never)
 //   peak <dBFS>   the loudest block
-// SOUND_PROBE_TRACE set: every loud block and how much was recorded, on stderr.
+// A sample counts as heard when the sink's monitor hands it over; the null
+// sink renders a little ahead, so a sound may be heard up to that lead later
+// than told (by at most the sink's latency).
+// SOUND_PROBE_TRACE set: every loud block, how much was recorded and where
+// sample 0 was placed, on stderr.
 // Times are milliseconds since "ready". Usage:
 //   sound-probe SOURCE X Y WIDTH HEIGHT SECONDS
 #include <X11/Xlib.h>
@@ -12,6 +16,7 @@
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -72,28 +77,28 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The samples are kept as they come and placed in time by their count
-    // from the first one: stamping each read would drift with the reader.
+    // The samples are kept as they come and placed in time by their count.
+    // Where sample 0 lies on the probe's clock is not taken from one read (the
+    // first reads come in a burst of what the sink had already rendered):
+    // each read is stamped on arrival, and the median over the settled reads
+    // of "arrival minus the samples before it" is taken, so one read the
+    // reader got to late on a loaded machine moves nothing.
     std::vector<std::int16_t> samples;
-    Clock::time_point firstSample;
+    std::vector<double> sampleZeroAt; // ms on the probe's clock, one per settled read
+    const Clock::time_point epoch = Clock::now();
     std::atomic<bool> done{false};
     std::atomic<std::size_t> heard{0};
     std::thread listener([&] {
-        std::vector<std::int16_t> buffer(4 * blockSamples);
-        bool first = true;
+        std::vector<std::int16_t> buffer(blockSamples);
         while (!done) {
             if (pa_simple_read(source, buffer.data(), buffer.size() * 2, &error) < 0) {
                 std::fprintf(stderr, "sound-probe: reading failed: %s\n", pa_strerror(error));
                 return;
             }
-            if (first) {
-                const Clock::time_point now = Clock::now();
-                const pa_usec_t latency = pa_simple_get_latency(source, &error);
-                firstSample = now - std::chrono::microseconds(latency) -
-                              std::chrono::microseconds(1000000LL * 4 * blockSamples / rate);
-                first = false;
-            }
+            const Clock::time_point arrived = Clock::now();
             samples.insert(samples.end(), buffer.begin(), buffer.end());
+            if (samples.size() > static_cast<std::size_t>(rate))
+                sampleZeroAt.push_back(msSince(epoch, arrived) - 1000.0 * static_cast<double>(samples.size()) / rate);
             heard = samples.size();
         }
     });
@@ -126,9 +131,12 @@ int main(int argc, char** argv)
     listener.join();
     pa_simple_free(source);
     // samples lost by an overrun would shift every later block early
-    const double covered = 1000.0 * static_cast<double>(heard) / rate, elapsed = msSince(firstSample, stopped);
+    std::sort(sampleZeroAt.begin(), sampleZeroAt.end());
+    const double firstSample = sampleZeroAt.empty() ? 0 : sampleZeroAt[sampleZeroAt.size() / 2];
     if (std::getenv("SOUND_PROBE_TRACE"))
-        std::fprintf(stderr, "recorded %.0f ms of %.0f ms\n", covered, elapsed);
+        std::fprintf(stderr, "recorded %.0f ms of %.0f ms; sample 0 at %.1f ms (reads %.1f .. %.1f)\n",
+                     1000.0 * static_cast<double>(heard) / rate, msSince(epoch, stopped) - firstSample, firstSample,
+                     sampleZeroAt.empty() ? 0 : sampleZeroAt.front(), sampleZeroAt.empty() ? 0 : sampleZeroAt.back());
     XCloseDisplay(display);
 
     double sound = -1, peak = -200;
@@ -139,7 +147,7 @@ int main(int argc, char** argv)
             sum += static_cast<double>(samples[k]) * samples[k];
         const double rms = std::sqrt(sum / blockSamples) / 32768.0;
         const double dbfs = rms > 0 ? 20 * std::log10(rms) : -200;
-        const double at = msSince(start, firstSample) + 1000.0 * static_cast<double>(from) / rate;
+        const double at = firstSample - msSince(epoch, start) + 1000.0 * static_cast<double>(from) / rate;
         if (trace && dbfs > -50)
             std::fprintf(stderr, "%.1f ms: %.1f dBFS\n", at, dbfs);
         if (at < 0)
