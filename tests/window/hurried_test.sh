@@ -23,6 +23,17 @@ fires() {
     until_seen 15 "$1" "the own figure firing" eval '! same "$before" "$shot" $PLAYER_STRIP'
 }
 
+# seen_within SECONDS CHECK...: whether the check holds on a screenshot within that time
+seen_within() {
+    local deadline=$(($(now) + $1 * 1000000))
+    shift
+    while peek; do
+        "$@" && return 0
+        (($(now) > deadline)) && return 1
+    done
+    return 1
+}
+
 case $scenario in
 taps)
     # slow: a step takes 750 ms, so the five taps land inside the first
@@ -34,8 +45,14 @@ taps)
     settled 10 after-taps $PLAYER_STRIP
     player_at 12 || fail "five quick taps moved the figure to $(player_left), not 12 ($shot)"
     # one point paid: nine steps are left, and no tenth
+    # a press that lands in the step before it is refused and costs nothing,
+    # so one that is not seen to walk is pressed again; reaching 120 and no
+    # further shows that exactly nine were paid
     for x in 24 36 48 60 72 84 96 108 120; do
-        press Right
+        for _ in 1 2 3 4 5; do
+            press Right
+            seen_within 3 player_at $x && break
+        done
         until_seen 15 "step-$x" "the figure at $x" player_at $x
     done
     press Right

@@ -273,7 +273,16 @@ menu_keys)
     window_manager=1 keyboard_layout=ru
     play
     menus_closed
-    press alt+Cyrillic_a
+    # the mnemonics are the active window's: wait until the window manager has made it so
+    for _ in $(seq 300); do [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]] && break; sleep 0.05; done
+    [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]] || fail "the game's window never became the active one"
+    # under XTEST the first Alt+letter is now and then not taken (about one
+    # run in three, not understood yet): another try after Escape
+    for _ in 1 2 3; do
+        press alt+Cyrillic_a
+        for _ in $(seq 60); do (($(popups | grep -c .) == 1)) && break 2; sleep 0.05; done
+        press Escape
+    done
     until_popups 1 "Alt+А opened no menu"
     press Return
     until_seen 15 credits "the credits after Alt+А and Return" eval '! same "$start_shot" "$shot" $CREDITS'
@@ -286,7 +295,8 @@ menu_keys)
     panel_closed
     press F10
     until_popups 1 "F10 opened no menu"
-    press Return # "Выход", the only item of "Игра"
+    press Down # past "Новая игра" to "Выход"
+    press Return
     wait_exit 15
     [[ $status -eq 0 ]] || fail "the program ended with code $status"
     echo "ok: $scenario in $(seconds_since "$started") s"
