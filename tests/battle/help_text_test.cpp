@@ -2,10 +2,14 @@
 // the battle it describes and against the README's "How to play".
 #include <fstream>
 #include <algorithm>
+// g++ 12 with the sanitizers warns of its own std::regex internals (maybe-uninitialized)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <functional>
+#include <regex>
+#pragma GCC diagnostic pop
 #include <map>
 #include <set>
-#include <regex>
 #include <sstream>
 
 #include "harness.h"
