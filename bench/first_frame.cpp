@@ -88,12 +88,7 @@ int main(int argc, char** argv)
         std::fputs("usage: first-frame <program> [arguments...]\n", stderr);
         return 2;
     }
-    // a busy Xvfb now and then refuses a connection: ask again for a while
     Display* display = XOpenDisplay(nullptr);
-    for (int attempt = 0; !display && attempt < 50; ++attempt) {
-        usleep(100000);
-        display = XOpenDisplay(nullptr);
-    }
     if (!display) {
         std::fputs("first-frame: cannot open the display\n", stderr);
         return 2;

@@ -276,13 +276,7 @@ menu_keys)
     # the mnemonics are the active window's: wait until the window manager has made it so
     for _ in $(seq 300); do [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]] && break; sleep 0.05; done
     [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]] || fail "the game's window never became the active one"
-    # under XTEST the first Alt+letter is now and then not taken (about one
-    # run in three, not understood yet): another try after Escape
-    for _ in 1 2 3; do
-        press alt+Cyrillic_a
-        for _ in $(seq 60); do (($(popups | grep -c .) == 1)) && break 2; sleep 0.05; done
-        press Escape
-    done
+    press alt+Cyrillic_a
     until_popups 1 "Alt+А opened no menu"
     press Return
     until_seen 15 credits "the credits after Alt+А and Return" eval '! same "$start_shot" "$shot" $CREDITS'

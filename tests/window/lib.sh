@@ -30,13 +30,17 @@ fail() {
     [[ -n ${failure_shot:-} && -n $xvfb_pid ]] && import -window root "$failure_shot" 2>/dev/null &&
         echo "the screen at the failure: $failure_shot" >&2
     [[ -s $work/game.log ]] && { echo "--- the program said:" >&2; cat "$work/game.log" >&2; }
+    [[ -s $work/xvfb.log ]] && { echo "--- the X server said:" >&2; cat "$work/xvfb.log" >&2; }
     exit 1
 }
 
 # start_display [WIDTHxHEIGHTxDEPTH]: a virtual screen (1024x768x24 unless
 # told) on the first free display number, with no scaling asked of Qt.
+# -noreset: by default the server starts afresh whenever its last client
+# leaves, which undoes a keyboard layout just set and refuses whoever
+# connects meanwhile (a window manager started next, say).
 start_display() {
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
     [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"

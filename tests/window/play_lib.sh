@@ -3,7 +3,8 @@
 # the pointer and keyboard driven with XTEST (xdotool without --window).
 # Sourced after a script has set scenario, program, ground and artifacts.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-rm -f "$artifacts/window-$scenario"-[0-9][0-9]-*.png
+rm -f "$artifacts/window-$scenario"-[0-9][0-9]-*.png "$artifacts/window-$scenario-failure.png"
+failure_shot=${failure_shot:-$artifacts/window-$scenario-failure.png}
 
 # ---- places on the client area ----
 readonly AP_READOUT="30 18 201 469"     # action points, "10" at a turn's start
@@ -269,7 +270,10 @@ choose_menu() {
 open_battle() {
     start_display
     # a player's own layout: its letters are keys of their own, not remapped by xdotool
-    [[ -n ${keyboard_layout:-} ]] && setxkbmap -layout "$keyboard_layout"
+    if [[ -n ${keyboard_layout:-} ]]; then
+        setxkbmap -layout "$keyboard_layout"
+        setxkbmap -query | grep -q "^layout: *$keyboard_layout\$" || fail "the keyboard layout stayed $(setxkbmap -query | sed -n 's/^layout: *//p')"
+    fi
     [[ -n ${window_manager:-} ]] && start_window_manager
     start_game "${@:-$program}"
     find_window
