@@ -75,10 +75,15 @@ class FormViewAccessible : public QAccessibleWidget {
 public:
     explicit FormViewAccessible(FormView* view) : QAccessibleWidget(view, QAccessible::Pane, QStringLiteral("Поле боя")) {}
 
-    int childCount() const override { return int(clickable(view()->form()).size()); }
+    // the speed panel's real controls first, then the painted elements
+    int childCount() const override { return QAccessibleWidget::childCount() + int(clickable(view()->form()).size()); }
 
     QAccessibleInterface* child(int index) const override
     {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        index -= widgets;
         const auto elements = clickable(view()->form());
         if (index < 0 || index >= int(elements.size()))
             return nullptr;
@@ -87,15 +92,20 @@ public:
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
+        if (const int widget = QAccessibleWidget::indexOfChild(child); widget >= 0)
+            return widget;
+        const int widgets = QAccessibleWidget::childCount();
         const auto elements = clickable(view()->form());
         for (std::size_t i = 0; i < elements.size(); ++i)
             if (children_.count(elements[i]) && QAccessible::accessibleInterface(children_.at(elements[i])) == child)
-                return int(i);
+                return widgets + int(i);
         return -1;
     }
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
+        if (QAccessibleInterface* widget = QAccessibleWidget::childAt(x, y))
+            return widget;
         const QPoint at = view()->mapFromGlobal(QPoint(x, y));
         forms::Element* element = view()->form().elementAt(at.x(), at.y());
         const auto elements = clickable(view()->form());
