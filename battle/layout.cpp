@@ -167,6 +167,8 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     minigunIcon.setPicture(stored("minigun.jpg"));
     minigunIcon.cursor = Cursor::HandPoint;
     minigunIcon.onClick = [this] { onMinigunClick(); };
+    plasmaGunIcon.accessibleName = "Плазменная пушка";
+    minigunIcon.accessibleName = "Минипушка Авенжер";
 
     savedPicture.setVisible(false);
     figure(clawBeast, "Очень злой Смертокогт");
@@ -178,20 +180,22 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     endTurn.onClick = [this] { onEndTurnClick(); };
     endTurn.onMouseDown = [this] { onEndTurnMouseDown(); };
     endTurn.onMouseUp = [this] { onEndTurnMouseUp(); };
+    endTurn.accessibleName = "ХОД";
     plateA.setPicture(stored("plate_a.bmp"));
     plateB.setPicture(stored("plate_b.bmp"));
     plateC.setPicture(stored("plate_c.bmp"));
     directionCross.setPicture(stored("cross.jpg"));
 
-    auto arrow = [](Image& image, const char* picture, std::function<void()> onClick) {
+    auto arrow = [](Image& image, const char* picture, const char* accessibleName, std::function<void()> onClick) {
         image.setPicture(stored(picture));
         image.cursor = Cursor::HandPoint;
+        image.accessibleName = accessibleName;
         image.onClick = std::move(onClick);
     };
-    arrow(arrowLeft, "arrow_left.bmp", [this] { onArrowLeftClick(); });
-    arrow(arrowUp, "arrow_up.bmp", [this] { onArrowUpClick(); });
-    arrow(arrowRight, "arrow_right.bmp", [this] { onArrowRightClick(); });
-    arrow(arrowDown, "arrow_down.bmp", [this] { onArrowDownClick(); });
+    arrow(arrowLeft, "arrow_left.bmp", "Шаг влево", [this] { onArrowLeftClick(); });
+    arrow(arrowUp, "arrow_up.bmp", "Шаг вверх", [this] { onArrowUpClick(); });
+    arrow(arrowRight, "arrow_right.bmp", "Шаг вправо", [this] { onArrowRightClick(); });
+    arrow(arrowDown, "arrow_down.bmp", "Шаг вниз", [this] { onArrowDownClick(); });
 
     creditsLabel.setVisible(false);
     creditsLabel.setCaption("КРОМБАТ. Пошаговая битва с Мудокопом. Программирование, рисунки и тесты: "

@@ -1,5 +1,6 @@
 #include "desktop/form_view.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QPaintEvent>
 #include <QToolTip>
 
+#include "desktop/form_accessible.h"
 #include "desktop/keys.h"
 #include "desktop/qt_convert.h"
 
@@ -40,6 +42,9 @@ Qt::CursorShape toQtCursor(forms::Cursor cursor)
 FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(form), frame_(form)
 {
     setObjectName(QStringLiteral("client"));
+    // the battlefield's painted buttons and figures, for screen readers
+    static const bool accessibleInstalled = (QAccessible::installFactory(formViewAccessible), true);
+    (void)accessibleInstalled;
     setFixedSize(form.clientWidth, form.clientHeight);
     setMouseTracking(true);
     // the window has the keys unless a control of the speed panel was given

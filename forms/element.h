@@ -94,6 +94,8 @@ public:
     Cursor cursor = Cursor::Arrow;
     std::string hint;
     bool showHint = false;
+    // What a screen reader calls it when it has no hint to go by.
+    std::string accessibleName;
 
     Handler onClick;
     Handler onMouseDown;

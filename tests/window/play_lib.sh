@@ -215,11 +215,20 @@ click() {
     last_click_x=$1 last_click_y=$2 last_click_at=$(now)
 }
 press() { xdotool key "$1"; }
+# click_element ROLE NAME: a click in the middle of a battlefield element
+# found by its accessible name (a11y.py), with click()'s double-click care
+click_element() {
+    local x y w h
+    read -r x y w h < <(a11y where --wait 15 "$1" "$2") ||
+        fail "no $1 \"$2\" shown ($(a11y tree 2>&1 | tr '\n' ';'))"
+    click $((x + w / 2 - cx)) $((y + h / 2 - cy))
+}
 # the cross: the middle of an arrow
 click_right_arrow() { click 389 412; }
-click_end_turn() { click 216 518; }
-click_plasma_gun() { click 331 478; }
-click_minigun() { click 424 478; }
+click_end_turn() { click_element "push button" "ХОД"; }
+click_plasma_gun() { click_element "push button" "Плазменная пушка"; }
+click_minigun() { click_element "push button" "Минипушка Авенжер"; }
+click_player() { click_element "image" "ЭТО ТЫ!!!!НЕ СТРЕЛЯЙ!!!"; } # the player's own figure: a shot
 click_done() { click_named "push button" "Готово"; } # on the speed panel
 
 # set_speed fast|normal|slow|TEXT: chooses that radio button on the speed

@@ -148,7 +148,7 @@ played_game)
             peek || { fall_recorded; break; }
             before=$work/before-shot.png
             cp "$shot" "$before"
-            click $(($(player_left) + 14)) 185
+            click_player
             point 200 100
             clicked=$(now) shots=$((shots + 1)) ap=$((ap - 5))
             # the shot is over when its report is up; a report can read as the

@@ -1,0 +1,102 @@
+// The battlefield as a screen reader sees it: the painted elements that take
+// a click, by name and role, where they are now and whether they take it now.
+#include <QAccessible>
+
+#include <gtest/gtest.h>
+
+#include "battle/harness.h"
+#include "desktop/form_view.h"
+
+namespace {
+
+struct Shown {
+    QString name;
+    QAccessible::Role role;
+};
+
+struct AccessibleBattle : ::testing::Test {
+    test::Battle battle;
+    desktop::FormView view{battle.screen.form};
+    QAccessibleInterface* pane = nullptr;
+
+    void SetUp() override
+    {
+        view.move(30, 40); // the rectangles are the screen's, not the view's
+        view.show();
+        pane = QAccessible::queryAccessibleInterface(&view);
+        ASSERT_NE(pane, nullptr);
+    }
+
+    QAccessibleInterface* named(const QString& name) const
+    {
+        for (int i = 0; i < pane->childCount(); ++i)
+            if (QAccessibleInterface* child = pane->child(i); child->text(QAccessible::Name) == name)
+                return child;
+        ADD_FAILURE() << "nothing named " << name.toStdString();
+        return nullptr;
+    }
+
+    QRect onScreen(const forms::Element& element) const
+    {
+        const forms::Rect b = element.screenBounds();
+        return {view.mapToGlobal(QPoint(b.left, b.top)), QSize(b.width, b.height)};
+    }
+};
+
+TEST_F(AccessibleBattle, ThePaneNamesEveryClickableElementWithItsRole)
+{
+    EXPECT_EQ(pane->role(), QAccessible::Pane);
+    EXPECT_EQ(pane->text(QAccessible::Name), QStringLiteral("Поле боя"));
+    const std::vector<Shown> expected{
+        {"Mudokop", QAccessible::Graphic},
+        {"Плазменная пушка", QAccessible::Button},
+        {"Минипушка Авенжер", QAccessible::Button},
+        {"ЭТО ТЫ!!!!НЕ СТРЕЛЯЙ!!!", QAccessible::Graphic},
+        {"ХОД", QAccessible::Button},
+        {"Шаг влево", QAccessible::Button},
+        {"Шаг вверх", QAccessible::Button},
+        {"Шаг вправо", QAccessible::Button},
+        {"Шаг вниз", QAccessible::Button},
+    };
+    ASSERT_EQ(pane->childCount(), int(expected.size()));
+    for (int i = 0; i < pane->childCount(); ++i) {
+        QAccessibleInterface* child = pane->child(i);
+        SCOPED_TRACE(expected[std::size_t(i)].name.toStdString());
+        EXPECT_EQ(child->text(QAccessible::Name), expected[std::size_t(i)].name);
+        EXPECT_EQ(child->role(), expected[std::size_t(i)].role);
+        EXPECT_EQ(pane->indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), pane);
+        EXPECT_FALSE(child->state().disabled);
+    }
+}
+
+TEST_F(AccessibleBattle, RectanglesAreOnTheScreenAndFollowAWalk)
+{
+    auto& s = battle.screen;
+    const std::vector<std::pair<QString, const forms::Element*>> places{
+        {"ХОД", &s.endTurn}, {"Плазменная пушка", &s.plasmaGunIcon}, {"Шаг вправо", &s.arrowRight}, {"Mudokop", &s.mudokop}};
+    for (const auto& [name, element] : places)
+        EXPECT_EQ(named(name)->rect(), onScreen(*element)) << name.toStdString();
+
+    QAccessibleInterface* player = named("ЭТО ТЫ!!!!НЕ СТРЕЛЯЙ!!!");
+    const QRect before = player->rect();
+    EXPECT_EQ(before, onScreen(s.player));
+    EXPECT_EQ(player, pane->childAt(before.center().x(), before.center().y()));
+    battle.click(s.arrowRight);
+    battle.runUntilIdle();
+    ASSERT_NE(s.player.left(), before.left() - view.mapToGlobal(QPoint(0, 0)).x()) << "no step was taken";
+    EXPECT_EQ(player->rect(), onScreen(s.player));
+}
+
+TEST_F(AccessibleBattle, TheEnemiesTurnDisablesWhatThePlayerMayNotClick)
+{
+    QAccessibleInterface* endTurn = named("ХОД");
+    battle.click(battle.screen.endTurn);
+    EXPECT_TRUE(endTurn->state().disabled);
+    EXPECT_TRUE(named("Шаг вправо")->state().disabled);
+    EXPECT_FALSE(named("Плазменная пушка")->state().disabled); // a choice of weapon is always open
+    battle.runUntil([&] { return battle.screen.endTurn.enabled(); }, 600000);
+    EXPECT_FALSE(endTurn->state().disabled);
+}
+
+} // namespace
