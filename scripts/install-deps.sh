@@ -11,7 +11,7 @@ set -euo pipefail
 run=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-wayland libgl1-mesa-dev fonts-liberation2)
 test=(
     "${run[@]}"
-    libgtest-dev libgmock-dev libgif-dev libx11-dev
+    libgtest-dev libgmock-dev libgif-dev libx11-dev lld
     xvfb xauth xdotool x11-utils x11-apps imagemagick openbox xclip x11-xkb-utils
     pulseaudio pulseaudio-utils libpulse-dev
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
