@@ -2,6 +2,7 @@
 // its menu and timers, all made in the order of creation.
 #include "battle/battle_screen.h"
 #include "battle/sound_option.h"
+#include "forms/picture.h"
 
 // the stored pictures are compiled into this library; Qt wants them
 // registered from outside any namespace

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "desktop/qt_convert.h"
+#include "forms/picture.h"
 
 namespace desktop {
 

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QFontMetrics>
 
+#include "forms/picture.h"
+
 namespace forms {
 
 Rect Element::screenBounds() const
@@ -119,6 +121,8 @@ void Element::repaint()
     if (sink_)
         sink_->changed(screenBounds());
 }
+
+void Image::loadFromFile(const std::string& path) { setPicture(Picture::load(path)); }
 
 void Image::setPicture(PicturePtr picture)
 {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "forms/dispatcher.h"
-#include "forms/picture.h"
+#include "forms/picture_ptr.h"
 
 class QFont;
 
@@ -130,7 +130,7 @@ public:
     bool autoSize() const { return autoSize_; }
 
     // Reads the file whole first; on a failure the image keeps its picture.
-    void loadFromFile(const std::string& path) { setPicture(Picture::load(path)); }
+    void loadFromFile(const std::string& path);
     // An independent copy of the other image's picture.
     void assign(const Image& other) { setPicture(other.picture_); }
     void setPicture(PicturePtr picture);

@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include "forms/picture_claim.h"
+#include "forms/picture_ptr.h"
 
 namespace forms {
 
@@ -46,7 +47,5 @@ private:
     QImage seeThrough_;
     mutable QImage opaque_;
 };
-
-using PicturePtr = std::shared_ptr<const Picture>;
 
 } // namespace forms

@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include "forms/picture.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>

@@ -2,6 +2,8 @@
 // picture, how the elements stack under the pointer, the end-turn looks.
 #include "harness.h"
 
+#include "forms/picture.h"
+
 using test::Battle;
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "forms/form.h"
+#include "forms/picture.h"
 #include "support/recording_report.h"
 
 namespace desktop_test {

@@ -8,6 +8,7 @@
 #include "battle/harness.h"
 #include "desktop/form_view.h"
 #include "desktop/qt_convert.h"
+#include "forms/picture.h"
 
 namespace {
 
