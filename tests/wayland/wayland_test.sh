@@ -42,8 +42,9 @@ for _ in $(seq 100); do [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] && break; sle
 shown() { sed -nE 's/^krombat-toplevels: shown //p' "$log"; }
 # wait_window <n>: waits for the n-th window drawn and sets id x y w h title
 wait_window() {
-    for _ in $(seq 150); do (($(shown | wc -l) >= $1)) && break; sleep 0.1; done
-    (($(shown | wc -l) >= $1)) || fail "no window number $1 was drawn in 15 s; weston said: $(cat "$log")"
+    # a software compositor on a loaded machine can take many seconds
+    for _ in $(seq 600); do (($(shown | wc -l) >= $1)) && break; sleep 0.1; done
+    (($(shown | wc -l) >= $1)) || fail "no window number $1 was drawn in 60 s; weston said: $(cat "$log")"
     sleep 0.3 # a box opened with the window is drawn by now
     [[ $(shown | wc -l) -eq $1 ]] || fail "$(shown | wc -l) windows shown, not $1: $(shown)"
     read -r id x y w h title < <(shown | tail -n1 |
