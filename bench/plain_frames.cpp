@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "desktop/qt_convert.h"
+#include "forms/picture.h"
 
 namespace bench {
 
