@@ -28,11 +28,13 @@ std::string lowerExtension(const std::string& path)
     return ext;
 }
 
-// A bitmap is decoded onto a canvas of its own, twice, filled unlike: a
-// pixel the decoder did not write (a run-length bitmap may skip rows or end
-// early) differs between the two, and such a picture is refused. The
-// decoder writes onto the canvas it is given when size and format match;
-// one it made itself would hold whatever memory held, and is refused too.
+// A bitmap is decoded onto a canvas of our own, filled first: the decoder
+// writes onto the canvas it is given when size and format match; one it made
+// itself would hold whatever memory held, and is refused. A bitmap whose
+// rows are all there (the claim checked) has every pixel written. A
+// run-length one may skip rows or end early: it is decoded twice, onto
+// canvases filled unlike, and a pixel the decoder did not write differs
+// between the two, so such a picture is refused.
 QImage decodeOnto(QByteArray& data, const PictureClaim& claim, uchar fill)
 {
     QImage canvas(claim.width, claim.height, claim.bitmapFormat);
@@ -65,8 +67,8 @@ bool samePixels(const QImage& a, const QImage& b)
 QImage decodeBitmap(QByteArray& data, const PictureClaim& claim)
 {
     QImage first = decodeOnto(data, claim, 0x00);
-    if (first.isNull())
-        return QImage();
+    if (first.isNull() || !claim.mayLeaveGaps)
+        return first;
     const QImage second = decodeOnto(data, claim, 0xFF);
     if (second.isNull() || !samePixels(first, second))
         return QImage();

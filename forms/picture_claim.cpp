@@ -118,6 +118,7 @@ PictureClaim bitmapClaim(const Bytes& bytes, qint64 maxPixels)
     claim.bitmapFormat = bitCount >= 16 ? (masks && alphaMask ? QImage::Format_ARGB32 : QImage::Format_RGB32)
                          : bitCount == 1 ? QImage::Format_Mono
                                          : QImage::Format_Indexed8;
+    claim.mayLeaveGaps = runs8 || runs4;
     return claim;
 }
 

@@ -20,6 +20,9 @@ struct PictureClaim {
     // A bitmap's decoded format, so that the decoder can be given a canvas
     // of its own; Format_Invalid for the other kinds.
     QImage::Format bitmapFormat = QImage::Format_Invalid;
+    // A run-length bitmap: its runs may skip rows or end early, leaving
+    // pixels the decoder never writes.
+    bool mayLeaveGaps = false;
     int width = 0;
     int height = 0;
 };
