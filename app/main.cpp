@@ -56,7 +56,6 @@ int main(int argc, char** argv)
     // made before the battle so that it outlives every cue
     desktop::SoundPlayer sounds(
         QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" KROMBAT_SOUNDS_RELATIVE)) + '/');
-    sounds.preload();
 
     battle::BattleScreen battleScreen(pictures.toStdString(), timers, report, random);
     // the choices of the last run, kept whole each time one of them changes
@@ -87,6 +86,9 @@ int main(int argc, char** argv)
         settings.soundOn = on;
         keep("sound choice");
     };
+    // the audio system and the sounds load once the battle is on the screen;
+    // a cue before that is silent
+    window.view().afterFirstFrame([&sounds] { sounds.preload(); });
     window.showCentred();
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "desktop/form_view.h"
 
+#include <utility>
+
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QHelpEvent>
@@ -84,6 +86,21 @@ void FormView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     frame_.paint(painter, event->region());
+    // after this frame has reached the screen
+    if (afterFirstFrame_)
+        QTimer::singleShot(0, this, [this] { runAfterFirstFrame(); });
+}
+
+void FormView::afterFirstFrame(std::function<void()> work)
+{
+    afterFirstFrame_ = std::move(work);
+    QTimer::singleShot(1000, this, [this] { runAfterFirstFrame(); });
+}
+
+void FormView::runAfterFirstFrame()
+{
+    if (auto work = std::exchange(afterFirstFrame_, nullptr))
+        work();
 }
 
 void FormView::updateCursor(const QPoint& at)

@@ -26,6 +26,9 @@ public:
     // tells the listeners (the panels keep their widgets in step).
     void deliver(const std::function<void()>& input);
     void addListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    // Work that can wait until the first frame is on the screen (or, should
+    // none be painted, a second): start-up then shows the battle sooner.
+    void afterFirstFrame(std::function<void()> work);
 
 protected:
     bool event(QEvent* event) override;
@@ -44,10 +47,12 @@ private:
     void forgetLostRelease(const QMouseEvent& event);
     void refresh();
     void updateCursor(const QPoint& at);
+    void runAfterFirstFrame();
 
     forms::Form& form_;
     FrameCache frame_;
     std::vector<std::function<void()>> listeners_;
+    std::function<void()> afterFirstFrame_;
 
     // X repeats a held key as a release and a press with one time stamp,
     // and Qt does not always mark the pair as a repeat: a release waits a

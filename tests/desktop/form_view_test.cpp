@@ -185,4 +185,31 @@ TEST(FormViewInput, DeliverTellsTheListenersAfterTheInput)
     EXPECT_EQ(order, (std::vector<std::string>{"input", "listener"}));
 }
 
+TEST(FormViewStartUp, WorkAfterTheFirstFrameWaitsForItsPaintAndRunsOnce)
+{
+    FormFixture f;
+    f.form.add<Image>("ground", Rect{0, 0, 10, 10}, false, false).setPicture(f.bitmap(10, 10, blue, blue, "a.bmp"));
+    desktop::FormView view(f.form);
+    int runs = 0;
+    view.afterFirstFrame([&runs] { ++runs; });
+    QApplication::processEvents();
+    EXPECT_EQ(runs, 0) << "ran before any frame was painted";
+    drawn(view); // a paint
+    EXPECT_EQ(runs, 0) << "ran inside the paint, before the frame reached the screen";
+    QApplication::processEvents();
+    EXPECT_EQ(runs, 1) << "not run after the first frame";
+    drawn(view);
+    QApplication::processEvents();
+    EXPECT_EQ(runs, 1) << "ran again after a second frame";
+}
+
+TEST(FormViewStartUp, WorkAfterTheFirstFrameRunsAfterASecondWithoutOne)
+{
+    FormFixture f;
+    desktop::FormView view(f.form);
+    bool ran = false;
+    view.afterFirstFrame([&ran] { ran = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran; }, 3000));
+}
+
 } // namespace
