@@ -55,7 +55,8 @@ void BattleWindow::buildMenu()
         else
             addSubmenu(*menuBar()->addMenu(MenuBarKeys::withMnemonic(caption)), item.items);
     }
-    new MenuBarKeys(*menuBar(), *view_);
+    auto* keys = new MenuBarKeys(*menuBar(), *view_);
+    view_->afterFirstFrame([keys] { keys->drawTitleUnderTheKeys(); });
 }
 
 void BattleWindow::addSubmenu(QMenu& menu, const std::vector<forms::MenuItem>& items)

@@ -87,19 +87,19 @@ void FormView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     frame_.paint(painter, event->region());
     // after this frame has reached the screen
-    if (afterFirstFrame_)
+    if (!afterFirstFrame_.empty())
         QTimer::singleShot(0, this, [this] { runAfterFirstFrame(); });
 }
 
 void FormView::afterFirstFrame(std::function<void()> work)
 {
-    afterFirstFrame_ = std::move(work);
+    afterFirstFrame_.push_back(std::move(work));
     QTimer::singleShot(1000, this, [this] { runAfterFirstFrame(); });
 }
 
 void FormView::runAfterFirstFrame()
 {
-    if (auto work = std::exchange(afterFirstFrame_, nullptr))
+    for (const auto& work : std::exchange(afterFirstFrame_, {}))
         work();
 }
 

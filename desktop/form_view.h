@@ -28,6 +28,7 @@ public:
     void addListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
     // Work that can wait until the first frame is on the screen (or, should
     // none be painted, a second): start-up then shows the battle sooner.
+    // Pieces run in the order given.
     void afterFirstFrame(std::function<void()> work);
 
 protected:
@@ -52,7 +53,7 @@ private:
     forms::Form& form_;
     FrameCache frame_;
     std::vector<std::function<void()>> listeners_;
-    std::function<void()> afterFirstFrame_;
+    std::vector<std::function<void()>> afterFirstFrame_;
 
     // X repeats a held key as a release and a press with one time stamp,
     // and Qt does not always mark the pair as a repeat: a release waits a

@@ -40,10 +40,6 @@ public:
 MenuBarKeys::MenuBarKeys(QMenuBar& menuBar, QWidget& keyHolder)
     : QObject(&menuBar), menuBar_(menuBar), keyHolder_(keyHolder)
 {
-    auto* style = new KeyboardModeStyle;
-    style->setParent(&menuBar);
-    menuBar.setStyle(style);
-
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), menuBar.window());
     connect(f10, &QShortcut::activated, this, [this] {
         const QList<QAction*> titles = menuBar_.actions();
@@ -65,6 +61,15 @@ MenuBarKeys::MenuBarKeys(QMenuBar& menuBar, QWidget& keyHolder)
                 });
             });
     keyHolder.installEventFilter(this);
+}
+
+void MenuBarKeys::drawTitleUnderTheKeys()
+{
+    if (keyboardModeStyle_)
+        return;
+    keyboardModeStyle_ = new KeyboardModeStyle;
+    keyboardModeStyle_->setParent(&menuBar_);
+    menuBar_.setStyle(keyboardModeStyle_);
 }
 
 QString MenuBarKeys::withMnemonic(const QString& caption)

@@ -7,6 +7,7 @@
 #include <QObject>
 
 class QMenuBar;
+class QStyle;
 class QWidget;
 
 namespace desktop {
@@ -15,6 +16,11 @@ class MenuBarKeys : public QObject {
 public:
     // keyHolder: the widget the keys go back to.
     MenuBarKeys(QMenuBar& menuBar, QWidget& keyHolder);
+
+    // Draws the title under the keys highlighted from now on. A style of its
+    // own costs as much as building the rest of the window: the window calls
+    // this once its first frame is on the screen.
+    void drawTitleUnderTheKeys();
 
     // A top-level menu's title with its first letter as the Alt+letter key.
     static QString withMnemonic(const QString& caption);
@@ -27,6 +33,7 @@ private:
 
     QMenuBar& menuBar_;
     QWidget& keyHolder_;
+    QStyle* keyboardModeStyle_ = nullptr;
 };
 
 } // namespace desktop
