@@ -28,9 +28,18 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_SOCKET QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
 export WAYLAND_DISPLAY=krombat-test QT_QPA_PLATFORM=wayland
 log=$work/weston.log
+# no fades: a screenshot taken while the screen or a window still fades in
+# reads every colour a little darker
+cat >"$work/weston.ini" <<'INI'
+[shell]
+startup-animation=none
+animation=none
+close-animation=none
+focus-animation=none
+INI
 # pixman draws the frames the screenshots read; --debug lets weston-screenshooter in
 weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --idle-time=0 \
-    --socket="$WAYLAND_DISPLAY" --debug --modules="$module" >"$log" 2>&1 &
+    --socket="$WAYLAND_DISPLAY" --debug --modules="$module" --config="$work/weston.ini" >"$log" 2>&1 &
 weston_pid=$!
 # what the module saw is kept in the test's output, for a failure
 cleanup_steps+=('grep -a krombat-toplevels "$log" >&2'
