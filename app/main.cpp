@@ -24,31 +24,22 @@ bool set(const char* variable)
     return value && *value;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The exit code, given once the game's own objects are gone. Qt 6.4's
+// Wayland client can wait for good in its own teardown (its event thread
+// waits on a read the main thread has given up): the window is closed and
+// every choice is saved, so on Wayland the process ends here.
+int leave(int code)
 {
-    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) {
-        std::fputs("krombat: there is no display to open the window on; "
-                   "run it under a virtual one with: xvfb-run -a build/bin/krombat\n",
-                   stderr);
-        return 1;
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(code);
     }
+    return code;
+}
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("КРОМБАТ"));
-    QApplication::setApplicationDisplayName(QStringLiteral("КРОМБАТ"));
-    // a Wayland desktop finds the entry, and so the icon, by the window's app id
-    QGuiApplication::setDesktopFileName(QStringLiteral(KROMBAT_APP_ID));
-
-    const QString pictures =
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" KROMBAT_PICS_RELATIVE)) + '/';
-    // without its picture folder the game is not installed: say so before any window
-    if (const auto problem = forms::pictureFolderProblem(pictures.toStdString())) {
-        desktop::reportFatal(*problem);
-        return 1;
-    }
-
+// The battle in its window until the window closes; its exit code.
+int playBattle(const QString& pictures)
+{
     desktop::QtTimerService timers;
     desktop::MessageBoxReport report;
     forms::Random random(forms::systemMillisecondClock());
@@ -90,5 +81,33 @@ int main(int argc, char** argv)
     // a cue before that is silent
     window.view().afterFirstFrame([&sounds] { sounds.preload(); });
     window.showCentred();
-    return app.exec();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) {
+        std::fputs("krombat: there is no display to open the window on; "
+                   "run it under a virtual one with: xvfb-run -a build/bin/krombat\n",
+                   stderr);
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("КРОМБАТ"));
+    QApplication::setApplicationDisplayName(QStringLiteral("КРОМБАТ"));
+    // a Wayland desktop finds the entry, and so the icon, by the window's app id
+    QGuiApplication::setDesktopFileName(QStringLiteral(KROMBAT_APP_ID));
+
+    const QString pictures =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" KROMBAT_PICS_RELATIVE)) + '/';
+    // without its picture folder the game is not installed: say so before any window
+    if (const auto problem = forms::pictureFolderProblem(pictures.toStdString())) {
+        desktop::reportFatal(*problem);
+        return leave(1);
+    }
+
+    return leave(playBattle(pictures));
 }
