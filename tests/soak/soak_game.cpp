@@ -13,6 +13,8 @@
 
 #include <sys/stat.h>
 
+#include "forms/picture.h"
+
 namespace soak {
 
 namespace {
@@ -393,13 +395,13 @@ Game::Game(std::uint64_t seed, const Replay* replay, const std::string& picFolde
     }
     screen_.form.create();
     startFailed_ = !report_.messages.empty();
-    lastHp_ = screen_.hitPoints;
-    lastAp_ = screen_.actionPoints;
+    lastHitPoints_ = screen_.hitPoints;
+    lastActionPoints_ = screen_.actionPoints;
     startLeft_ = screen_.playerFrame.left();
     startTop_ = screen_.playerFrame.top();
     slowestSpeed_ = screen_.speed;
     for (int i = 1; i <= 3; ++i)
-        lastEnhp_[i] = screen_.enemyHitPoints[i];
+        lastEnemyHitPoints_[i] = screen_.enemyHitPoints[i];
 
     if (replaying_)
         return; // the speed chosen is among the replay's events
@@ -699,9 +701,9 @@ bool Game::check(const char* when)
     // no paid action settles twice: one hit on Mudokop per shot paid, one on
     // the player per enemies' turn
     if (fault.str().empty() && !startFailed_) {
-        hitsOnMudokop_ += t.enemyHitPoints[1] < lastEnhp_[1];
-        if (t.hitPoints < lastHp_ && (t.playersTurn || ++hitsOnPlayerThisTurn_ > 1))
-            fault << "the player was hit again (hp " << lastHp_ << " -> " << t.hitPoints << ") with no attack of Mudokop";
+        hitsOnMudokop_ += t.enemyHitPoints[1] < lastEnemyHitPoints_[1];
+        if (t.hitPoints < lastHitPoints_ && (t.playersTurn || ++hitsOnPlayerThisTurn_ > 1))
+            fault << "the player was hit again (hit points " << lastHitPoints_ << " -> " << t.hitPoints << ") with no attack of Mudokop";
         else if (hitsOnMudokop_ > shotsPaid_)
             fault << "Mudokop was hit " << hitsOnMudokop_ << " times for " << shotsPaid_ << " shots paid";
     }
@@ -728,14 +730,14 @@ bool Game::check(const char* when)
     }
 
     if (fault.str().empty()) {
-        if (t.hitPoints > lastHp_)
-            fault << "hp rose from " << lastHp_ << " to " << t.hitPoints;
+        if (t.hitPoints > lastHitPoints_)
+            fault << "hit points rose from " << lastHitPoints_ << " to " << t.hitPoints;
         for (int i = 1; i <= 3 && fault.str().empty(); ++i)
-            if (t.enemyHitPoints[i] > lastEnhp_[i])
-                fault << "enemyHitPoints[" << i << "] rose from " << lastEnhp_[i] << " to " << t.enemyHitPoints[i];
-        lastHp_ = t.hitPoints;
+            if (t.enemyHitPoints[i] > lastEnemyHitPoints_[i])
+                fault << "enemyHitPoints[" << i << "] rose from " << lastEnemyHitPoints_[i] << " to " << t.enemyHitPoints[i];
+        lastHitPoints_ = t.hitPoints;
         for (int i = 1; i <= 3; ++i)
-            lastEnhp_[i] = t.enemyHitPoints[i];
+            lastEnemyHitPoints_[i] = t.enemyHitPoints[i];
     }
 
     // A fall, and only a fall, starts the countdown; the window closes 3000 ms on.
@@ -819,8 +821,8 @@ void Game::checkPaidActions(std::ostringstream& fault)
     auto& t = screen_;
     const std::int64_t now = clock_.now();
     const bool walking = t.walkUpTimer.running() || t.walkDownTimer.running() || t.walkLeftTimer.running() || t.walkRightTimer.running();
-    if (t.actionPoints < lastAp_) {
-        const std::int32_t paid = lastAp_ - t.actionPoints;
+    if (t.actionPoints < lastActionPoints_) {
+        const std::int32_t paid = lastActionPoints_ - t.actionPoints;
         Paid& action = paid == 1 ? step_ : shot_;
         if (playerAnimatingBefore_)
             fault << paid << " points paid while the player's step or shot was running";
@@ -837,7 +839,7 @@ void Game::checkPaidActions(std::ostringstream& fault)
             (paid == 1 ? stepsPaid_ : shotsPaid_) += 1;
         }
     }
-    lastAp_ = t.actionPoints;
+    lastActionPoints_ = t.actionPoints;
     if (!fault.str().empty() || t.form.closed()) // leaving stops whatever runs
         return;
 
@@ -878,22 +880,22 @@ void Game::checkStillAfterFall(std::ostringstream& fault)
     now.taken = true;
     for (const forms::Image* image : {&t.player, &t.mudokop, &t.clawBeast, &t.lizard, &t.playerFrame, &t.mudokopFrame, &t.clawBeastFrame, &t.lizardFrame})
         now.figures.emplace_back(image->bounds(), image->picture().get());
-    now.hp = t.hitPoints;
-    now.ap = t.actionPoints;
+    now.hitPoints = t.hitPoints;
+    now.actionPoints = t.actionPoints;
     for (int i = 1; i <= 3; ++i)
         now.enemyHitPoints[i] = t.enemyHitPoints[i];
     now.hitPointsLabel = t.hitPointsLabel.caption();
     now.actionPointsLabel = t.actionPointsLabel.caption();
-    now.info = t.messageLabel.caption();
+    now.message = t.messageLabel.caption();
     if (!still_.taken) {
         still_ = now;
         return;
     }
     if (now.figures != still_.figures)
         fault << "a figure moved or changed its picture after the fall";
-    else if (now.hp != still_.hp || now.ap != still_.ap || !std::equal(now.enemyHitPoints, now.enemyHitPoints + 4, still_.enemyHitPoints))
+    else if (now.hitPoints != still_.hitPoints || now.actionPoints != still_.actionPoints || !std::equal(now.enemyHitPoints, now.enemyHitPoints + 4, still_.enemyHitPoints))
         fault << "points changed after the fall";
-    else if (now.hitPointsLabel != still_.hitPointsLabel || now.actionPointsLabel != still_.actionPointsLabel || now.info != still_.info)
+    else if (now.hitPointsLabel != still_.hitPointsLabel || now.actionPointsLabel != still_.actionPointsLabel || now.message != still_.message)
         fault << "a readout changed after the fall";
     else if (t.hitPoints <= 0 && t.hitPointsLabel.caption() != "0")
         fault << "the fallen player's hit points show " << quoted(t.hitPointsLabel.caption());
@@ -905,9 +907,9 @@ std::string Game::state() const
 {
     const auto& t = screen_;
     std::ostringstream out;
-    out << "t=" << clock_.now() << " hp=" << t.hitPoints << " ap=" << t.actionPoints << " enemyHitPoints=" << t.enemyHitPoints[1] << "/" << t.enemyHitPoints[2] << "/"
-        << t.enemyHitPoints[3] << (t.playersTurn ? " player" : " enemies") << " speed=" << t.speed << " anim=" << t.animationStep
-        << " step=" << t.attackStep << " walk=" << t.walkSteps << " attacks=" << t.attacks << " ch=" << t.playerFrame.left()
+    out << "t=" << clock_.now() << " hitPoints=" << t.hitPoints << " actionPoints=" << t.actionPoints << " enemyHitPoints=" << t.enemyHitPoints[1] << "/" << t.enemyHitPoints[2] << "/"
+        << t.enemyHitPoints[3] << (t.playersTurn ? " player" : " enemies") << " speed=" << t.speed << " animationStep=" << t.animationStep
+        << " attackStep=" << t.attackStep << " walkSteps=" << t.walkSteps << " attacks=" << t.attacks << " player=" << t.playerFrame.left()
         << "," << t.playerFrame.top() << " mudokop=" << t.mudokopFrame.left() << " distanceLabel=" << quoted(t.distanceLabel.caption()) << " timers:";
     for (const auto& timer : t.form.timers())
         if (timer->running())

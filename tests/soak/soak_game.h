@@ -140,9 +140,9 @@ private:
     bool exited_ = false, exitedWithABoxOpen_ = false, startFailed_ = false;
 
     // what the checks remember between events
-    std::int32_t lastHp_ = 0;
+    std::int32_t lastHitPoints_ = 0;
     std::int64_t shotsPaid_ = 0, hitsOnMudokop_ = 0, hitsOnPlayerThisTurn_ = 0;
-    std::int32_t lastEnhp_[4] = {};
+    std::int32_t lastEnemyHitPoints_[4] = {};
     std::size_t messagesSeen_ = 0;
     bool inEnemyTurn_ = false;
     std::int64_t turnStart_ = 0, stalledInTurn_ = 0;
@@ -158,7 +158,7 @@ private:
         std::int32_t mudokopHp = 0;
     };
     Paid step_, shot_;
-    std::int32_t lastAp_ = 0;
+    std::int32_t lastActionPoints_ = 0;
     bool playerAnimatingBefore_ = false; // before the event being applied
     int startLeft_ = 0, startTop_ = 0;
     std::int32_t slowestSpeed_ = 0;
@@ -167,8 +167,8 @@ private:
     struct Still {
         bool taken = false;
         std::vector<std::pair<forms::Rect, const void*>> figures;
-        std::int32_t hp = 0, ap = 0, enemyHitPoints[4] = {};
-        std::string hitPointsLabel, actionPointsLabel, info;
+        std::int32_t hitPoints = 0, actionPoints = 0, enemyHitPoints[4] = {};
+        std::string hitPointsLabel, actionPointsLabel, message;
     };
     Still still_;
     std::int64_t stepsPaid_ = 0, duringStep_ = 0, duringShot_ = 0, duringMudokop_ = 0, duringDuel_ = 0, afterFall_ = 0;
