@@ -5,7 +5,7 @@
 set -uo pipefail
 build=$(realpath "${1:-build}")
 cd "$(dirname "$0")/.."
-programs=(battle_test forms_test pictures_test)
+programs=(battle_test forms_test pictures_test sounds_test)
 for program in "${programs[@]}"; do
     [[ -x $build/bin/$program ]] || { echo "$build/bin/$program is not built: cmake --build $build" >&2; exit 2; }
 done

@@ -140,7 +140,7 @@ TEST(EnemyTurn, TheShoutIsDrawnWithoutReseeding)
     EXPECT_EQ(t.shoutLabel.caption(), shouts[probe.below(4)]);
 }
 
-TEST(Duel, FourStrikesOfEn2ThreeOfEn3And49Ticks)
+TEST(Duel, FourStrikesOfTheClawBeastThreeOfTheLizardAnd49Ticks)
 {
     Battle b;
     auto& t = b.screen;

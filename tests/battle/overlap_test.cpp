@@ -31,16 +31,6 @@ forms::Image& upArrow(battle::BattleScreen& t) { return t.arrowUp; }
 forms::Image& minigunPicture(battle::BattleScreen& t) { return t.minigunIcon; }
 forms::Image& plasmaGunPicture(battle::BattleScreen& t) { return t.plasmaGunIcon; }
 
-void runUntil(Battle& b, const std::function<bool()>& condition)
-{
-    const std::int64_t limit = b.clock.now() + 60000;
-    while (!condition()) {
-        ASSERT_LT(b.clock.now(), limit);
-        ASSERT_GE(b.clock.nextDue(), 0) << "nothing runs";
-        b.advance(b.clock.nextDue() - b.clock.now());
-    }
-}
-
 // Requests 100 ms apart, as a hurried player taps: each pays a whole step or nothing.
 TEST(OneActionAtATime, TapsDuringAStepArePaidOnlyWhenTheyWalk)
 {
@@ -185,7 +175,7 @@ TEST(OneActionAtATime, TheOwnFigureTakesNoClickInTheEnemiesTurn)
         b.click(t.endTurn);
         EXPECT_FALSE(t.player.enabled());
         if (inDuel)
-            runUntil(b, [&] { return t.clawBeastStrikeTimer.running(); });
+            b.runUntil([&] { return t.clawBeastStrikeTimer.running(); });
         const std::int32_t ap = t.actionPoints, mudokopHp = t.enemyHitPoints[1];
         clickWhereItShows(b, t.player);
         EXPECT_FALSE(t.shotTimer.running());
@@ -194,7 +184,7 @@ TEST(OneActionAtATime, TheOwnFigureTakesNoClickInTheEnemiesTurn)
         const forms::Element* hinted = t.form.hintAt(r.left + r.width / 2, r.top + r.height / 2);
         ASSERT_NE(hinted, nullptr);
         EXPECT_EQ(hinted->hint, "ЭТО ТЫ!!!!НЕ СТРЕЛЯЙ!!!") << "the hint stays";
-        runUntil(b, [&] { return t.playersTurn; });
+        b.runUntil([&] { return t.playersTurn; });
         EXPECT_EQ(t.enemyHitPoints[1], mudokopHp) << "no free hit";
         EXPECT_EQ(t.mudokopFrame.left(), mudokopStart - 5 * 12) << "Mudokop walks all his steps";
         EXPECT_EQ(b.shows(t.player), "staygun.bmp") << "not frozen in a firing pose";
@@ -222,12 +212,12 @@ std::int64_t fell(Battle& b, const FallCase& c, std::int32_t hitPoints = 1)
     if (c.playerFalls) {
         t.hitPoints = hitPoints;
         b.click(t.endTurn);
-        runUntil(b, [&] { return t.hitPoints < 1; });
+        b.runUntil([&] { return t.hitPoints < 1; });
     } else {
         t.enemyHitPoints[1] = hitPoints;
         b.hover(t.mudokop);
         b.click(t.mudokop);
-        runUntil(b, [&] { return t.enemyHitPoints[1] < 1; });
+        b.runUntil([&] { return t.enemyHitPoints[1] < 1; });
     }
     return b.clock.now();
 }

@@ -1,4 +1,4 @@
-// The distance and condition readout under the pointer, and Distance itself.
+// The distance and condition readout under the pointer, and distanceInSteps itself.
 #include "harness.h"
 
 using test::Battle;
