@@ -197,7 +197,7 @@ public:
     void onCreditsTimer();
     void onSpeedClick();
     void onDoneClick();
-    // A speed kept from an earlier run, applied after onFormCreate: the radio
+    // A speed kept from an earlier run, applied after start(): the radio
     // button of 10, 100 or 200 is selected, any other leaves the selection.
     void applyKeptSpeed(std::int32_t kept);
     // Told the speed each time "Готово" has applied it (the front end keeps it).
