@@ -80,6 +80,8 @@ int playBattle(const QString& pictures)
     // the audio system and the sounds load once the battle is on the screen;
     // a cue before that is silent
     window.view().afterFirstFrame([&sounds] { sounds.preload(); });
+    // the window maps over a box that a failure at start-up opened before it
+    window.view().afterFirstFrame([&report] { report.raiseOverWindow(); });
     window.showCentred();
     return QApplication::exec();
 }

@@ -123,4 +123,18 @@ void MessageBoxReport::show(const std::string& message)
     box->activateWindow();
 }
 
+void MessageBoxReport::raiseOverWindow()
+{
+    QMessageBox* box = box_.data();
+    if (!box || !parent_ || box->parentWidget() == parent_)
+        return;
+    // a box opened before the window stood alone and the window was mapped
+    // over it; shown again as the window's own, it stays above the window as
+    // a later box does
+    box->setParent(parent_, box->windowFlags());
+    box->show();
+    box->raise();
+    box->activateWindow();
+}
+
 } // namespace desktop

@@ -28,6 +28,9 @@ public:
     void setOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
 
     void show(const std::string& message) override;
+    // Once the window is on the screen: a box opened before it (a failure
+    // while the form was created) becomes the window's own, above it.
+    void raiseOverWindow();
     bool isOpen() const override { return !box_.isNull(); }
     QMessageBox* box() const { return box_.data(); }
 

@@ -52,6 +52,19 @@ boxes_stay() {
         sleep 0.1
     done
 }
+# until_box_seen SECONDS: the box is on the screen where the player sees it,
+# above the window: its light face, not the dark battlefield under it
+until_box_seen() {
+    local x y w h brightness
+    for _ in $(seq $(($1 * 4))); do
+        read -r x y w h < <(geometry "$box")
+        screenshot box
+        brightness=$(convert "$shot" -crop "${w}x${h}+${x}+${y}" -colorspace gray -format '%[fx:int(100*mean)]' info:)
+        ((brightness > 60)) && return 0
+        sleep 0.25
+    done
+    fail "the box is open but not seen: its place on the screen is $brightness % bright ($shot)"
+}
 place_main() {
     read -r win_x win_y _ _ < <(geometry "$main")
     local client
@@ -89,13 +102,13 @@ case $scenario in
 exit_with_box_open)
     until_boxes 1 15
     place_main
-    screenshot box
+    until_box_seen 10
     choose_exit
     expect_exit
     ;;
 close_with_box_open)
     until_boxes 1 15
-    screenshot box
+    until_box_seen 10
     "$closer" "$main"
     expect_exit
     ;;
