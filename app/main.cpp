@@ -11,7 +11,7 @@
 #include "desktop/form_view.h"
 #include "desktop/message_box_report.h"
 #include "desktop/qt_timer_service.h"
-#include "desktop/sound_player.h"
+#include "desktop/sound_module.h"
 #include "desktop/settings.h"
 #include "forms/picture_folder.h"
 #include "forms/random.h"
@@ -45,7 +45,8 @@ int playBattle(const QString& pictures)
     forms::Random random(forms::systemMillisecondClock());
 
     // made before the battle so that it outlives every cue
-    desktop::SoundPlayer sounds(
+    desktop::SoundModule sounds(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/" KROMBAT_SOUND_MODULE_RELATIVE),
         QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" KROMBAT_SOUNDS_RELATIVE)) + '/');
 
     battle::BattleScreen battleScreen(pictures.toStdString(), timers, report, random);
@@ -57,6 +58,7 @@ int playBattle(const QString& pictures)
     desktop::BattleWindow window(battleScreen.form, timers);
     window.setWindowIcon(QIcon(QStringLiteral(":/form/icon.png")));
     report.setParent(&window);
+    report.holdUntilWindowShown();
     report.setOnClosed([&window, &battleScreen] { window.view().deliver([&] { battleScreen.form.reportClosed(); }); });
 
     battleScreen.form.setSoundCues(&sounds);
@@ -77,11 +79,12 @@ int playBattle(const QString& pictures)
         settings.soundOn = on;
         keep("sound choice");
     };
-    // the audio system and the sounds load once the battle is on the screen;
-    // a cue before that is silent
-    window.view().afterFirstFrame([&sounds] { sounds.preload(); });
-    // the window maps over a box that a failure at start-up opened before it
-    window.view().afterFirstFrame([&report] { report.raiseOverWindow(); });
+    // the sound module, the audio system and the sounds load once the battle
+    // is on the screen; a cue before that is silent
+    window.view().afterFirstFrame([&sounds] { sounds.load(); });
+    // a failure at start-up shows its box once the window is on the screen,
+    // above it, not under it
+    window.view().afterFirstFrame([&report] { report.windowShown(); });
     window.showCentred();
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace desktop {
 
@@ -90,8 +91,12 @@ MessageBoxReport::~MessageBoxReport() { delete box_.data(); }
 
 void MessageBoxReport::show(const std::string& message)
 {
-    // before the window shows (a failure while the form is created) the box
-    // stands on its own in the middle of the screen
+    if (holding_) {
+        held_ = message;
+        return;
+    }
+    // without a window on the screen the box stands on its own in the middle
+    // of the screen
     QWidget* owner = parent_ && parent_->isVisible() ? parent_.data() : nullptr;
     // the text is taken whole, with any NUL it holds
     auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
@@ -123,18 +128,11 @@ void MessageBoxReport::show(const std::string& message)
     box->activateWindow();
 }
 
-void MessageBoxReport::raiseOverWindow()
+void MessageBoxReport::windowShown()
 {
-    QMessageBox* box = box_.data();
-    if (!box || !parent_ || box->parentWidget() == parent_)
-        return;
-    // a box opened before the window stood alone and the window was mapped
-    // over it; shown again as the window's own, it stays above the window as
-    // a later box does
-    box->setParent(parent_, box->windowFlags());
-    box->show();
-    box->raise();
-    box->activateWindow();
+    holding_ = false;
+    if (auto message = std::exchange(held_, std::nullopt))
+        show(*message);
 }
 
 } // namespace desktop

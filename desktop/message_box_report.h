@@ -7,6 +7,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include <QMessageBox>
 #include <QPointer>
@@ -27,17 +29,21 @@ public:
     // Called when the player has closed a box (the form shows the next one).
     void setOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
 
+    // A box shown before the window would be mapped under it: from this call
+    // until windowShown(), a failure's box waits (and counts as open).
+    void holdUntilWindowShown() { holding_ = true; }
+    void windowShown();
+
     void show(const std::string& message) override;
-    // Once the window is on the screen: a box opened before it (a failure
-    // while the form was created) becomes the window's own, above it.
-    void raiseOverWindow();
-    bool isOpen() const override { return !box_.isNull(); }
+    bool isOpen() const override { return !box_.isNull() || held_.has_value(); }
     QMessageBox* box() const { return box_.data(); }
 
 private:
     QPointer<QWidget> parent_;
     QPointer<QMessageBox> box_;
     std::function<void()> onClosed_;
+    bool holding_ = false;
+    std::optional<std::string> held_;
 };
 
 } // namespace desktop

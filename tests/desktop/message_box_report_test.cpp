@@ -64,6 +64,29 @@ TEST(MessageBoxReport, ShowsTheWholeTextAndLetsTheProgramRunOn)
     EXPECT_FALSE(w.report.isOpen());
 }
 
+// A failure before the window is on the screen (while the form is created)
+// would put its box under the window: it waits, counting as open, and shows
+// as the window's own once the window is shown.
+TEST(MessageBoxReport, ABoxOfAFailureBeforeTheWindowShowsWaitsForTheWindow)
+{
+    ReportWindow w;
+    w.report.holdUntilWindowShown();
+    w.fail("Cannot open file pics/staygun.bmp");
+    EXPECT_TRUE(w.report.isOpen()) << "the form offers only leaving while it waits";
+    EXPECT_EQ(w.report.box(), nullptr);
+    w.window->show();
+    w.report.windowShown();
+    QMessageBox* box = w.report.box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->parentWidget(), w.window.get()) << "a box of the window's stays above it";
+    EXPECT_EQ(box->text(), QStringLiteral("Cannot open file pics/staygun.bmp."));
+    box->accept();
+    EXPECT_FALSE(w.report.isOpen());
+    w.fail("a later failure");
+    EXPECT_NE(w.report.box(), nullptr) << "shown at once now";
+}
+
 // A text too long for the screen: the box keeps within the screen's
 // available area, shows the text's start and end, and holds it whole in its
 // details; a text that fits is shown exactly.
