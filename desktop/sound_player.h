@@ -1,6 +1,6 @@
 // Plays the battle's sound cues with Qt Multimedia's low-latency effect
-// player. Every sound is loaded once, at start-up, so the first shot is
-// heard on time. Sound is a nicety: with no audio output, a missing or
+// player. Built into krombat-sound.so (desktop/sound_module.h); every sound is
+// loaded once, when the module is, so the first shot is heard on time. Sound is a nicety: with no audio output, a missing or
 // damaged file or a sound server that goes away, the game plays on in
 // silence and says so once on standard error; it never opens a box and
 // never holds up a timer.

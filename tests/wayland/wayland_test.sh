@@ -15,8 +15,8 @@ scenario=$1 program=$2 module=$3 checker=$4 source=$5 app_id=$6 artifacts=$7
 stored=$source/battle/form_pictures
 if [[ $scenario == error_box ]]; then
     # a copy of the program beside an empty picture folder
-    mkdir -p "$work/tree/bin" "$work/tree/share/krombat/pics"
-    cp "$program" "$work/tree/bin/krombat"
+    copy_program "$program" "$work/tree"
+    mkdir -p "$work/tree/share/krombat/pics"
     program=$work/tree/bin/krombat
 fi
 pics=$(dirname "$program")/../share/krombat/pics

@@ -15,8 +15,8 @@ scenario=$1 program=$2 pictures=$3 closer=$4 artifacts=$5
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # the game's layout: <prefix>/bin/krombat reads <prefix>/share/krombat/pics/
-mkdir -p "$work/prefix/bin" "$work/prefix/share/krombat"
-cp "$program" "$work/prefix/bin/krombat"
+copy_program "$program" "$work/prefix"
+mkdir -p "$work/prefix/share/krombat"
 cp -r "$pictures" "$work/prefix/share/krombat/pics"
 pics=$work/prefix/share/krombat/pics
 case $scenario in

@@ -41,10 +41,10 @@ play() {
         open_battle "$recorder" "$recordings/$scenario.events" "$pictures"
     elif [[ -n ${1:-} ]]; then
         # the program finds its pictures next to itself: a copy beside the folder
-        mkdir -p "$work/tree/bin" "$work/tree/share/krombat"
-        cp "$program" "$work/tree/bin/"
+        copy_program "$program" "$work/tree"
+        mkdir -p "$work/tree/share/krombat"
         ln -s "$pictures" "$work/tree/share/krombat/pics"
-        open_battle "$work/tree/bin/$(basename "$program")"
+        open_battle "$work/tree/bin/krombat"
     else
         open_battle
     fi

@@ -88,6 +88,14 @@ start_game() {
     game_pid=$!
 }
 
+# copy_program PROGRAM PREFIX: the program as PREFIX/bin/krombat with its sound
+# module beside it as once installed (PREFIX/lib/krombat/); pictures are the caller's
+copy_program() {
+    mkdir -p "$2/bin" "$2/lib/krombat"
+    cp "$1" "$2/bin/krombat"
+    cp "$(dirname "$1")/../lib/krombat/krombat-sound.so" "$2/lib/krombat/"
+}
+
 geometry() { # prints: x y width height of a window
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
                             /^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print x, y, w, h}'
