@@ -17,6 +17,16 @@ execute_process(COMMAND "${CPACK_KROMBAT_STRIP}" --remove-section=.comment --rem
 if(failed)
   message(FATAL_ERROR "debian_layout: ${CPACK_KROMBAT_STRIP} failed on games/krombat")
 endif()
+# and from the sound module (no ldconfig for it: it sits below lib/krombat/,
+# where no program looks for shared libraries)
+file(GLOB modules "${root}/lib/krombat/modules/*.so")
+foreach(module IN LISTS modules)
+  execute_process(COMMAND "${CPACK_KROMBAT_STRIP}" --remove-section=.comment --remove-section=.note "${module}"
+                  RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "debian_layout: ${CPACK_KROMBAT_STRIP} failed on ${module}")
+  endif()
+endforeach()
 file(GLOB left "${root}/bin/*")
 if(NOT left)
   file(REMOVE_RECURSE "${root}/bin")

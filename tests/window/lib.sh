@@ -89,11 +89,11 @@ start_game() {
 }
 
 # copy_program PROGRAM PREFIX: the program as PREFIX/bin/krombat with its sound
-# module beside it as once installed (PREFIX/lib/krombat/); pictures are the caller's
+# module beside it as once installed (PREFIX/lib/krombat/modules/); pictures are the caller's
 copy_program() {
-    mkdir -p "$2/bin" "$2/lib/krombat"
+    mkdir -p "$2/bin" "$2/lib/krombat/modules"
     cp "$1" "$2/bin/krombat"
-    cp "$(dirname "$1")/../lib/krombat/krombat-sound.so" "$2/lib/krombat/"
+    cp "$(dirname "$1")/../lib/krombat/modules/krombat-sound.so" "$2/lib/krombat/modules/"
 }
 
 geometry() { # prints: x y width height of a window
