@@ -78,6 +78,12 @@ until_seen 15 plasma-gun "the plasma gun by 1" eval 'same "$start_shot" "$shot" 
 turn=1 shots=0 ap=10
 while [[ -z $fell ]]; do
     while ((ap > 0)) && [[ -z $fell ]]; do
+        if fallen; then
+            # the shot's report came with the fall, before the banner was caught
+            until_done 15 "turn-$turn-fall" "the banner after a fall" false
+            [[ -n $fell ]] || fail "a figure lies on the ground but no banner came ($shot)"
+            break
+        fi
         # 33 steps of 12 pixels: inside the plasma gun's 35 whatever his picture's margin
         if (($(mudokop_left) - $(player_left) > 33 * 12)); then
             step_right
