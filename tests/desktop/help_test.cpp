@@ -1,7 +1,11 @@
 // The menu "Справка": where it stands, "Как играть" in a dialog inside the
 // window, "О программе" with what the AppStream metadata says.
 #include <fstream>
+// g++ 12 with the sanitizers warns of its own std::regex internals (maybe-uninitialized)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <sstream>
 
 #include <QAction>
