@@ -44,6 +44,9 @@ BattleWindow::~BattleWindow()
 {
     timers_.setDeliver({});
     form_.onClose = {};
+    // the view outlives this destructor (QWidget deletes it later) and still
+    // delivers, when it loses the focus, to listeners that would call us
+    view_->clearListeners();
 }
 
 void BattleWindow::buildMenu()

@@ -26,6 +26,8 @@ public:
     // tells the listeners (the panels keep their widgets in step).
     void deliver(const std::function<void()>& input);
     void addListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    // A listener's owner going before the view (its window) takes them all away.
+    void clearListeners() { listeners_.clear(); }
     // Work that can wait until the first frame is on the screen (or, should
     // none be painted, a second): start-up then shows the battle sooner.
     // Pieces run in the order given.
