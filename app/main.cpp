@@ -11,8 +11,8 @@
 #include "desktop/form_view.h"
 #include "desktop/message_box_report.h"
 #include "desktop/qt_timer_service.h"
-#include "desktop/sound_module.h"
 #include "desktop/settings.h"
+#include "desktop/sound_module.h"
 #include "forms/picture_folder.h"
 #include "forms/random.h"
 

@@ -1,6 +1,7 @@
 #include "desktop/sound_module.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace desktop {
 
