@@ -12,6 +12,10 @@
 #include "forms/keys.h"
 #include "forms/random.h"
 
+namespace forms {
+class PicturePrefetch;
+}
+
 namespace battle {
 
 using forms::Image;
@@ -211,6 +215,11 @@ public:
     const Image* frameOf(std::int32_t actor) const;
 
 private:
+    // The constructor proper: the pictures stored in the program are already
+    // being read on a thread of their own while the elements are made.
+    BattleScreen(std::string picFolder, forms::TimerService& timers, forms::ErrorReport& report, forms::Random& random,
+                 forms::PicturePrefetch&& storedPictures);
+
     std::vector<forms::ElementLooks> builtLooks_; // the elements as the constructor left them
     // the speed button of the speed last applied: a new battle shows it again
     forms::RadioButton* speedChosenWith_ = &normalButton;

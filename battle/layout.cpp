@@ -3,6 +3,9 @@
 #include "battle/battle_screen.h"
 #include "battle/sound_option.h"
 #include "forms/picture.h"
+#include "forms/picture_prefetch.h"
+
+#include <QDir>
 
 // the stored pictures are compiled into this library; Qt wants them
 // registered from outside any namespace
@@ -43,12 +46,31 @@ Label::Settings outcome(int pixelSize, forms::Color color, forms::Color backgrou
     return s;
 }
 
-// A picture compiled into the program.
-forms::PicturePtr stored(const char* name) { return forms::Picture::load(std::string(":/form/") + name); }
+// Where a picture compiled into the program is read from.
+std::string storedPath(const char* name) { return std::string(":/form/") + name; }
+
+// Every picture compiled into the program for the battle screen: read ahead.
+std::vector<std::string> storedPicturePaths()
+{
+    registerStoredPictures();
+    std::vector<std::string> paths;
+    // by suffix, not by a name filter: that would compile regular expressions
+    for (const QString& name : QDir(QStringLiteral(":/form")).entryList(QDir::Files))
+        for (const char* kind : {".bmp", ".gif", ".jpg"})
+            if (name.endsWith(QLatin1String(kind)))
+                paths.push_back(storedPath(name.toUtf8().constData()));
+    return paths;
+}
 
 } // namespace
 
 BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, forms::ErrorReport& report, forms::Random& rng)
+    : BattleScreen(std::move(folder), timers, report, rng, forms::PicturePrefetch(storedPicturePaths()))
+{
+}
+
+BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, forms::ErrorReport& report, forms::Random& rng,
+                           forms::PicturePrefetch&& storedPictures)
     : BattleValues(BattleValues::beforeStart()), form(timers, report), random(rng), picFolder(std::move(folder)),
       ground(form.add<Image>("ground", Rect{0, 0, 753, 441}, false, false)),
       lizardFrame(form.add<Image>("lizardFrame", Rect{548, 336, 65, 65}, false, false)),
@@ -122,7 +144,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
       gameOverTimer(form.addTimer("gameOverTimer", [this] { onGameOverTimer(); })),
       creditsTimer(form.addTimer("creditsTimer", [this] { onCreditsTimer(); }))
 {
-    registerStoredPictures();
+    auto stored = [&storedPictures](const char* name) { return storedPictures.take(storedPath(name)); };
 
     form.name = "battleScreen";
     form.caption = "КРОМБАТ";
@@ -187,7 +209,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     plateC.setPicture(stored("plate_c.bmp"));
     directionCross.setPicture(stored("cross.jpg"));
 
-    auto arrow = [](Image& image, const char* picture, const char* accessibleName, std::function<void()> onClick) {
+    auto arrow = [&stored](Image& image, const char* picture, const char* accessibleName, std::function<void()> onClick) {
         image.setPicture(stored(picture));
         image.cursor = Cursor::HandPoint;
         image.accessibleName = accessibleName;
