@@ -64,8 +64,22 @@ PanelFrame::PanelFrame(forms::Panel& panel, FormView& view) : QFrame(&view), pan
     setAutoFillBackground(true);
     setGeometry(toQRect(panel.screenBounds()));
 
+    // a panel hidden at start-up (the speed panel) gets its controls when
+    // first shown: they are not drawn before, and start-up is the shorter
+    if (panel.visible())
+        buildControls();
+    setVisible(panel.visible());
+    view.addListener([frame = QPointer<PanelFrame>(this)] {
+        if (frame)
+            frame->follow();
+    });
+}
+
+void PanelFrame::buildControls()
+{
+    built_ = true;
     std::vector<std::pair<int, QWidget*>> tabStops;
-    for (forms::Element* child : panel.children()) {
+    for (forms::Element* child : panel_.children()) {
         if (auto* label = dynamic_cast<forms::Label*>(child))
             addLabel(*label);
         else if (auto* radio = dynamic_cast<forms::RadioButton*>(child))
@@ -81,12 +95,6 @@ PanelFrame::PanelFrame(forms::Panel& panel, FormView& view) : QFrame(&view), pan
         tabStops_.push_back(stop.second);
     for (std::size_t i = 1; i < tabStops_.size(); ++i)
         QWidget::setTabOrder(tabStops_[i - 1], tabStops_[i]);
-
-    setVisible(panel.visible());
-    view.addListener([frame = QPointer<PanelFrame>(this)] {
-        if (frame)
-            frame->follow();
-    });
 }
 
 PanelFrame::~PanelFrame()
@@ -100,6 +108,8 @@ void PanelFrame::follow()
     if (panel_.visible() == isVisible())
         return;
     const bool hadFocus = isAncestorOf(QApplication::focusWidget());
+    if (panel_.visible() && !built_)
+        buildControls();
     setVisible(panel_.visible());
     if (!panel_.visible() && hadFocus)
         view_.setFocus();

@@ -35,6 +35,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void buildControls();
     void addLabel(const forms::Label& label);
     QWidget* addRadioButton(forms::RadioButton& radio);
     QWidget* addEdit(forms::Edit& edit);
@@ -42,6 +43,7 @@ private:
 
     forms::Panel& panel_;
     FormView& view_;
+    bool built_ = false;
     std::vector<QWidget*> tabStops_;
     // the model's hooks that reach this frame's widgets, cleared with them
     std::vector<std::function<void()>*> hooks_;

@@ -29,8 +29,10 @@ struct PanelFixture {
     std::unique_ptr<desktop::FormView> view;
     desktop::PanelFrame* frame = nullptr;
 
-    PanelFixture()
+    // shown: whether the panel is visible when its frame is made
+    explicit PanelFixture(bool shown = true)
     {
+        panel.setVisible(shown);
         one.setChecked(true);
         edit.setText("7");
         button.onClick = [this] { ++pressed; };
@@ -115,6 +117,34 @@ TEST(PanelFrame, FollowsThePanelAndGivesTheKeyboardBackWhenHidden)
     ASSERT_EQ(QApplication::focusWidget(), line);
     p.view->deliver([&] { p.panel.setVisible(false); });
     EXPECT_EQ(QApplication::focusWidget(), p.view.get());
+}
+
+TEST(PanelFrame, AHiddenPanelGetsItsControlsWhenFirstShownAsTheModelIsThen)
+{
+    PanelFixture p(false);
+    EXPECT_TRUE(p.frame->findChildren<QWidget*>().isEmpty());
+    p.view->deliver([&] {
+        p.two.setChecked(true);
+        p.edit.setText("42");
+    });
+    EXPECT_TRUE(p.frame->findChildren<QWidget*>().isEmpty());
+
+    p.view->deliver([&] { p.panel.setVisible(true); });
+    ASSERT_TRUE(p.frame->isVisible());
+    ASSERT_TRUE(p.widget<QRadioButton>("two"));
+    EXPECT_TRUE(p.widget<QRadioButton>("two")->isChecked());
+    EXPECT_FALSE(p.widget<QRadioButton>("one")->isChecked());
+    ASSERT_TRUE(p.widget<QLineEdit>("42"));
+    EXPECT_EQ(p.widget<QLineEdit>("42")->nextInFocusChain(), p.widget<QRadioButton>("one"));
+    // built once: hiding and showing again makes no second set
+    p.view->deliver([&] { p.panel.setVisible(false); });
+    p.view->deliver([&] { p.panel.setVisible(true); });
+    EXPECT_EQ(p.frame->findChildren<QLineEdit*>().size(), 1);
+    // and they stay in step with the model both ways
+    p.view->deliver([&] { p.one.setChecked(true); });
+    EXPECT_TRUE(p.widget<QRadioButton>("one")->isChecked());
+    QTest::mouseClick(p.widget<QPushButton>("Готово"), Qt::LeftButton);
+    EXPECT_EQ(p.pressed, 1);
 }
 
 TEST(PanelFrame, AGoneFrameLeavesTheModelFreeToChange)
