@@ -62,6 +62,9 @@ FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(
     releaseWait_.setSingleShot(true);
     releaseWait_.setInterval(50);
     connect(&releaseWait_, &QTimer::timeout, this, [this] { letReleaseThrough(); });
+    // the first frame is drawn straight onto the window; the kept one is
+    // made once that is on the screen, before any change needs it
+    afterFirstFrame([this] { frame_.fill(); });
 }
 
 void FormView::deliver(const std::function<void()>& input)
