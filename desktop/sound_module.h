@@ -1,6 +1,6 @@
 // The sound player lives in a module of its own (krombat-sound.so), loaded
 // once the first frame is on the screen: the dynamic loader then maps and
-// relocates Qt Multimedia's libraries after the battle is shown, not before
+// relocates the audio libraries after the battle is shown, not before
 // it. Until the module is loaded, and when it cannot be, every cue is silent.
 #pragma once
 

@@ -2,26 +2,23 @@
 
 #include <cstdio>
 
-#include <QAudioDevice>
 #include <QByteArray>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QFile>
+#include <QMetaObject>
+
+#include <pulse/pulseaudio.h>
+
+#include "desktop/wave_file.h"
 
 namespace desktop {
 
-namespace {
-// The audio backend warns on its own about a server it cannot reach; the
-// player tells the player once, in its own words, and that is enough.
-QtMessageHandler passOn = nullptr;
-void quietAudioBackend(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.startsWith(QLatin1String("PulseAudioService:")))
-        return;
-    if (passOn)
-        passOn(type, context, message);
-}
-} // namespace
+struct SoundPlayer::Sound {
+    SoundPlayer* player = nullptr;
+    QByteArray name;
+    pa_sample_spec spec{};
+    QByteArray samples;           // empty: never played
+    pa_stream* playing = nullptr; // the one voice, while it plays
+};
 
 SoundPlayer::SoundPlayer(QString folder, QObject* parent)
     : QObject(parent), folder_(std::move(folder)),
@@ -29,57 +26,181 @@ SoundPlayer::SoundPlayer(QString folder, QObject* parent)
 {
 }
 
-SoundPlayer::~SoundPlayer() = default;
+SoundPlayer::~SoundPlayer()
+{
+    if (!loop_)
+        return;
+    pa_threaded_mainloop_lock(loop_);
+    ending_ = true;
+    for (Sound& sound : sounds_)
+        release(sound);
+    pa_context_set_state_callback(context_, nullptr, nullptr);
+    pa_context_disconnect(context_);
+    pa_threaded_mainloop_unlock(loop_);
+    pa_threaded_mainloop_stop(loop_);
+    pa_context_unref(context_);
+    pa_threaded_mainloop_free(loop_);
+}
 
 void SoundPlayer::tellOnce(const QString& what)
 {
-    if (told_)
-        return;
-    told_ = true;
-    tell_(what + QStringLiteral("; the game goes on without it"));
+    QMetaObject::invokeMethod(
+        this,
+        [this, what] {
+            if (told_)
+                return;
+            told_ = true;
+            tell_(what + QStringLiteral("; the game goes on without it"));
+        },
+        Qt::QueuedConnection);
 }
 
 void SoundPlayer::preload()
 {
-    if (!passOn)
-        passOn = qInstallMessageHandler(quietAudioBackend);
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    if (output.isNull()) {
+    if (loop_)
+        return;
+    sounds_.resize(forms::soundFiles.size());
+    for (const auto& [which, file] : forms::soundFiles) {
+        Sound& sound = sounds_[static_cast<std::size_t>(which)];
+        sound.player = this;
+        sound.name = QByteArray(file.data(), static_cast<qsizetype>(file.size()));
+        const QString path = folder_ + QString::fromLatin1(sound.name);
+        QFile in(path);
+        const auto wave = in.open(QIODevice::ReadOnly) ? readWave(in.readAll()) : std::nullopt;
+        if (!wave) {
+            tellOnce(QStringLiteral("cannot play the sound %1").arg(path));
+            continue;
+        }
+        sound.spec.format = wave->bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+        sound.spec.rate = static_cast<std::uint32_t>(wave->rate);
+        sound.spec.channels = static_cast<std::uint8_t>(wave->channels);
+        sound.samples = wave->samples;
+    }
+
+    loop_ = pa_threaded_mainloop_new();
+    if (loop_)
+        context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "КРОМБАТ");
+    if (!context_) {
         tellOnce(QStringLiteral("no audio output for the sound"));
+        if (loop_)
+            pa_threaded_mainloop_free(loop_);
+        loop_ = nullptr;
         return;
     }
-    for (const auto& [which, name] : forms::soundFiles) {
-        const QString path = folder_ + QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-        auto* effect = new QSoundEffect(output, this);
-        // a file that cannot be read or decoded, or a server that went away, ends in Error
-        connect(effect, &QSoundEffect::statusChanged, this, [this, effect, path] {
-            if (effect->status() == QSoundEffect::Error)
-                tellOnce(QStringLiteral("cannot play the sound %1").arg(path));
-        });
-        effect->setSource(QUrl::fromLocalFile(path));
-        effects_[static_cast<std::size_t>(which)] = effect;
+    pa_context_set_state_callback(context_, onContextState, this);
+    // a game starts no sound server of its own: the desktop runs one or there is none
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        tellOnce(QStringLiteral("no audio output for the sound"));
+    pa_threaded_mainloop_start(loop_);
+}
+
+void SoundPlayer::onContextState(pa_context* context, void* player)
+{
+    auto* self = static_cast<SoundPlayer*>(player);
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY:
+        self->ready_ = true;
+        break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        if (self->ending_)
+            break;
+        self->tellOnce(self->ready_ ? QStringLiteral("the sound output stopped taking sound")
+                                    : QStringLiteral("no audio output for the sound"));
+        self->ready_ = false;
+        for (Sound& sound : self->sounds_)
+            release(sound);
+        break;
+    default:
+        break;
     }
 }
 
-void SoundPlayer::play(forms::Sound sound)
+void SoundPlayer::play(forms::Sound which)
 {
-    QSoundEffect* effect = effects_[static_cast<std::size_t>(sound)];
-    // a sound still loading would come late: better not at all
-    if (!effect || effect->status() != QSoundEffect::Ready)
+    if (!loop_)
         return;
-    // one voice per sound: a cue while it plays starts it again, so a burst
-    // is never queued up behind itself
-    effect->play();
-    // a server that has gone away leaves the effect ready but silent
-    if (!effect->isPlaying())
-        tellOnce(QStringLiteral("the sound output stopped taking sound"));
+    Sound& sound = sounds_[static_cast<std::size_t>(which)];
+    if (sound.samples.isEmpty())
+        return;
+    pa_threaded_mainloop_lock(loop_);
+    // before the server has answered a sound would come late: better not at all
+    if (ready_) {
+        release(sound); // one voice per sound: this cue starts it again
+        start(sound);
+    }
+    pa_threaded_mainloop_unlock(loop_);
 }
 
 void SoundPlayer::stopAll()
 {
-    for (QSoundEffect* effect : effects_)
-        if (effect && effect->isPlaying())
-            effect->stop();
+    if (!loop_)
+        return;
+    pa_threaded_mainloop_lock(loop_);
+    for (Sound& sound : sounds_)
+        release(sound);
+    pa_threaded_mainloop_unlock(loop_);
+}
+
+void SoundPlayer::start(Sound& sound)
+{
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+    pa_stream* stream = pa_stream_new_with_proplist(context_, sound.name.constData(), &sound.spec, nullptr, properties);
+    pa_proplist_free(properties);
+    if (!stream)
+        return;
+    sound.playing = stream;
+    pa_stream_set_state_callback(stream, onStreamState, &sound);
+    // played as soon as the samples arrive, not once a buffer is full
+    pa_buffer_attr buffer;
+    buffer.maxlength = static_cast<std::uint32_t>(-1);
+    buffer.tlength = static_cast<std::uint32_t>(-1);
+    buffer.prebuf = 0;
+    buffer.minreq = static_cast<std::uint32_t>(-1);
+    buffer.fragsize = static_cast<std::uint32_t>(-1);
+    if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+        release(sound);
+}
+
+void SoundPlayer::onStreamState(pa_stream* stream, void* data)
+{
+    auto& sound = *static_cast<Sound*>(data);
+    if (sound.playing != stream)
+        return;
+    switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY:
+        // the whole sound at once (the library copies it), then told when it has played
+        pa_stream_write(stream, sound.samples.constData(), static_cast<std::size_t>(sound.samples.size()), nullptr, 0,
+                        PA_SEEK_RELATIVE);
+        if (pa_operation* drain = pa_stream_drain(stream, onDrained, &sound))
+            pa_operation_unref(drain);
+        break;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED:
+        release(sound);
+        break;
+    default:
+        break;
+    }
+}
+
+void SoundPlayer::onDrained(pa_stream* stream, int, void* data)
+{
+    auto& sound = *static_cast<Sound*>(data);
+    if (sound.playing == stream)
+        release(sound);
+}
+
+void SoundPlayer::release(Sound& sound)
+{
+    pa_stream* stream = sound.playing;
+    if (!stream)
+        return;
+    sound.playing = nullptr;
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    pa_stream_disconnect(stream);
+    pa_stream_unref(stream);
 }
 
 } // namespace desktop

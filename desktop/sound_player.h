@@ -1,20 +1,25 @@
-// Plays the battle's sound cues with Qt Multimedia's low-latency effect
-// player. Built into krombat-sound.so (desktop/sound_module.h); every sound is
-// loaded once, when the module is, so the first shot is heard on time. Sound is a nicety: with no audio output, a missing or
-// damaged file or a sound server that goes away, the game plays on in
-// silence and says so once on standard error; it never opens a box and
-// never holds up a timer.
+// Plays the battle's sound cues through the PulseAudio client library (a
+// PipeWire desktop serves it too), on the library's own thread. Built into
+// krombat-sound.so (desktop/sound_module.h); every sound file is read once,
+// when the module is loaded. Each cue is a short stream of its own, one
+// voice per sound: a cue while it plays starts it again, so a burst is never
+// queued up behind itself. Sound is a nicety: with no sound server, a missing
+// or damaged file or a server that goes away, the game plays on in silence
+// and says so once on standard error; it never opens a box and never holds
+// up a timer.
 #pragma once
 
-#include <array>
 #include <functional>
+#include <vector>
 
 #include <QObject>
 #include <QString>
 
 #include "forms/sound.h"
 
-class QSoundEffect;
+struct pa_context;
+struct pa_stream;
+struct pa_threaded_mainloop;
 
 namespace desktop {
 
@@ -24,19 +29,34 @@ public:
     explicit SoundPlayer(QString folder, QObject* parent = nullptr);
     ~SoundPlayer() override;
 
-    // Starts loading every sound; a sound cued before its file is loaded is skipped.
+    // Reads every sound and starts connecting to the sound server; a sound
+    // cued before the server has answered is skipped.
     void preload();
     void play(forms::Sound sound) override;
     void stopAll() override;
 
-    // Where the one notice goes (standard error unless a test listens).
+    // Where the one notice goes (standard error unless a test listens). It
+    // is told on this object's thread, from its event loop.
     void setTell(std::function<void(const QString&)> tell) { tell_ = std::move(tell); }
 
 private:
+    struct Sound;
+    static void onContextState(pa_context* context, void* player);
+    static void onStreamState(pa_stream* stream, void* sound);
+    static void onDrained(pa_stream* stream, int success, void* sound);
+    // The library's thread holds its lock while these run; play() and
+    // stopAll() take it.
+    void start(Sound& sound);
+    static void release(Sound& sound);
+    // From any thread: the notice is told once, on this object's thread.
     void tellOnce(const QString& what);
 
     QString folder_;
-    std::array<QSoundEffect*, forms::soundFiles.size()> effects_{};
+    std::vector<Sound> sounds_; // in the order of forms::soundFiles
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    bool ready_ = false;  // the server answered: cues are played
+    bool ending_ = false; // this player closes the connection itself
     std::function<void(const QString&)> tell_;
     bool told_ = false;
 };

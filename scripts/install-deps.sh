@@ -8,12 +8,12 @@
 # needs no password; otherwise it says what to run and stops.
 set -euo pipefail
 
-run=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-wayland libgl1-mesa-dev fonts-liberation2)
+run=(cmake ninja-build g++ pkgconf qt6-base-dev libpulse-dev qt6-wayland libgl1-mesa-dev fonts-liberation2)
 test=(
     "${run[@]}"
     libgtest-dev libgmock-dev libgif-dev libx11-dev lld
     xvfb xauth xdotool x11-utils x11-apps imagemagick openbox xclip x11-xkb-utils
-    pulseaudio pulseaudio-utils libpulse-dev
+    pulseaudio pulseaudio-utils
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     dpkg-dev file desktop-file-utils
     weston libweston-10-dev

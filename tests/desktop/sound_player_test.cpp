@@ -6,9 +6,14 @@
 #include "desktop/sound_module.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include <unistd.h>
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,12 +28,53 @@ TEST(SoundPlayer, WithoutAServerItTellsOnceAndStaysSilent)
     QStringList told;
     player.setTell([&](const QString& what) { told << what; });
     player.preload();
-    for (int round = 0; round < 3; ++round)
+    for (int round = 0; round < 3; ++round) {
         for (const auto& entry : forms::soundFiles)
             player.play(entry.first);
-    ASSERT_EQ(told.size(), 1);
+        QTest::qWait(20);
+    }
+    player.stopAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 5000));
+    QTest::qWait(50); // and nothing more comes after it
+    ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(told.front().contains(QStringLiteral("goes on without it"))) << told.front().toStdString();
 }
+
+// Standard error into a file for as long as it lives, to be read while it grows.
+class StderrToFile {
+public:
+    explicit StderrToFile(const QString& path) : path_(path.toStdString())
+    {
+        std::fflush(stderr);
+        saved_ = dup(2);
+        if (std::FILE* file = std::fopen(path_.c_str(), "w")) {
+            dup2(fileno(file), 2);
+            std::fclose(file);
+        }
+    }
+    ~StderrToFile()
+    {
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+    }
+    std::string text() const
+    {
+        std::fflush(stderr);
+        std::string all;
+        if (std::FILE* file = std::fopen(path_.c_str(), "r")) {
+            char buffer[512];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+                all.append(buffer, n);
+            std::fclose(file);
+        }
+        return all;
+    }
+
+private:
+    std::string path_;
+    int saved_ = -1;
+};
 
 // no server for the player the module makes: it stays silent whatever is cued
 void withoutAServer(QTemporaryDir& runtime)
@@ -43,13 +89,16 @@ TEST(SoundModule, LoadedOnceItsPlayerTakesTheCues)
     desktop::SoundModule sounds(QStringLiteral(KROMBAT_SOUND_MODULE), runtime.path() + '/');
     sounds.play(forms::Sound::PlasmaShot); // before it is loaded: silence
     EXPECT_FALSE(sounds.loaded());
-    testing::internal::CaptureStderr();
+    StderrToFile standardError(runtime.filePath(QStringLiteral("stderr")));
     sounds.load();
     sounds.load();
     for (const auto& entry : forms::soundFiles)
         sounds.play(entry.first);
     sounds.stopAll();
-    const std::string told = testing::internal::GetCapturedStderr();
+    // the player's notice comes through the event loop
+    EXPECT_TRUE(QTest::qWaitFor([&] { return standardError.text().find('\n') != std::string::npos; }, 5000));
+    QTest::qWait(50); // and nothing more comes after it
+    const std::string told = standardError.text();
     EXPECT_TRUE(sounds.loaded()) << told;
     EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told; // the player's one notice
 }
