@@ -51,7 +51,10 @@ void writeFormPictures(Output& out)
     out.bmp(folder + "arrow_right.bmp", arrow(Direction::Right));
     out.bmp(folder + "arrow_up.bmp", arrow(Direction::Up));
     out.bmp(folder + "arrow_down.bmp", arrow(Direction::Down));
-    out.png(folder + "icon.png", icon(256));
+    // the window's own icon: window managers show it at 48 px or less, and a
+    // larger one is decoded and kept for nothing (the menus and docks take the
+    // installed icons, up to 256 px)
+    out.png(folder + "icon.png", icon(64));
 
     std::vector<QString> names;
     for (const QString& path : out.written())
