@@ -81,8 +81,8 @@ int playBattle(const QString& pictures)
     // the sound module, the audio system and the sounds load once the battle
     // is on the screen; a cue before that is silent
     window.view().afterFirstFrame([&sounds] { sounds.load(); });
-    // the icon is a 256 x 256 picture to decode and hand to the window
-    // system: the window manager takes it as well a moment later
+    // the icon is one more picture to decode and hand to the window system:
+    // the window manager takes it as well a moment later
     window.view().afterFirstFrame([&window] { window.setWindowIcon(QIcon(QStringLiteral(":/form/icon.png"))); });
     // a failure at start-up shows its box once the window is on the screen,
     // above it, not under it
