@@ -16,9 +16,16 @@ struct SoundPlayer::Sound {
     SoundPlayer* player = nullptr;
     QByteArray name;
     pa_sample_spec spec{};
-    QByteArray samples;           // empty: never played
-    pa_stream* playing = nullptr; // the one voice, while it plays
+    QByteArray samples;              // empty: never played
+    pa_stream* playing = nullptr;    // the one voice, while it plays
+    pa_time_event* deadline = nullptr; // when it has surely played
 };
+
+namespace {
+// Should the server's answer to a drain never come (it did not, now and then,
+// with prebuffering off), a voice is closed this long after its sound's end.
+constexpr pa_usec_t deadlineAfterTheEnd = 2 * PA_USEC_PER_SEC;
+} // namespace
 
 SoundPlayer::SoundPlayer(QString folder, QObject* parent)
     : QObject(parent), folder_(std::move(folder)),
@@ -152,14 +159,7 @@ void SoundPlayer::start(Sound& sound)
         return;
     sound.playing = stream;
     pa_stream_set_state_callback(stream, onStreamState, &sound);
-    // played as soon as the samples arrive, not once a buffer is full
-    pa_buffer_attr buffer;
-    buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.tlength = static_cast<std::uint32_t>(-1);
-    buffer.prebuf = 0;
-    buffer.minreq = static_cast<std::uint32_t>(-1);
-    buffer.fragsize = static_cast<std::uint32_t>(-1);
-    if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+    if (pa_stream_connect_playback(stream, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
         release(sound);
 }
 
@@ -170,11 +170,17 @@ void SoundPlayer::onStreamState(pa_stream* stream, void* data)
         return;
     switch (pa_stream_get_state(stream)) {
     case PA_STREAM_READY:
-        // the whole sound at once (the library copies it), then told when it has played
+        // the whole sound at once (the library copies it); the drain has the
+        // server play it now, not once its buffer is full, and tells when it has
         pa_stream_write(stream, sound.samples.constData(), static_cast<std::size_t>(sound.samples.size()), nullptr, 0,
                         PA_SEEK_RELATIVE);
         if (pa_operation* drain = pa_stream_drain(stream, onDrained, &sound))
             pa_operation_unref(drain);
+        sound.deadline = pa_context_rttime_new(
+            pa_stream_get_context(stream),
+            pa_rtclock_now() + pa_bytes_to_usec(static_cast<std::uint64_t>(sound.samples.size()), &sound.spec) +
+                deadlineAfterTheEnd,
+            onDeadline, &sound);
         break;
     case PA_STREAM_FAILED:
     case PA_STREAM_TERMINATED:
@@ -192,8 +198,17 @@ void SoundPlayer::onDrained(pa_stream* stream, int, void* data)
         release(sound);
 }
 
+void SoundPlayer::onDeadline(pa_mainloop_api*, pa_time_event*, const timeval*, void* data)
+{
+    release(*static_cast<Sound*>(data));
+}
+
 void SoundPlayer::release(Sound& sound)
 {
+    if (sound.deadline) {
+        pa_threaded_mainloop_get_api(sound.player->loop_)->time_free(sound.deadline);
+        sound.deadline = nullptr;
+    }
     pa_stream* stream = sound.playing;
     if (!stream)
         return;

@@ -18,8 +18,11 @@
 #include "forms/sound.h"
 
 struct pa_context;
+struct pa_mainloop_api;
 struct pa_stream;
 struct pa_threaded_mainloop;
+struct pa_time_event;
+struct timeval;
 
 namespace desktop {
 
@@ -44,6 +47,7 @@ private:
     static void onContextState(pa_context* context, void* player);
     static void onStreamState(pa_stream* stream, void* sound);
     static void onDrained(pa_stream* stream, int success, void* sound);
+    static void onDeadline(pa_mainloop_api* api, pa_time_event* event, const timeval* when, void* sound);
     // The library's thread holds its lock while these run; play() and
     // stopAll() take it.
     void start(Sound& sound);

@@ -4,7 +4,8 @@
 # click (XTEST) on the player's own figure, and the sink's monitor recorded
 # while the figure is watched.
 #   sound_output_test.sh <on|off|server_gone> <krombat> <sound-probe> <ground picture> <artifacts folder>
-# on:           sound energy rises within 150 ms of the shot's first frame
+# on:           sound energy rises within 150 ms of the shot's first frame, and
+#               the game's voices are all closed again once they have played
 # off:          with "Звук" turned off under "Опции", nothing is heard
 # server_gone:  the server is killed mid-game; two shots play out all the same,
 #               no box opens, and standard error tells it once
@@ -75,6 +76,13 @@ on)
     [[ ${probed[sound]} != -1.0 ]] || fail "nothing was heard (peak ${probed[peak]} dBFS)"
     awk -v f="${probed[frame]}" -v s="${probed[sound]}" 'BEGIN { exit !(s - f <= 150) }' ||
         fail "the sound came $(awk -v f="${probed[frame]}" -v s="${probed[sound]}" 'BEGIN { print s - f }') ms after the first frame"
+    # every voice of the shot is closed once it has played: none stays open on the server
+    for _ in $(seq 150); do
+        [[ -z $(pactl list short sink-inputs) ]] && break
+        sleep 0.1
+    done
+    [[ -z $(pactl list short sink-inputs) ]] ||
+        fail "voices still open on the server long after the shot: $(pactl list sink-inputs | grep media.name)"
     ;;
 off)
     [[ ${probed[sound]} == -1.0 ]] || fail "sound was heard at ${probed[sound]} ms with \"Звук\" off"
