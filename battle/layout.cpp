@@ -209,7 +209,8 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     plateC.setPicture(stored("plate_c.bmp"));
     directionCross.setPicture(stored("cross.jpg"));
 
-    auto arrow = [&stored](Image& image, const char* picture, const char* accessibleName, std::function<void()> onClick) {
+    auto arrow = [&stored](Image& image, const char* picture, const char* accessibleName,
+                           std::function<void()> onClick) {
         image.setPicture(stored(picture));
         image.cursor = Cursor::HandPoint;
         image.accessibleName = accessibleName;

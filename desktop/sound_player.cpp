@@ -16,8 +16,8 @@ struct SoundPlayer::Sound {
     SoundPlayer* player = nullptr;
     QByteArray name;
     pa_sample_spec spec{};
-    QByteArray samples;              // empty: never played
-    pa_stream* playing = nullptr;    // the one voice, while it plays
+    QByteArray samples;                // empty: never played
+    pa_stream* playing = nullptr;      // the one voice, while it plays
     pa_time_event* deadline = nullptr; // when it has surely played
 };
 
@@ -105,9 +105,7 @@ void SoundPlayer::onContextState(pa_context* context, void* player)
 {
     auto* self = static_cast<SoundPlayer*>(player);
     switch (pa_context_get_state(context)) {
-    case PA_CONTEXT_READY:
-        self->ready_ = true;
-        break;
+    case PA_CONTEXT_READY: self->ready_ = true; break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
         if (self->ending_)
@@ -118,8 +116,7 @@ void SoundPlayer::onContextState(pa_context* context, void* player)
         for (Sound& sound : self->sounds_)
             release(sound);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -183,11 +180,8 @@ void SoundPlayer::onStreamState(pa_stream* stream, void* data)
             onDeadline, &sound);
         break;
     case PA_STREAM_FAILED:
-    case PA_STREAM_TERMINATED:
-        release(sound);
-        break;
-    default:
-        break;
+    case PA_STREAM_TERMINATED: release(sound); break;
+    default: break;
     }
 }
 

@@ -36,9 +36,9 @@ std::optional<Wave> readWave(const QByteArray& file)
             wave.rate = static_cast<int>(little(file, body + 4, 4));
             const int blockAlign = static_cast<int>(little(file, body + 12, 2));
             wave.bitsPerSample = static_cast<int>(little(file, body + 14, 2));
-            if (wave.channels < 1 || wave.channels > 2 || wave.rate < 1000 || wave.rate > 192000
-                || (wave.bitsPerSample != 8 && wave.bitsPerSample != 16)
-                || blockAlign != wave.channels * wave.bitsPerSample / 8)
+            if (wave.channels < 1 || wave.channels > 2 || wave.rate < 1000 || wave.rate > 192000 ||
+                (wave.bitsPerSample != 8 && wave.bitsPerSample != 16) ||
+                blockAlign != wave.channels * wave.bitsPerSample / 8)
                 return std::nullopt;
             format = wave;
         } else if (id == "data") {

@@ -79,7 +79,8 @@ TEST_F(PicturePrefetchTest, APathTakenAgainOrNeverGivenIsReadWhenTaken)
 TEST_F(PicturePrefetchTest, PicturesNeverTakenAreLeftBehindWithoutHarm)
 {
     const std::string picture = writeBitmap("picture.bmp", 4, 0xFFFF0000);
-    { forms::PicturePrefetch prefetch({picture, path("missing.bmp"), picture}); }
+    // left untaken: its destructor waits for the reading, which neither hangs nor leaks
+    const forms::PicturePrefetch prefetch({picture, path("missing.bmp"), picture});
 }
 
 } // namespace
