@@ -38,9 +38,9 @@ SoundPlayer::~SoundPlayer()
     if (!loop_)
         return;
     pa_threaded_mainloop_lock(loop_);
-    ending_ = true;
     for (Sound& sound : sounds_)
         release(sound);
+    // no notice of a connection this player closes itself
     pa_context_set_state_callback(context_, nullptr, nullptr);
     pa_context_disconnect(context_);
     pa_threaded_mainloop_unlock(loop_);
@@ -108,8 +108,6 @@ void SoundPlayer::onContextState(pa_context* context, void* player)
     case PA_CONTEXT_READY: self->ready_ = true; break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
-        if (self->ending_)
-            break;
         self->tellOnce(self->ready_ ? QStringLiteral("the sound output stopped taking sound")
                                     : QStringLiteral("no audio output for the sound"));
         self->ready_ = false;

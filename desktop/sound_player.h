@@ -59,8 +59,7 @@ private:
     std::vector<Sound> sounds_; // in the order of forms::soundFiles
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
-    bool ready_ = false;  // the server answered: cues are played
-    bool ending_ = false; // this player closes the connection itself
+    bool ready_ = false; // the server answered: cues are played
     std::function<void(const QString&)> tell_;
     bool told_ = false;
 };
