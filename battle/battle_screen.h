@@ -134,13 +134,16 @@ public:
     // The state right after start-up, whatever came before: every element,
     // timer and value as built, the form's and the generator's memory
     // forgotten, then the figures' first pictures and the starting values.
-    // It is the form's create handler (a missing picture stops it there, with
-    // the values still unset); a new battle calls it again.
+    // It is the form's create handler (a picture that cannot be read leaves
+    // its figure as built); a new battle calls it again.
     void start();
     ScreenState state() const;
 
     // The full path of a picture: the folder and the name ("an/go1v.bmp").
     std::string pic(const std::string& name) const { return picFolder + name; }
+    // Shows a picture file in an image; one that cannot be read leaves the
+    // image as it was, is told once a battle, and the battle goes on.
+    void loadPicture(Image& image, const std::string& path);
 
     // ---- what may happen now (action_gate.cpp): every handler asks here ----
     // A figure has fallen: from that hit until the window closes only leaving works.

@@ -34,8 +34,7 @@ struct BattleValues {
     // set by the hit that fells the player or Mudokop: the battle is over
     bool figureFallen = false;
 
-    // The values before the start-up has run (and after a start-up that
-    // stopped at a missing picture): every number 0, every picture unnamed.
+    // The values before the start-up has run: every number 0, every picture unnamed.
     static BattleValues beforeStart();
     // The same values with the folder put before every picture name.
     BattleValues inFolder(const std::string& folder) const;

@@ -21,7 +21,7 @@ void BattleScreen::onClawBeastStrikeTimer()
         return;
     }
     if (attackStep >= 4 && attackStep <= 9) {
-        clawBeast.loadFromFile(pic(strikeFrame("dch", attackStep)));
+        loadPicture(clawBeast, pic(strikeFrame("dch", attackStep)));
         if (attackStep == 7) // the frame the claws come down
             form.cue(forms::Sound::ClawStrike);
         if (attackStep == 4)
@@ -32,7 +32,7 @@ void BattleScreen::onClawBeastStrikeTimer()
         forms::settleAfter(
             [this] {
                 applyHit(3, enemyDamageBound[2], enemyMinDamage[2], 1, false);
-                clawBeast.loadFromFile(pic("an/dch1.bmp"));
+                loadPicture(clawBeast, pic("an/dch1.bmp"));
             },
             [this] {
                 shotTimer.setInterval(0);
@@ -54,7 +54,7 @@ void BattleScreen::onLizardStrikeTimer()
         return;
     }
     if (attackStep >= 4 && attackStep <= 9) {
-        lizard.loadFromFile(pic(strikeFrame("alh", attackStep)));
+        loadPicture(lizard, pic(strikeFrame("alh", attackStep)));
         if (attackStep == 7)
             form.cue(forms::Sound::ClawStrike);
         if (attackStep == 4)
@@ -64,7 +64,7 @@ void BattleScreen::onLizardStrikeTimer()
         forms::settleAfter(
             [this] {
                 applyHit(2, enemyDamageBound[3], enemyMinDamage[3], 1, false);
-                lizard.loadFromFile(pic("an/alh6.bmp"));
+                loadPicture(lizard, pic("an/alh6.bmp"));
             },
             [this] {
                 shotTimer.setInterval(0);

@@ -5,9 +5,9 @@ namespace battle {
 
 void BattleScreen::onEndTurnMouseDown()
 {
-    endTurn.loadFromFile(pic("turnon.gif"));
+    loadPicture(endTurn, pic("turnon.gif"));
     form.cue(forms::Sound::EndTurnClick);
 }
-void BattleScreen::onEndTurnMouseUp() { endTurn.loadFromFile(pic("turnoff.gif")); }
+void BattleScreen::onEndTurnMouseUp() { loadPicture(endTurn, pic("turnoff.gif")); }
 
 } // namespace battle

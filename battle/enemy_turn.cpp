@@ -55,20 +55,20 @@ void BattleScreen::onMudokopTurnTimer()
     if (walkSteps > 0) {
         switch (animationStep) {
         case 1:
-            mudokop.loadFromFile(pic("an/go1l.bmp"));
+            loadPicture(mudokop, pic("an/go1l.bmp"));
             form.cue(forms::Sound::Step);
             mudokopFrame.setLeft(mudokopFrame.left() - 4);
             animationStep = 2;
             mudokopTurnTimer.setInterval(speed + 100);
             break;
         case 2:
-            mudokop.loadFromFile(pic("an/go2l.bmp"));
+            loadPicture(mudokop, pic("an/go2l.bmp"));
             mudokopFrame.setLeft(mudokopFrame.left() - 4);
             animationStep = 3;
             mudokopTurnTimer.setInterval(speed + 50);
             break;
         case 3:
-            mudokop.loadFromFile(pic("an/go3l.bmp"));
+            loadPicture(mudokop, pic("an/go3l.bmp"));
             mudokopFrame.setLeft(mudokopFrame.left() - 4);
             animationStep = 4;
             mudokopTurnTimer.setInterval(speed + 50);
@@ -89,30 +89,30 @@ void BattleScreen::onMudokopTurnTimer()
     if (walkSteps > 0)
         return;
 
-    mudokop.loadFromFile(pic("staygunl.bmp"));
+    loadPicture(mudokop, pic("staygunl.bmp"));
     if (attacks == 0) {
         handOverToDuel();
         return;
     }
     switch (attackStep) {
     case 4:
-        mudokop.loadFromFile(mudokopShotPicture1);
+        loadPicture(mudokop, mudokopShotPicture1);
         form.cue(forms::Sound::PlasmaShot);
         shout(mudokopFrame);
         attackStep = 5;
         break;
     case 5:
-        mudokop.loadFromFile(mudokopShotPicture2);
+        loadPicture(mudokop, mudokopShotPicture2);
         attackStep = 6;
         break;
     case 6:
-        mudokop.loadFromFile(mudokopShotPicture2);
+        loadPicture(mudokop, mudokopShotPicture2);
         attackStep = 7;
         break;
     case 7:
     case 8:
     case 9:
-        mudokop.loadFromFile(mudokopShotPicture1);
+        loadPicture(mudokop, mudokopShotPicture1);
         attackStep = attackStep + 1;
         break;
     case 10:
@@ -120,7 +120,7 @@ void BattleScreen::onMudokopTurnTimer()
         forms::settleAfter(
             [this] {
                 applyHit(0, enemyDamageBound[1], enemyMinDamage[1], 1, false);
-                mudokop.loadFromFile(pic("staygunl.bmp"));
+                loadPicture(mudokop, pic("staygunl.bmp"));
             },
             [this] {
                 shotTimer.setInterval(0);

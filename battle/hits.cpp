@@ -24,16 +24,10 @@ void BattleScreen::fall(Image& figure)
     showOutcome(&figure == &mudokop);
     figure.setLeft(figure.left() - 24);
     figure.setTop(figure.top() + 24);
-    // the countdown starts even when the fallen figure's picture cannot be read
-    forms::settleAfter(
-        [&] {
-            figure.loadFromFile(pic("dead.bmp"));
-            form.cue(forms::Sound::Fall);
-        },
-        [this] {
-            gameOverTimer.setInterval(3000);
-            form.cue(forms::Sound::BattleEnd);
-        });
+    loadPicture(figure, pic("dead.bmp"));
+    form.cue(forms::Sound::Fall);
+    gameOverTimer.setInterval(3000);
+    form.cue(forms::Sound::BattleEnd);
 }
 
 void BattleScreen::applyHit(std::int32_t target, std::int32_t maxdmg, std::int32_t mindmg, std::int32_t firedRounds,

@@ -80,13 +80,13 @@ void BattleScreen::walkTickVertical(Timer& walkTimer, int dy, const char* pictur
     switch (animationStep) {
     case 1:
         savedPicture.assign(player);
-        player.loadFromFile(pic(picture1));
+        loadPicture(player, pic(picture1));
         form.cue(forms::Sound::Step);
         playerFrame.setTop(playerFrame.top() + dy);
         animationStep = 2;
         break;
     case 2:
-        player.loadFromFile(pic(picture2));
+        loadPicture(player, pic(picture2));
         playerFrame.setTop(playerFrame.top() + dy);
         animationStep = 3;
         break;
@@ -109,18 +109,18 @@ void BattleScreen::walkTickHorizontal(Timer& walkTimer, int dx, const char* pict
     }
     switch (animationStep) {
     case 1:
-        player.loadFromFile(pic(picture1));
+        loadPicture(player, pic(picture1));
         form.cue(forms::Sound::Step);
         playerFrame.setLeft(playerFrame.left() + dx);
         animationStep = 2;
         break;
     case 2:
-        player.loadFromFile(pic(picture2));
+        loadPicture(player, pic(picture2));
         playerFrame.setLeft(playerFrame.left() + dx);
         animationStep = 3;
         break;
     case 3:
-        player.loadFromFile(dx > 0 ? standRight : standLeft);
+        loadPicture(player, dx > 0 ? standRight : standLeft);
         walkTimer.setInterval(0);
         facing = dx > 0 ? 1 : 2;
         break;

@@ -2,8 +2,6 @@
 // the speed last applied (and the button it was chosen with) kept.
 #include "battle/battle_screen.h"
 
-#include "forms/dispatcher.h"
-
 namespace battle {
 
 void BattleScreen::onNewBattleClick()
@@ -11,12 +9,9 @@ void BattleScreen::onNewBattleClick()
     const std::int32_t keptSpeed = speed;
     // a fanfare or a burst of the old battle would play on into the new one
     form.stopSounds();
-    // the speed stays even when a missing picture stops the start
-    forms::settleAfter([this] { start(); },
-                       [this, keptSpeed] {
-                           speed = keptSpeed;
-                           speedChosenWith_->setChecked(true);
-                       });
+    start();
+    speed = keptSpeed;
+    speedChosenWith_->setChecked(true);
 }
 
 } // namespace battle

@@ -63,32 +63,32 @@ void BattleScreen::onShotTimer()
         shotTimer.setInterval(speed + 75);
     switch (animationStep) {
     case 1:
-        player.loadFromFile(shotPicture1);
+        loadPicture(player, shotPicture1);
         cueShotFrame(form, weapon, true);
         animationStep = 2;
         break;
     case 2:
-        player.loadFromFile(shotPicture2);
+        loadPicture(player, shotPicture2);
         cueShotFrame(form, weapon, false);
         animationStep = 3;
         break;
     case 3:
-        player.loadFromFile(shotPicture1);
+        loadPicture(player, shotPicture1);
         cueShotFrame(form, weapon, false);
         animationStep = 5;
         break;
     case 4: // left by Mudokop's walk, which shares the counter
-        player.loadFromFile(shotPicture2);
+        loadPicture(player, shotPicture2);
         cueShotFrame(form, weapon, false);
         animationStep = 5;
         break;
     case 5:
-        player.loadFromFile(shotPicture1);
+        loadPicture(player, shotPicture1);
         cueShotFrame(form, weapon, false);
         animationStep = weapon == 1 ? 7 : 6;
         break;
     case 6:
-        player.loadFromFile(shotPicture2);
+        loadPicture(player, shotPicture2);
         cueShotFrame(form, weapon, false);
         animationStep = 7;
         break;
@@ -98,7 +98,7 @@ void BattleScreen::onShotTimer()
             [this] {
                 applyHit(1, damageBound, minDamage, rounds, burst);
                 conditionLadder("Мёртв");
-                player.loadFromFile(standRight);
+                loadPicture(player, standRight);
             },
             [this] { shotTimer.setInterval(0); });
         break;

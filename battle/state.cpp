@@ -11,12 +11,10 @@ void BattleScreen::start()
         timer->setInterval(0);
     form.restoreLooks(builtLooks_);
     random.setSeed(forms::Random::firstSeed);
-    values() = BattleValues::beforeStart();
-
-    player.loadFromFile(pic("staygun.bmp"));
-    mudokop.loadFromFile(pic("staygunl.bmp"));
-    clawBeast.loadFromFile(pic("an/dch1.bmp"));
-    lizard.loadFromFile(pic("an/alh6.bmp"));
+    loadPicture(player, pic("staygun.bmp"));
+    loadPicture(mudokop, pic("staygunl.bmp"));
+    loadPicture(clawBeast, pic("an/dch1.bmp"));
+    loadPicture(lizard, pic("an/alh6.bmp"));
     values() = BattleValues{}.inFolder(picFolder);
 }
 

@@ -29,11 +29,10 @@ void BattleScreen::takeWeapon(const Weapon& w)
     weaponModeLabel.setCaption(w.caption);
     shotCostLabel.setCaption(w.cost);
     shotCostLabel.setLeft(w.costLeft);
-    // a failed load leaves the rest as it was: caption and cost are already the new weapon's
     if (facing == 1)
-        player.loadFromFile(this->*w.standRight);
+        loadPicture(player, this->*w.standRight);
     else if (facing == 2)
-        player.loadFromFile(this->*w.standLeft);
+        loadPicture(player, this->*w.standLeft);
     standRight = this->*w.standRight;
     standLeft = this->*w.standLeft;
     shotPicture1 = pic(w.shot1);

@@ -10,7 +10,7 @@
 namespace bench {
 
 struct SilentReport : forms::ErrorReport {
-    void show(const std::string&) override {}
+    void show(const forms::ErrorMessage&) override {}
 };
 
 struct QuietBattle {

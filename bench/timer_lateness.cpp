@@ -26,10 +26,10 @@ namespace {
 
 struct CountingReport : forms::ErrorReport {
     int shown = 0;
-    void show(const std::string& message) override
+    void show(const forms::ErrorMessage& message) override
     {
         ++shown;
-        std::fprintf(stderr, "timer-lateness: the game reported: %s\n", message.c_str());
+        std::fprintf(stderr, "timer-lateness: the game reported: %s\n", message.text.c_str());
     }
 };
 

@@ -1,5 +1,7 @@
 #include "desktop/message_box_report.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -76,6 +78,17 @@ void fitToScreen(QMessageBox& box, const QString& whole, const QRect& area, qsiz
         box.move(box.pos() + (corner - client.topLeft())); // pos() is the frame's corner
 }
 
+// Which file of the game is damaged and what mends it, the path cut in its
+// middle where it is wider than half the screen.
+QString damagedFileNote(const QMessageBox& box, const QString& file, const QRect& area)
+{
+    const int widest = area.isValid() ? area.width() / 2 : 400;
+    const QString shown = QFontMetrics(box.font()).elidedText(file, Qt::ElideMiddle, widest);
+    return QCoreApplication::translate("desktop::MessageBoxReport",
+                                       "Файл игры: %1\nОн отсутствует или повреждён; переустановка игры восстановит его.")
+        .arg(shown);
+}
+
 } // namespace
 
 void reportFatal(const std::string& message)
@@ -89,7 +102,7 @@ void reportFatal(const std::string& message)
 
 MessageBoxReport::~MessageBoxReport() { delete box_.data(); }
 
-void MessageBoxReport::show(const std::string& message)
+void MessageBoxReport::show(const forms::ErrorMessage& message)
 {
     if (holding_) {
         held_ = message;
@@ -99,10 +112,13 @@ void MessageBoxReport::show(const std::string& message)
     // of the screen
     QWidget* owner = parent_ && parent_->isVisible() ? parent_.data() : nullptr;
     // the text is taken whole, with any NUL it holds
+    const std::string& text = message.text;
     auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                                QString::fromUtf8(message.data(), qsizetype(message.size())), QMessageBox::Ok,
-                                owner);
+                                QString::fromUtf8(text.data(), qsizetype(text.size())), QMessageBox::Ok, owner);
     box->setTextFormat(Qt::PlainText);
+    const QRect area = availableArea(owner);
+    if (!message.file.empty())
+        box->setInformativeText(damagedFileNote(*box, QString::fromStdString(message.file), area));
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(box, &QMessageBox::finished, box, [this, box] {
@@ -112,7 +128,6 @@ void MessageBoxReport::show(const std::string& message)
             onClosed_();
     });
     box_ = box;
-    const QRect area = availableArea(owner);
     const QString whole = box->text();
     const qsizetype longest = std::min(whole.size() / 2, characterBound(*box, area) / 2);
     if (longest < whole.size() / 2) {

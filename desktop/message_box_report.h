@@ -34,7 +34,9 @@ public:
     void holdUntilWindowShown() { holding_ = true; }
     void windowShown();
 
-    void show(const std::string& message) override;
+    // The text as the failure has it; a damaged file of the game is named
+    // beside it, with how to mend it.
+    void show(const forms::ErrorMessage& message) override;
     bool isOpen() const override { return !box_.isNull() || held_.has_value(); }
     QMessageBox* box() const { return box_.data(); }
 
@@ -43,7 +45,7 @@ private:
     QPointer<QMessageBox> box_;
     std::function<void()> onClosed_;
     bool holding_ = false;
-    std::optional<std::string> held_;
+    std::optional<forms::ErrorMessage> held_;
 };
 
 } // namespace desktop

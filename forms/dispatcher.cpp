@@ -34,29 +34,40 @@ bool Dispatcher::run(const Handler& handler, const void* timer)
             reportedBy_.erase(timer);
         return true;
     } catch (const Failure& failure) {
-        const std::string message = withFullStop(failure.message());
-        if (timer && !reportedBy_[timer].insert(message).second)
-            return false; // told already, and the timer has not got past it since
-        report(message);
+        tellOnce(failure, timer);
         return false;
     }
 }
 
-void Dispatcher::report(const std::string& message)
+void Dispatcher::tell(const Failure& failure) { tellOnce(failure, nullptr); }
+
+bool Dispatcher::tellOnce(const Failure& failure, const void* timer)
+{
+    const std::string text = withFullStop(failure.message());
+    if (!failure.file().empty() && !toldFiles_.insert(failure.file()).second)
+        return false; // this battle knows already that the file is damaged
+    if (timer && !reportedBy_[timer].insert(text).second)
+        return false; // told already, and the timer has not got past it since
+    report({text, failure.file()});
+    return true;
+}
+
+void Dispatcher::report(ErrorMessage message)
 {
     if (!report_.isOpen()) {
-        showing_ = message;
+        showing_ = std::move(message);
         ++shown_;
-        report_.show(message);
+        report_.show(showing_);
         return;
     }
     if (message != showing_ && std::find(waiting_.begin(), waiting_.end(), message) == waiting_.end())
-        waiting_.push_back(message);
+        waiting_.push_back(std::move(message));
 }
 
 void Dispatcher::reset()
 {
     reportedBy_.clear();
+    toldFiles_.clear();
     waiting_.clear();
 }
 

@@ -5,8 +5,9 @@
 // open waits for it to close; a text already open or waiting is not added), and a timer
 // that keeps failing the same way is reported once, not on every tick: its
 // message is not shown again until one of its ticks has run to its end.
-// Otherwise a missing frame opens a box every 50 ms, and a player who closes
-// one box meets the next before reaching the menu.
+// Otherwise a failing tick opens a box every 50 ms, and a player who closes
+// one box meets the next before reaching the menu. A failure about a file
+// (a damaged picture) is told once until reset(), however it came.
 #pragma once
 
 #include <deque>
@@ -18,13 +19,22 @@
 namespace forms {
 
 using Handler = std::function<void()>;
+class Failure;
+
+// What a box tells: the failure's message, which already carries its closing
+// full stop, and the file of the installation it is about (empty: none).
+struct ErrorMessage {
+    std::string text;
+    std::string file;
+    bool operator==(const ErrorMessage&) const = default;
+};
 
 class ErrorReport {
 public:
     virtual ~ErrorReport() = default;
-    // Opens a box with the message (which already carries its closing full
-    // stop) and returns; the front end tells the form when the box closes.
-    virtual void show(const std::string& message) = 0;
+    // Opens a box with the message and returns; the front end tells the
+    // form when the box closes.
+    virtual void show(const ErrorMessage& message) = 0;
     // Whether the box shown last is still open. A report that closes its box
     // before show() returns (a recorder, say) is never open.
     virtual bool isOpen() const { return false; }
@@ -46,6 +56,9 @@ public:
     // Returns false when the handler failed. timer is the timer whose tick
     // this is, or nullptr for input.
     bool run(const Handler& handler, const void* timer = nullptr);
+    // Tells a failure that did not stop its handler: the handler went on
+    // without what failed (a picture the battle goes on without).
+    void tell(const Failure& failure);
 
     bool reportOpen() const { return report_.isOpen(); }
     // How many boxes have been shown so far.
@@ -54,18 +67,23 @@ public:
     void reportClosed();
 
     // What it remembers between handlers: per timer, the messages told since
-    // its last tick that ran to its end; the messages waiting for the box.
+    // its last tick that ran to its end; the files whose failure was told;
+    // the messages waiting for the box.
     const std::map<const void*, std::set<std::string>>& toldByTimer() const { return reportedBy_; }
-    const std::deque<std::string>& waiting() const { return waiting_; }
-    // Forgets both, as for a new battle; a box still open stays open.
+    const std::set<std::string>& toldFiles() const { return toldFiles_; }
+    const std::deque<ErrorMessage>& waiting() const { return waiting_; }
+    // Forgets all three, as for a new battle; a box still open stays open.
     void reset();
 
 private:
-    void report(const std::string& message);
+    // false when the failure was told before and is not told again
+    bool tellOnce(const Failure& failure, const void* timer);
+    void report(ErrorMessage message);
 
     ErrorReport& report_;
-    std::string showing_; // the text of the box shown last
-    std::deque<std::string> waiting_;
+    ErrorMessage showing_; // the box shown last
+    std::deque<ErrorMessage> waiting_;
+    std::set<std::string> toldFiles_;
     unsigned long shown_ = 0;
     // per timer, what it has reported since its last tick that ran to its end
     std::map<const void*, std::set<std::string>> reportedBy_;

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 
+#include "forms/failure.h"
 #include "forms/picture.h"
 
 namespace forms {
@@ -122,7 +123,14 @@ void Element::repaint()
         sink_->changed(screenBounds());
 }
 
-void Image::loadFromFile(const std::string& path) { setPicture(Picture::load(path)); }
+void Image::loadFromFile(const std::string& path)
+{
+    try {
+        setPicture(Picture::load(path));
+    } catch (const Failure& failure) {
+        throw failure.aboutFile(path);
+    }
+}
 
 void Image::setPicture(PicturePtr picture)
 {

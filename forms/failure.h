@@ -12,9 +12,18 @@ public:
     explicit Failure(const std::string& message) : std::runtime_error(message), message_(message) {}
     // The whole message: what() ends at the first NUL the text may hold.
     const std::string& message() const { return message_; }
+    // The file the failure is about (a picture that cannot be read), or empty.
+    const std::string& file() const { return file_; }
+    Failure aboutFile(const std::string& path) const
+    {
+        Failure about = *this;
+        about.file_ = path;
+        return about;
+    }
 
 private:
     std::string message_;
+    std::string file_;
 };
 
 Failure cannotOpenFile(const std::string& path);

@@ -106,13 +106,13 @@ Cursor Form::cursorAt(int x, int y) const
 bool Form::dispatch(const Handler& handler, const void* timer)
 {
     const auto shownBefore = dispatcher_.shown();
-    if (dispatcher_.run(handler, timer))
-        return true;
-    // a box that reports the failure, or one still open, has the pointer now
-    if (dispatcher_.shown() != shownBefore || reportOpen())
+    const bool ran = dispatcher_.run(handler, timer);
+    if (dispatcher_.shown() != shownBefore || (!ran && reportOpen()))
         pointerLost();
-    return false;
+    return ran;
 }
+
+void Form::tell(const Failure& failure) { dispatcher_.tell(failure); }
 
 bool Form::deliver(Element* target, const Handler Element::*handler)
 {
@@ -231,6 +231,7 @@ Form::Memory Form::memory() const
     memory.lastLeftPress = lastLeftPress_ ? lastLeftPress_->name() : "";
     for (const auto& [timer, told] : dispatcher_.toldByTimer())
         memory.toldByTimer[static_cast<const Timer*>(timer)->name()] = told;
+    memory.toldFiles = dispatcher_.toldFiles();
     memory.waitingMessages = dispatcher_.waiting();
     return memory;
 }

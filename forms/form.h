@@ -115,6 +115,8 @@ public:
     void chooseMenu(const std::string& itemName);
     // Runs a handler of the form's own; a failure is reported (see dispatch).
     void run(const Handler& handler) { dispatch(handler); }
+    // Reports a failure that the running handler goes on without.
+    void tell(const Failure& failure);
 
     // While the error report is open the form takes no input, but for the
     // menu items marked whileReporting; the front end shows it so.
@@ -143,7 +145,8 @@ public:
         bool clickPending = false; // its release there clicks
         std::string lastLeftPress; // for the second press of a double click
         std::map<std::string, std::set<std::string>> toldByTimer;
-        std::deque<std::string> waitingMessages;
+        std::set<std::string> toldFiles;
+        std::deque<ErrorMessage> waitingMessages;
         bool operator==(const Memory&) const = default;
     };
     Memory memory() const;
@@ -161,8 +164,8 @@ private:
     Element* pointerTarget(int x, int y) const;
     Element*& otherButtonPress(MouseButton button);
     // Every handler runs here (timer: the timer whose tick it is): false when
-    // it failed. A box that reports it, or one still open, has the pointer:
-    // a held button's capture ends.
+    // it failed. A box that it opened, or one still open when it failed, has
+    // the pointer: a held button's capture ends.
     bool dispatch(const Handler& handler, const void* timer = nullptr);
     bool deliver(Element* target, const Handler Element::*handler);
 

@@ -1,5 +1,8 @@
-// A damaged picture folder: a paid action settles once, whatever picture
-// fails after its hit, and a fall always ends the game.
+// A damaged picture folder: a picture that cannot be read never stops the
+// battle (the figure keeps the picture it had and is told once a battle which
+// file it was), a paid action settles once, and a fall always ends the game.
+#include <functional>
+
 #include "harness.h"
 
 using test::Battle;
@@ -10,6 +13,123 @@ namespace {
 std::string cannotOpen(const PictureFolderCopy& folder, const std::string& name)
 {
     return "Cannot open file " + folder.path() + name + ".";
+}
+
+bool enemiesAct(const battle::BattleScreen& t)
+{
+    return t.mudokopTurnTimer.running() || t.clawBeastStrikeTimer.running() || t.lizardStrikeTimer.running();
+}
+
+// "ХОД", then the whole enemies' turn, back to the player's.
+void playTheEnemiesTurn(Battle& b)
+{
+    b.click(b.screen.endTurn);
+    ASSERT_FALSE(b.screen.playersTurn) << "the turn ended";
+    b.runUntil([&] { return b.screen.playersTurn && !enemiesAct(b.screen); });
+}
+
+// Each picture cut short in turn, with the action that shows it and what that
+// action must still have done; then the battle goes on to the end of the next turn.
+TEST(DamagedFolder, APictureCutShortNeverStopsTheBattle)
+{
+    const struct {
+        const char* picture;
+        const char* message;
+        std::function<void(Battle&)> act;
+    } cases[] = {
+        {"an/go1p.bmp", "Bitmap image is not valid.",
+         [](Battle& b) {
+             auto& t = b.screen;
+             b.key(battle::VK_RIGHT);
+             b.release(battle::VK_RIGHT);
+             b.runUntil([&] { return !t.walkRightTimer.running(); });
+             EXPECT_EQ(t.playerFrame.left(), 12) << "the paid step made its 12 pixels";
+             EXPECT_EQ(t.player.left(), 12);
+             EXPECT_EQ(t.actionPoints, 9);
+             EXPECT_EQ(b.shows(t.player), "staygun.bmp");
+         }},
+        {"an/go3l.bmp", "Bitmap image is not valid.",
+         [](Battle& b) {
+             auto& t = b.screen;
+             b.placeMudokopSteps(40); // five steps to make, no shot
+             const int left = t.mudokopFrame.left();
+             playTheEnemiesTurn(b);
+             EXPECT_EQ(t.mudokopFrame.left(), left - 5 * 12) << "Mudokop walked every step";
+             EXPECT_EQ(t.mudokop.left(), t.mudokopFrame.left());
+             EXPECT_EQ(b.shows(t.mudokop), "staygunl.bmp");
+         }},
+        {"an/gs2p.bmp", "Bitmap image is not valid.",
+         [](Battle& b) {
+             auto& t = b.screen;
+             b.placeMudokopSteps(20);
+             b.click(t.mudokop);
+             b.runUntil([&] { return !t.shotTimer.running(); });
+             EXPECT_EQ(t.actionPoints, 5);
+             EXPECT_LT(t.enemyHitPoints[1], 175) << "the paid shot landed";
+             EXPECT_EQ(t.conditionLabel.caption(), "Ранен");
+             EXPECT_EQ(b.shows(t.player), "staygun.bmp");
+         }},
+        {"turnon.gif", "GIF image is not valid.",
+         [](Battle& b) {
+             auto& t = b.screen;
+             b.click(t.endTurn); // the box that opens takes this press
+             EXPECT_TRUE(t.playersTurn);
+             playTheEnemiesTurn(b);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        PictureFolderCopy folder;
+        folder.cutShort(c.picture);
+        Battle b(folder.path());
+        auto& t = b.screen;
+        c.act(b);
+        if (!t.playersTurn)
+            b.runUntil([&] { return t.playersTurn && !enemiesAct(t); });
+        playTheEnemiesTurn(b);
+        EXPECT_EQ(t.actionPoints, 10);
+        EXPECT_TRUE(t.endTurn.enabled());
+        EXPECT_EQ(b.report.messages, std::vector<std::string>{c.message}) << "told once, in the platform's words";
+        EXPECT_EQ(b.report.files, std::vector<std::string>{folder.path() + c.picture}) << "naming the file";
+    }
+}
+
+// Told once a battle, not at every use; a new battle tells it again, once.
+TEST(DamagedFolder, ADamagedPictureIsToldOnceABattle)
+{
+    PictureFolderCopy folder;
+    folder.remove("an/go1v.bmp");
+    Battle b(folder.path());
+    auto& t = b.screen;
+    for (int step = 0; step < 3; ++step) {
+        b.click(t.arrowUp);
+        b.runUntil([&] { return !t.walkUpTimer.running(); });
+    }
+    EXPECT_EQ(t.playerFrame.top(), 168 - 3 * 12);
+    EXPECT_EQ(b.report.messages, std::vector<std::string>{cannotOpen(folder, "an/go1v.bmp")});
+    t.onNewBattleClick();
+    EXPECT_EQ(t.state(), Battle(folder.path()).screen.state()) << "a new battle as the first";
+    b.click(t.arrowUp);
+    b.runUntil([&] { return !t.walkUpTimer.running(); });
+    EXPECT_EQ(b.report.messages.size(), 2u);
+}
+
+// The first pictures cannot be read: the battle starts all the same, its
+// values set, and can be played.
+TEST(DamagedFolder, TheBattleStartsWithoutItsFirstPictures)
+{
+    PictureFolderCopy folder;
+    for (const char* picture : {"staygun.bmp", "staygunl.bmp", "an/dch1.bmp", "an/alh6.bmp"})
+        folder.remove(picture);
+    Battle b(folder.path());
+    auto& t = b.screen;
+    EXPECT_EQ(t.values(), battle::BattleValues{}.inFolder(folder.path())) << "the starting values";
+    EXPECT_EQ(b.report.messages.size(), 4u);
+    b.click(t.arrowRight);
+    b.runUntil([&] { return !t.walkRightTimer.running(); });
+    EXPECT_EQ(t.playerFrame.left(), 12);
+    playTheEnemiesTurn(b);
+    EXPECT_EQ(t.actionPoints, 10);
 }
 
 TEST(DamagedFolder, MudokopFallsOnceAndTheGameEndsWithoutTheFallenPicture)

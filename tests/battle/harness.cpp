@@ -128,4 +128,9 @@ void PictureFolderCopy::write(const std::string& name, const std::string& bytes)
     std::ofstream(path_ + name, std::ios::binary) << bytes;
 }
 
+void PictureFolderCopy::cutShort(const std::string& name) const
+{
+    fs::resize_file(path_ + name, fs::file_size(KROMBAT_PICS_DIR + name) / 2);
+}
+
 } // namespace test

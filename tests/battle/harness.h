@@ -73,6 +73,8 @@ public:
     // Puts the game's own file back.
     void restore(const std::string& name) const;
     void write(const std::string& name, const std::string& bytes) const;
+    // Keeps only the first half of the game's own file, as a copy cut short.
+    void cutShort(const std::string& name) const;
 
 private:
     std::string path_;

@@ -225,7 +225,7 @@ TEST(applyHit, AMissingFallenPictureLeavesTheFigureMovedAndTheCountdownStarts)
     Battle b(folder.path());
     auto& t = b.screen;
     t.enemyHitPoints[1] = 1;
-    t.form.run([&] { t.applyHit(1, 36, 35, 1, false); });
+    t.applyHit(1, 36, 35, 1, false);
     EXPECT_EQ(b.report.messages, std::vector<std::string>{"Cannot open file " + folder.path() + "dead.bmp."});
     EXPECT_EQ(t.mudokop.left(), 648);
     EXPECT_EQ(t.gameOverTimer.interval(), 3000) << "a fall always ends the game";

@@ -201,7 +201,9 @@ TEST(Walking, AWalkTimerIdlesWhileAShotOwnsTheCounter)
     EXPECT_FALSE(t.walkRightTimer.running());
 }
 
-TEST(Walking, AMissingWalkingPictureRetriesTheSameTick)
+// A walking picture that cannot be read: the figure keeps the picture it had
+// and the step goes on, told once; the file put back shows at its next use.
+TEST(Walking, AMissingWalkingPictureIsSkippedAndTheStepGoesOn)
 {
     test::PictureFolderCopy folder;
     folder.remove("an/go2p.bmp");
@@ -210,14 +212,16 @@ TEST(Walking, AMissingWalkingPictureRetriesTheSameTick)
     b.click(t.arrowRight);
     b.advance(300);
     EXPECT_EQ(b.report.messages, std::vector<std::string>{"Cannot open file " + folder.path() + "an/go2p.bmp."});
-    EXPECT_EQ(t.playerFrame.left(), 6) << "the failed tick did not move the frame";
-    EXPECT_EQ(t.animationStep, 2);
+    EXPECT_EQ(t.playerFrame.left(), 12) << "the tick moved the frame all the same";
+    EXPECT_EQ(b.shows(t.player), "an/go1p.bmp");
     b.advance(150);
-    EXPECT_EQ(t.animationStep, 2) << "the timer keeps firing and tries again";
-    EXPECT_EQ(b.report.messages.size(), 1u) << "the same failure is told once";
+    EXPECT_FALSE(t.walkRightTimer.running());
+    EXPECT_EQ(b.shows(t.player), "staygun.bmp");
     folder.restore("an/go2p.bmp");
-    b.advance(150);
-    EXPECT_EQ(b.shows(t.player), "an/go2p.bmp") << "the file put back shows at the next try";
+    b.click(t.arrowRight);
+    b.advance(300);
+    EXPECT_EQ(b.shows(t.player), "an/go2p.bmp") << "the file put back shows at its next use";
+    EXPECT_EQ(b.report.messages.size(), 1u);
 }
 
 } // namespace

@@ -187,19 +187,25 @@ TEST(NewBattle, NotWhileAnErrorBoxIsOpen)
     EXPECT_EQ(t.actionPoints, 10);
 }
 
-// A picture missing at the new battle: the start stops there, as at start-up, and the speed stays.
-TEST(NewBattle, AMissingPictureStopsItAsItStopsTheStartUpWithTheSpeedKept)
+// A picture missing at the new battle: it starts all the same, the figure
+// without its picture, the speed kept; the file is told again in this battle.
+TEST(NewBattle, AMissingPictureLeavesItsFigureAsBuiltWithTheSpeedKept)
 {
     test::PictureFolderCopy folder;
     Battle b(folder.path());
     auto& t = b.screen;
     t.applyKeptSpeed(10);
     folder.remove("staygunl.bmp");
-    t.form.chooseMenu("newBattleItem");
-    EXPECT_EQ(b.report.messages, std::vector<std::string>{"Cannot open file " + folder.path() + "staygunl.bmp."});
+    for (int battle = 1; battle <= 2; ++battle) {
+        t.form.chooseMenu("newBattleItem");
+        EXPECT_EQ(b.report.messages.size(), std::size_t(battle));
+        EXPECT_EQ(b.report.messages.back(), "Cannot open file " + folder.path() + "staygunl.bmp.");
+    }
     EXPECT_EQ(t.speed, 10);
     EXPECT_TRUE(t.fastButton.checked());
     EXPECT_EQ(t.mudokop.picture(), nullptr);
+    EXPECT_EQ(t.actionPoints, 10);
+    EXPECT_EQ(t.enemyHitPoints[1], 175);
     EXPECT_TRUE(b.runningTimers().empty());
 }
 

@@ -181,25 +181,16 @@ TEST(Shot, TheConditionAfterTheHit)
 TEST(Shot, AMissingStandPictureAfterTheHitStillEndsTheShotOnce)
 {
     test::PictureFolderCopy folder;
-    folder.remove("staygun.bmp"); // the stand picture put back after the hit
-    Battle b(folder.path()); // the start fails at once: set up by hand what the shot needs
+    Battle b(folder.path());
     auto& t = b.screen;
-    t.speed = 100;
-    t.actionPoints = 10;
-    t.minDamage = 35;
+    folder.remove("staygun.bmp"); // the stand picture put back after the hit
     t.damageBound = 36;
-    t.enemyHitPoints[1] = 175;
-    t.enemyMaxHitPoints[1] = 175;
-    t.weapon = 1;
-    t.shotPicture1 = t.pic("an/gs1p.bmp");
-    t.shotPicture2 = t.pic("an/gs2p.bmp");
-    t.standRight = t.pic("staygun.bmp");
-    b.report.messages.clear();
     b.click(t.player);
     b.advance(825);
     EXPECT_EQ(t.enemyHitPoints[1], 140);
     EXPECT_EQ(b.report.messages, std::vector<std::string>{"Cannot open file " + folder.path() + "staygun.bmp."});
     EXPECT_FALSE(t.shotTimer.running()) << "one paid shot, one hit";
+    EXPECT_EQ(t.conditionLabel.caption(), "Ранен") << "the readout after the hit";
     b.advance(2000);
     EXPECT_EQ(t.enemyHitPoints[1], 140) << "the hit was applied again";
     EXPECT_EQ(t.actionPoints, 5);

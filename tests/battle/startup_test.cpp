@@ -58,23 +58,21 @@ TEST(StartingState, EveryValueOfThePlayerTheWeaponAndTheEnemyTable)
     EXPECT_TRUE(b.report.messages.empty());
 }
 
-TEST(StartingState, AMissingStandPictureStopsTheStartButTheWindowOpens)
+// A stand picture that cannot be read: the battle starts all the same, with
+// every starting value, the figure without a picture at its design size.
+TEST(StartingState, AMissingStandPictureLeavesTheFigureAsBuiltAndTheBattleStarts)
 {
     test::PictureFolderCopy folder;
     folder.remove("staygun.bmp");
     Battle b(folder.path());
     const auto& t = b.screen;
     ASSERT_EQ(b.report.messages, std::vector<std::string>{"Cannot open file " + folder.path() + "staygun.bmp."});
-    for (const forms::Image* figure : {&t.player, &t.mudokop, &t.clawBeast, &t.lizard})
-        EXPECT_EQ(figure->picture(), nullptr) << figure->name();
-    for (std::int64_t value : {t.hitPoints, t.actionPoints, t.facing, t.weapon, t.fireMode, t.weaponRange, t.minDamage, t.damageBound, t.speed,
-                               t.enemyHitPoints[1], t.enemyMaxHitPoints[1], t.enemyActionPoints[1], t.enemyShotCost[1], t.enemyRange[1], t.enemyMinDamage[1], t.enemyDamageBound[1]})
-        EXPECT_EQ(value, 0);
-    EXPECT_FALSE(t.playersTurn);
-    for (const std::string* path : {&t.plasmaStandRight, &t.standRight, &t.shotPicture1, &t.mudokopShotPicture2})
-        EXPECT_TRUE(path->empty());
+    EXPECT_EQ(t.player.picture(), nullptr);
+    for (const forms::Image* figure : {&t.mudokop, &t.clawBeast, &t.lizard})
+        EXPECT_NE(figure->picture(), nullptr) << figure->name();
+    EXPECT_EQ(t.values(), battle::BattleValues{}.inFolder(folder.path()));
     EXPECT_FALSE(t.form.closed());
-    // the figures keep their design sizes until a picture arrives
+    // the figure keeps its design size until a picture arrives
     EXPECT_EQ(t.player.width(), 19);
     EXPECT_EQ(t.player.height(), 60);
 }
@@ -110,7 +108,7 @@ TEST(StartingState, StartingAgainAfterAPlayedTurnEqualsAFreshStart)
     const auto [x, y] = b.pointOn(t.plateA);
     t.form.mouseDown(x, y, forms::MouseButton::Left); // held while the new battle starts
     const auto played = t.state();
-    ASSERT_FALSE(played.form.toldByTimer.empty()) << "the failing walk was told";
+    ASSERT_FALSE(played.form.toldFiles.empty()) << "the damaged walk was told";
     ASSERT_EQ(played.form.captured, "plateA");
     ASSERT_NE(played.values.enemyHitPoints[1], 175);
     ASSERT_TRUE(played.values.keyHeld);

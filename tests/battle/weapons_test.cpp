@@ -86,7 +86,8 @@ TEST(Weapons, TheMinigunInHandIgnoresAnotherClick)
     EXPECT_EQ(b.shows(t.player), "dead.bmp") << "not even the figure's picture changes";
 }
 
-TEST(Weapons, AMissingStandPictureLeavesTheNewWeaponHalfTaken)
+// The figure keeps the plasma gun's picture, but the minigun is taken whole.
+TEST(Weapons, AMissingStandPictureLeavesTheFigureAndTakesTheWholeWeapon)
 {
     test::PictureFolderCopy folder;
     folder.remove("staymini.bmp");
@@ -94,11 +95,13 @@ TEST(Weapons, AMissingStandPictureLeavesTheNewWeaponHalfTaken)
     auto& t = b.screen;
     b.click(t.minigunIcon);
     EXPECT_EQ(b.report.messages, std::vector<std::string>{"Cannot open file " + folder.path() + "staymini.bmp."});
+    EXPECT_EQ(b.shows(t.player), "staygun.bmp");
     EXPECT_EQ(t.weapon, 2);
     EXPECT_EQ(t.shotCostLabel.caption(), "6");
     EXPECT_EQ(t.shotCostLabel.left(), 385);
-    EXPECT_EQ(t.weaponRange, 35) << "the values after the failed load were not set";
-    EXPECT_EQ(t.standRight, t.plasmaStandRight);
+    EXPECT_EQ(t.weaponRange, 25);
+    EXPECT_EQ(t.standRight, t.minigunStandRight);
+    EXPECT_EQ(t.shotPicture1, t.pic("an/ms1p.bmp"));
 }
 
 } // namespace

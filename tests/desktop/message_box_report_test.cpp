@@ -126,6 +126,31 @@ TEST(MessageBoxReport, ABoxNeverExceedsTheScreen)
     }
 }
 
+// A damaged file of the game: the box says what failed in the failure's own
+// words and names the file beside them, with what mends it; a path of any
+// length keeps the box within the screen.
+TEST(MessageBoxReport, ADamagedFileIsNamedBesideTheMessage)
+{
+    const std::string folder = "/usr/share/krombat/pics/";
+    const std::string deep = "/home/player/" + std::string(4000, 'd') + "/pics/";
+    for (const std::string& path : {folder + "an/go1p.bmp", deep + "an/go1p.bmp"}) {
+        ReportWindow w;
+        w.window->show();
+        w.window->view().deliver([&] { w.form.tell(forms::bitmapNotValid().aboutFile(path)); });
+        QMessageBox* box = w.report.box();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QStringLiteral("Bitmap image is not valid."));
+        const QString note = box->informativeText();
+        EXPECT_TRUE(note.contains(QStringLiteral("go1p.bmp"))) << note.toStdString();
+        EXPECT_TRUE(note.contains(QStringLiteral("переустановка игры"))) << note.toStdString();
+        if (path.size() < 100) {
+            EXPECT_TRUE(note.contains(QString::fromStdString(path))) << note.toStdString();
+        }
+        EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()));
+        box->close();
+    }
+}
+
 TEST(MessageBoxReport, WhileABoxIsOpenOnlyLeavingIsOffered)
 {
     ReportWindow w;

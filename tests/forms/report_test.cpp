@@ -137,6 +137,39 @@ TEST_F(ReportTest, AMessageIsShownWholeWhateverBytesItsTextHolds)
     EXPECT_EQ(report.messages, std::vector<std::string>{"'" + typed + "' is not a valid integer value."});
 }
 
+// A failure about a file is told once until the form is reset (a new battle),
+// whichever handler meets it, and told ones go on; a told failure lets its
+// handler run on and ends a held button's capture only when its box opens.
+TEST_F(ReportTest, ADamagedFileIsToldOnceUntilReset)
+{
+    const forms::Failure damaged = forms::bitmapNotValid().aboutFile("pics/an/go1p.bmp");
+    const forms::Failure other = forms::bitmapNotValid().aboutFile("pics/an/go2p.bmp");
+    auto& button = form.add<forms::Image>("button", forms::Rect{0, 0, 10, 10}, false, false);
+    int ran = 0;
+    button.onMouseDown = [&] {
+        form.tell(damaged);
+        ++ran;
+    };
+    form.addTimer("walk", [&] { form.tell(damaged); }).setInterval(50);
+    for (int press = 0; press < 3; ++press) {
+        form.mouseDown(5, 5, forms::MouseButton::Left);
+        EXPECT_EQ(form.captured() != nullptr, press > 0) << "the box that opened took the first press";
+        form.mouseUp(5, 5, forms::MouseButton::Left);
+        clock.advance(50);
+        if (report.open)
+            close();
+    }
+    EXPECT_EQ(ran, 3);
+    form.run([&] { throw other; });
+    form.run([&] { throw other; });
+    close();
+    EXPECT_EQ(report.messages, (std::vector<std::string>{"Bitmap image is not valid.", "Bitmap image is not valid."}));
+    EXPECT_EQ(report.files, (std::vector<std::string>{"pics/an/go1p.bmp", "pics/an/go2p.bmp"}));
+    form.reset();
+    clock.advance(50);
+    EXPECT_EQ(report.files.size(), 3u) << "told again after a reset";
+}
+
 TEST(SettleAfter, TheSettlingStepsRunAfterTheRestAndAfterAFailureInIt)
 {
     test_support::RecordingReport report;

@@ -394,7 +394,6 @@ Game::Game(std::uint64_t seed, const Replay* replay, const std::string& picFolde
             std::cout << log_.back() << "\n";
     }
     screen_.form.create();
-    startFailed_ = !report_.messages.empty();
     lastHitPoints_ = screen_.hitPoints;
     lastActionPoints_ = screen_.actionPoints;
     startLeft_ = screen_.playerFrame.left();
@@ -662,10 +661,8 @@ bool Game::check(const char* when)
     const bool fallen = t.hitPoints <= 0 || t.enemyHitPoints[1] <= 0;
     slowestSpeed_ = std::max(slowestSpeed_, t.speed);
 
-    // a failed start leaves the battle half set up: only the failure rules hold then
-    if (startFailed_)
-        ;
-    else if (t.actionPoints < 0)
+    // a damaged folder changes none of these: a picture never stops the battle
+    if (t.actionPoints < 0)
         fault << "ap is " << t.actionPoints;
     else if (t.playersTurn && enemyTimers != 0)
         fault << enemyTimers << " enemy timers run during the player's turn";
@@ -676,7 +673,7 @@ bool Game::check(const char* when)
 
     // The enemies' turn must come back within a bounded time at the slowest
     // speed it saw; time lost to a stalled event loop does not count.
-    if (fault.str().empty() && !startFailed_) {
+    if (fault.str().empty()) {
         if (!t.playersTurn) {
             if (!inEnemyTurn_) {
                 inEnemyTurn_ = true;
@@ -688,8 +685,7 @@ bool Game::check(const char* when)
             }
             slowestSpeedInTurn_ = std::max(slowestSpeedInTurn_, t.speed);
             const std::int64_t bound = enemyTurnTicks * (slowestSpeedInTurn_ + 100) + stalledInTurn_;
-            // a missing frame may hold a turn for good; that is allowed, a second hit is not
-            if (damage_.empty() && !fallen && now - turnStart_ > bound)
+            if (!fallen && now - turnStart_ > bound)
                 fault << "the enemies' turn started at " << turnStart_ << " has not come back after " << now - turnStart_
                       << " ms (bound " << bound << " ms at speed " << slowestSpeedInTurn_ << ")";
         } else if (inEnemyTurn_) {
@@ -700,7 +696,7 @@ bool Game::check(const char* when)
 
     // no paid action settles twice: one hit on Mudokop per shot paid, one on
     // the player per enemies' turn
-    if (fault.str().empty() && !startFailed_) {
+    if (fault.str().empty()) {
         hitsOnMudokop_ += t.enemyHitPoints[1] < lastEnemyHitPoints_[1];
         if (t.hitPoints < lastHitPoints_ && (t.playersTurn || ++hitsOnPlayerThisTurn_ > 1))
             fault << "the player was hit again (hit points " << lastHitPoints_ << " -> " << t.hitPoints << ") with no attack of Mudokop";
@@ -708,9 +704,9 @@ bool Game::check(const char* when)
             fault << "Mudokop was hit " << hitsOnMudokop_ << " times for " << shotsPaid_ << " shots paid";
     }
 
-    if (fault.str().empty() && !startFailed_)
+    if (fault.str().empty())
         checkPaidActions(fault);
-    if (fault.str().empty() && !startFailed_)
+    if (fault.str().empty())
         checkStillAfterFall(fault);
 
     // one box at a time, leaving always works, and no damaged file is ever shown
@@ -741,7 +737,7 @@ bool Game::check(const char* when)
     }
 
     // A fall, and only a fall, starts the countdown; the window closes 3000 ms on.
-    if (fault.str().empty() && !startFailed_) {
+    if (fault.str().empty()) {
         const bool counting = clock_.endgameStartedAt >= 0;
         if (fallen != counting)
             fault << (fallen ? "a fall without the end-of-game countdown" : "the end-of-game countdown without a fall");
@@ -749,25 +745,27 @@ bool Game::check(const char* when)
             fault << "the window is still open " << now - clock_.endgameStartedAt << " ms after the fall";
     }
 
-    // Every message is a bad number, whose text is the empty readout or the
-    // typed speed, or tells of one of the damaged files as its damage says.
+    // Every message is a bad number, whose text is the typed speed, or tells
+    // of one of the damaged files as its damage says, naming it, once.
     for (; messagesSeen_ < report_.messages.size() && fault.str().empty(); ++messagesSeen_) {
         const std::string& m = report_.messages[messagesSeen_];
+        const std::string& file = report_.files[messagesSeen_];
         const std::string intHead = "'", intTail = "' is not a valid integer value.";
         const bool integer = m.size() >= intHead.size() + intTail.size() && m.compare(0, 1, intHead) == 0 &&
                              endsWith(m, intTail);
         if (integer) {
             const std::string text = m.substr(1, m.size() - intHead.size() - intTail.size());
-            if (!text.empty() && text != t.customSpeedEdit.text())
-                fault << "a bad number that is neither the empty readout nor the typed speed: " << quoted(m);
+            if (text.empty() || text != t.customSpeedEdit.text())
+                fault << "a bad number that is not the typed speed: " << quoted(m);
             ++integerMessages_;
-        } else if (startFailed_ && m == "Unknown picture file extension ()") {
-            // the picture paths a failed start left empty
-        } else if (std::none_of(damage_.begin(), damage_.end(),
-                                [&](const Damage& d) { return messageFor(d, t.picFolder) == m; })) {
+        } else if (std::none_of(damage_.begin(), damage_.end(), [&](const Damage& d) {
+                       return messageFor(d, t.picFolder) == m && file == t.picFolder + d.name;
+                   })) {
             fault << (damage_.empty() ? "with the real pictures only a bad number may be reported, but got "
                                       : "a message that tells of no damaged file: ")
-                  << quoted(m);
+                  << quoted(m) << " about " << quoted(file);
+        } else if (std::count(report_.files.begin(), report_.files.begin() + long(messagesSeen_), file) != 0) {
+            fault << "the damaged " << quoted(file) << " was told twice in one battle";
         }
     }
 
@@ -843,15 +841,15 @@ void Game::checkPaidActions(std::ostringstream& fault)
     if (!fault.str().empty() || t.form.closed()) // leaving stops whatever runs
         return;
 
-    // A missing picture may hold an animation for good; with the game's own
-    // pictures each settles within its ticks at the slowest speed seen.
+    // Each settles within its ticks at the slowest speed seen, its pictures
+    // damaged or not.
     const std::int64_t bound = 10 * (slowestSpeed_ + 100);
     if (step_.pending && !walking) {
         const int dx = t.playerFrame.left() - step_.left, dy = t.playerFrame.top() - step_.top;
         if (!((std::abs(dx) == 12 && dy == 0) || (dx == 0 && std::abs(dy) == 12)))
             fault << "a paid step moved the frame by " << dx << "," << dy;
         step_.pending = false;
-    } else if (step_.pending && damage_.empty() && now - step_.at - (stalled_ - step_.stalledBefore) > bound) {
+    } else if (step_.pending && now - step_.at - (stalled_ - step_.stalledBefore) > bound) {
         fault << "a step paid at " << step_.at << " has not ended";
     }
     if (shot_.pending && !t.shotTimer.running()) {
@@ -860,7 +858,7 @@ void Game::checkPaidActions(std::ostringstream& fault)
             fault << "a paid shot ended with Mudokop at " << shot_.mudokopHp << " -> " << t.enemyHitPoints[1] << " and the report "
                   << quoted(t.messageLabel.caption());
         shot_.pending = false;
-    } else if (shot_.pending && damage_.empty() && now - shot_.at - (stalled_ - shot_.stalledBefore) > bound) {
+    } else if (shot_.pending && now - shot_.at - (stalled_ - shot_.stalledBefore) > bound) {
         fault << "a shot paid at " << shot_.at << " has not hit";
     }
     if (!fault.str().empty())
@@ -925,7 +923,7 @@ bool Game::play(int eventBudget)
 {
     if (!check("at the start"))
         return false;
-    // the start-up loads stop at the first that fails, and that one is told
+    // the first start-up load that fails is told first (the others wait for its box)
     for (const char* name : {"staygun.bmp", "staygunl.bmp", "an/dch1.bmp", "an/alh6.bmp"}) {
         const auto d =
             std::find_if(damage_.begin(), damage_.end(), [&](const Damage& damage) { return damage.name == name; });

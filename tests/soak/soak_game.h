@@ -137,7 +137,7 @@ private:
     std::vector<Event> played_;
     std::vector<std::string> log_;
     std::string failure_;
-    bool exited_ = false, exitedWithABoxOpen_ = false, startFailed_ = false;
+    bool exited_ = false, exitedWithABoxOpen_ = false;
 
     // what the checks remember between events
     std::int32_t lastHitPoints_ = 0;

@@ -13,7 +13,12 @@ namespace test_support {
 
 struct RecordingReport : forms::ErrorReport {
     std::vector<std::string> messages;
-    void show(const std::string& message) override { messages.push_back(message); }
+    std::vector<std::string> files; // the damaged file each box names, or ""
+    void show(const forms::ErrorMessage& message) override
+    {
+        messages.push_back(message.text);
+        files.push_back(message.file);
+    }
 };
 
 // A box that stays open until the test closes it, as the player would: set
@@ -24,7 +29,7 @@ struct OpenBoxReport : RecordingReport {
     const forms::VirtualClock* clock = nullptr; // when set, shownAt gets each box's time
     std::vector<std::int64_t> shownAt;
 
-    void show(const std::string& message) override
+    void show(const forms::ErrorMessage& message) override
     {
         overlaps += open;
         open = true;

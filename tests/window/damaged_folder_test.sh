@@ -7,8 +7,8 @@
 # close_with_box_open: the box is open; a close request from the window
 #                      system ends the program with code 0
 # told_once:           a walk whose frame is missing is told once: after the
-#                      box is closed no other opens while the walk's timer
-#                      keeps failing, and "Выход" leaves; in a new run a shot
+#                      box is closed the walk goes on, a second step opens no
+#                      other box, and "Выход" leaves; in a new run a shot
 #                      whose frame is missing opens one
 #                      box, never a second over it; then "Выход" with it open
 scenario=$1 program=$2 pictures=$3 closer=$4 artifacts=$5
@@ -120,9 +120,9 @@ told_once)
     screenshot walk-box
     close_box
     until_boxes 0 5
-    boxes_stay 0 2 # the walk's timer fails on every tick all the while
-    # the step never ends, so nothing else of the player's starts: leave, and
-    # try the shot in a battle of its own
+    xdotool mousemove $((cx + 389)) $((cy + 412)) click 1 # a second step, with the same frame
+    boxes_stay 0 2
+    # leave, and try the shot in a battle of its own
     choose_exit
     expect_exit
     start_game "$work/prefix/bin/krombat"
@@ -130,7 +130,7 @@ told_once)
     place_main
     xdotool mousemove $((cx + 10)) $((cy + 190)) click 1 # the player's own figure: a shot
     until_boxes 1 5
-    boxes_stay 1 2 # the shot's timer fails on while the box is open
+    boxes_stay 1 2 # the shot goes on without its frame while the box is open
     screenshot shot-box
     choose_exit
     expect_exit
