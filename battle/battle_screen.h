@@ -236,6 +236,8 @@ private:
     void fall(Image& figure);
     void showOutcome(bool won);
     void showCry(forms::Sound cry);
+    // Moves a cry or a shout left and up as far as it needs to lie whole in the field.
+    void keepInField(Label& words);
     void shout(const Image& frame);
     void handOverToDuel();
     void returnTurn();

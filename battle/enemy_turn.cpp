@@ -22,6 +22,7 @@ void BattleScreen::shout(const Image& frame)
     shoutLabel.setLeft(frame.left());
     shoutLabel.setTop(frame.top() - 12);
     shoutLabel.setCaption(shouts[random.below(4)]);
+    keepInField(shoutLabel);
 }
 
 void BattleScreen::onEndTurnClick()

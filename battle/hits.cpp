@@ -16,6 +16,7 @@ void BattleScreen::showCry(forms::Sound cry)
     cryTimer.setInterval(3600);
     random.randomize();
     cryLabel.setCaption(cries[random.below(4)]);
+    keepInField(cryLabel);
 }
 
 void BattleScreen::fall(Image& figure)
@@ -46,6 +47,8 @@ void BattleScreen::applyHit(std::int32_t target, std::int32_t maxdmg, std::int32
             hitPointsLabel.setCaption(intToStr(hitPoints));
             showCry(forms::Sound::SoldierCry);
         } else {
+            // the report of the fall, not of a hit the player withstood
+            messageLabel.setCaption("Вы ранены на " + intToStr(damage) + " жизней и падаете замертво...");
             hitPointsLabel.setCaption("0"); // a fallen player has no hit points left, never fewer
             fall(player);
         }

@@ -39,12 +39,16 @@ void BattleScreen::conditionLadder(const std::string& belowZero)
 
 void BattleScreen::onMudokopMouseMove()
 {
+    if (battleOver()) // the readout stays as the fall left it
+        return;
     distanceLabel.setCaption(forms::intToStr(forms::roundHalfEven(distanceInSteps(0, 1))));
     conditionLadder("МёртвРанен");
 }
 
 void BattleScreen::onGroundMouseMove()
 {
+    if (battleOver())
+        return;
     distanceLabel.setCaption("");
     conditionLabel.setCaption("");
 }

@@ -33,6 +33,9 @@ void BattleScreen::onMudokopClick()
         return;
     if (strToInt(shotCostLabel.caption()) > actionPoints)
         return;
+    // a pointer resting on him since the battle began has not measured him yet
+    if (distanceLabel.caption().empty())
+        onMudokopMouseMove();
     if (strToInt(distanceLabel.caption()) > weaponRange)
         return;
     animationStep = 1;

@@ -2,6 +2,8 @@
 // lizard, and the return of the turn.
 #include "harness.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 using test::Battle;
@@ -106,7 +108,7 @@ TEST(EnemyTurn, TheAttackFramesShoutHitAndHandOver)
     frames.push_back(b.shows(t.mudokop));
     const std::set<std::string> shouts = {"Тебе конец!", "За Тавринь!!!", "Упс...Ошибка...", "Чита дрита...[вздыхает]!"};
     EXPECT_TRUE(shouts.count(t.shoutLabel.caption())) << t.shoutLabel.caption();
-    EXPECT_EQ(t.shoutLabel.left(), t.mudokopFrame.left());
+    EXPECT_EQ(t.shoutLabel.left(), std::min(t.mudokopFrame.left(), 753 - t.shoutLabel.width()));
     EXPECT_EQ(t.shoutLabel.top(), t.mudokopFrame.top() - 12);
     EXPECT_EQ(t.shoutTimer.interval(), 3600);
     for (int i = 0; i < 5; ++i) {
@@ -124,6 +126,40 @@ TEST(EnemyTurn, TheAttackFramesShoutHitAndHandOver)
     EXPECT_EQ(t.attacks, 4);
     EXPECT_EQ(t.attackStep, 4);
     EXPECT_EQ(t.clawBeastStrikeTimer.interval(), 125);
+}
+
+// Every shout of Mudokop and of the two beasts stands above its frame as far
+// as it lies whole in the field: moved left from the right edge, down from the top.
+TEST(EnemyTurn, EveryShoutStaysWholeInsideTheField)
+{
+    const std::set<std::string> shouts = {"Тебе конец!", "За Тавринь!!!", "Упс...Ошибка...", "Чита дрита...[вздыхает]!"};
+    std::map<std::string, std::set<std::string>> drawn; // by the shouting frame
+    for (std::uint32_t ms = 0; ms < 40; ++ms) {
+        Battle b;
+        auto& t = b.screen;
+        b.millisecond = ms;
+        t.random.setSeed(ms * 2654435761u); // Mudokop shouts before any hit reseeds
+        b.placeMudokop(672, ms % 2 ? 0 : 168); // at the top edge too
+        b.placePlayer(672 - 12 * 30, t.mudokopFrame.top());
+        b.click(t.endTurn);
+        b.runUntil([&] {
+            // a shout comes with the first frame of an attack, which leaves attackStep at 5
+            const forms::Image* frame = t.attackStep != 5                 ? nullptr
+                                        : t.mudokopTurnTimer.running()     ? &t.mudokopFrame
+                                        : t.clawBeastStrikeTimer.running() ? &t.clawBeastFrame
+                                        : t.lizardStrikeTimer.running()    ? &t.lizardFrame
+                                                                           : nullptr;
+            if (frame) {
+                const forms::Label& shout = t.shoutLabel;
+                drawn[frame->name()].insert(shout.caption());
+                EXPECT_EQ(shout.left(), std::min(frame->left(), 753 - shout.width())) << shout.caption();
+                EXPECT_EQ(shout.top(), std::max(0, frame->top() - 12)) << shout.caption();
+            }
+            return t.playersTurn;
+        });
+    }
+    for (const char* frame : {"mudokopFrame", "clawBeastFrame", "lizardFrame"})
+        EXPECT_EQ(drawn[frame], shouts) << frame;
 }
 
 TEST(EnemyTurn, TheShoutIsDrawnWithoutReseeding)

@@ -1,6 +1,7 @@
 // One hit on one actor: damage rolls, reports, cries, falls, the end-of-game countdown.
 #include "harness.h"
 
+#include <algorithm>
 #include <set>
 
 using test::Battle;
@@ -75,22 +76,39 @@ TEST(applyHit, ReportsCarryTheirExactSpacing)
     EXPECT_EQ(t.enemyHitPoints[1], 125);
 }
 
-TEST(applyHit, TheCryStandsUnderTheHitFigure)
+// The cry stands under the hit figure, at its frame's left, as far as it lies
+// whole in the field; by the right edge or the panel it moves left or up just
+// as far as it must. Every cry is drawn at every place.
+TEST(applyHit, TheCryStandsUnderTheHitFigureWholeInsideTheField)
 {
     struct Case {
+        const char* name;
         int target;
-        const forms::Image& frame;
-        const forms::Image& figure;
+        int playerTop; // the player's frame, for target 0
     };
-    Battle b;
-    auto& t = b.screen;
-    b.placePlayer(96, 168);
-    const Case cases[] = {{0, t.playerFrame, t.player}, {1, t.mudokopFrame, t.mudokop}, {2, t.clawBeastFrame, t.clawBeast}, {3, t.lizardFrame, t.lizard}};
+    const Case cases[] = {{"the player", 0, 168},    {"the player at the bottom", 0, 384}, {"Mudokop at his start", 1, 0},
+                          {"clawBeast", 2, 0},       {"lizard", 3, 0}};
+    const int fieldRight = 753, fieldBottom = 440;
     for (const auto& c : cases) {
-        t.applyHit(c.target, 36, 35, 1, false);
-        EXPECT_EQ(t.cryLabel.left(), c.frame.left()) << c.target;
-        EXPECT_EQ(t.cryLabel.top(), c.figure.top() + c.figure.height()) << c.target;
-        EXPECT_TRUE(cries.count(t.cryLabel.caption())) << c.target;
+        SCOPED_TRACE(c.name);
+        Battle b;
+        auto& t = b.screen;
+        b.placePlayer(96, c.playerTop);
+        const forms::Image* frames[] = {&t.playerFrame, &t.mudokopFrame, &t.clawBeastFrame, &t.lizardFrame};
+        const forms::Image* figures[] = {&t.player, &t.mudokop, &t.clawBeast, &t.lizard};
+        const forms::Image& frame = *frames[c.target];
+        const forms::Image& figure = *figures[c.target];
+        std::set<std::string> drawn;
+        for (b.millisecond = 0; drawn.size() < cries.size() && b.millisecond < 200; ++b.millisecond) {
+            t.hitPoints = t.enemyHitPoints[1] = 1000;
+            t.applyHit(c.target, 36, 35, 1, false);
+            const forms::Label& cry = t.cryLabel;
+            drawn.insert(cry.caption());
+            SCOPED_TRACE(cry.caption());
+            EXPECT_EQ(cry.left(), std::min(frame.left(), fieldRight - cry.width()));
+            EXPECT_EQ(cry.top(), std::min(figure.top() + figure.height(), fieldBottom - cry.height()));
+        }
+        EXPECT_EQ(drawn, cries);
     }
 }
 
@@ -159,7 +177,8 @@ TEST(applyHit, FallsAtZeroOrBelow)
         EXPECT_EQ(b.shows(figure), "dead.bmp") << c.name;
         EXPECT_EQ(t.gameOverTimer.interval(), 3000) << c.name;
         if (c.target == 0) {
-            EXPECT_EQ(t.messageLabel.caption(), "") << "the player's fatal hit writes no report";
+            EXPECT_EQ(t.messageLabel.caption(), "Вы ранены на 35 жизней и падаете замертво...")
+                << "the fall's own report";
             EXPECT_EQ(t.hitPointsLabel.caption(), "0") << "a fallen player has 0 hit points, never fewer";
             EXPECT_EQ(t.cryLabel.caption(), "");
         } else {

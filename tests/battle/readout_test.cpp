@@ -103,4 +103,39 @@ TEST(Readout, AFallMovesTheFigureButNotTheDistance)
     EXPECT_DOUBLE_EQ(t.distanceInSteps(0, 1), before);
 }
 
+// From a fall until the window closes the readout stays as the fall left it:
+// neither the pointer nor F measures the dead or the living again.
+TEST(Readout, AfterAFallTheReadoutStaysAsTheFallLeftIt)
+{
+    const struct {
+        const char* name;
+        bool mudokopFalls;
+    } cases[] = {{"Mudokop falls", true}, {"the player falls", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Battle b;
+        auto& t = b.screen;
+        b.placeMudokopSteps(30);
+        if (c.mudokopFalls) {
+            t.enemyHitPoints[1] = 1;
+            b.click(t.mudokop);
+        } else {
+            t.hitPoints = 1;
+            b.click(t.endTurn);
+        }
+        b.runUntil([&] { return t.battleOver(); });
+        b.advance(1000);
+        const std::string distance = t.distanceLabel.caption(), condition = t.conditionLabel.caption();
+        EXPECT_EQ(condition, c.mudokopFalls ? "Мёртв" : "");
+        t.form.mouseMove(t.mudokop.left() + t.mudokop.width() / 2, t.mudokop.top() + t.mudokop.height() / 2);
+        b.key('F');
+        b.release('F');
+        EXPECT_EQ(t.distanceLabel.caption(), distance);
+        EXPECT_EQ(t.conditionLabel.caption(), condition);
+        b.hover(t.ground);
+        EXPECT_EQ(t.distanceLabel.caption(), distance);
+        EXPECT_EQ(t.conditionLabel.caption(), condition);
+    }
+}
+
 } // namespace

@@ -114,15 +114,37 @@ TEST(Shot, CostAndRangeChecks)
     }
 }
 
-TEST(Shot, AnEmptyDistanceIsReportedAndSpendsNothing)
+// A click on Mudokop under a pointer that came to rest on him before the
+// battle began (at start-up, or before a new battle) measures him first.
+TEST(Shot, AClickOnMudokopWithTheReadoutBlankMeasuresHimFirst)
 {
-    Battle b;
-    auto& t = b.screen;
-    b.clickInPlace(t.mudokop); // no move over him has filled the readout
-    EXPECT_EQ(b.report.messages, std::vector<std::string>{"'' is not a valid integer value."});
-    EXPECT_EQ(t.actionPoints, 10);
-    EXPECT_FALSE(t.shotTimer.running());
-    EXPECT_EQ(t.animationStep, 0);
+    const struct {
+        const char* name;
+        bool newBattle;
+        int steps;
+        bool fires;
+    } cases[] = {
+        {"at start-up, out of reach", false, 56, false},
+        {"at start-up, within reach", false, 30, true},
+        {"after a new battle, within reach", true, 35, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Battle b;
+        auto& t = b.screen;
+        if (c.newBattle) {
+            b.hover(t.mudokop);
+            t.onNewBattleClick();
+        }
+        b.placeMudokopSteps(c.steps);
+        ASSERT_EQ(t.distanceLabel.caption(), "");
+        b.clickInPlace(t.mudokop);
+        EXPECT_TRUE(b.report.messages.empty());
+        EXPECT_EQ(t.distanceLabel.caption(), std::to_string(c.steps));
+        EXPECT_EQ(t.conditionLabel.caption(), "Цел");
+        EXPECT_EQ(t.shotTimer.running(), c.fires);
+        EXPECT_EQ(t.actionPoints, c.fires ? 5 : 10);
+    }
 }
 
 TEST(Shot, TheOwnFigureNeedsNoRangeAndHitsMudokop)

@@ -1,0 +1,17 @@
+// Where a cry or a shout stands: by its figure, but always whole inside the
+// field. A figure at the right edge would have its words cut by the window,
+// one at the bottom would have them over the panel.
+#include "battle/battle_screen.h"
+
+#include <algorithm>
+
+namespace battle {
+
+void BattleScreen::keepInField(Label& words)
+{
+    const int right = ground.left() + ground.width(), bottom = panelBackground.top();
+    words.setLeft(std::max(ground.left(), std::min(words.left(), right - words.width())));
+    words.setTop(std::max(ground.top(), std::min(words.top(), bottom - words.height())));
+}
+
+} // namespace battle
