@@ -2,13 +2,15 @@
 # make test       build everything and run every test (warnings are errors)
 # make test-unit  only the unit tests, in seconds (after a build)
 # make test-asan  every test with AddressSanitizer and UndefinedBehaviorSanitizer
-# make fuzz       build the libFuzzer targets with clang and fuzz each for FUZZ_SECONDS (60)
+# make fuzz       build the libFuzzer targets with clang and fuzz each for FUZZ_SECONDS (1200)
 # make bench      build the benchmarks in Release and print their table (bench/run_all.sh)
 # Each first installs the Debian packages it needs and lacks (scripts/install-deps.sh).
 # The configurations are those of CMakePresets.json.
 
 JOBS ?= 2
-FUZZ_SECONDS ?= 60
+# a JPEG frame that escaped the cap took the jpeg target 250 to 400 s from the
+# seeds, and not every 400 s run found it: 20 minutes a target, 80 in all
+FUZZ_SECONDS ?= 1200
 
 .PHONY: run test test-unit test-asan fuzz bench build build-asan
 

@@ -185,8 +185,14 @@ PictureClaim gifClaim(const Bytes& bytes, qint64 maxPixels)
     return verdict(whole && !uncovered ? PictureClaim::Whole : PictureClaim::NotValid);
 }
 
-// A JPEG runs from its start-of-image to its end-of-image marker; its frame
-// header, before the scan, gives its size.
+// A JPEG's markers to its first scan, walked as libjpeg walks them: each
+// segment's length word tells where it ends; after it, libjpeg passes over
+// whatever begins no marker (stray bytes, a stuffed 0xFF 0x00) with no more
+// than a warning, which comes after the picture was allocated; a restart
+// marker and TEM stand alone, without a length. Every frame header on the
+// way counts for the cap. Where libjpeg would stop with an error (a second
+// start-of-image, an end before the scan, a scan before a frame, the bytes
+// running out) the file is no picture.
 PictureClaim jpegClaim(const Bytes& bytes, qint64 maxPixels)
 {
     const qint64 size = bytes.size();
@@ -194,24 +200,43 @@ PictureClaim jpegClaim(const Bytes& bytes, qint64 maxPixels)
         bytes.at(size - 1) != 0xD9)
         return verdict(PictureClaim::NotValid);
     qint64 at = 2;
-    while (bytes.has(at, 4) && bytes.at(at) == 0xFF) {
-        const uchar marker = bytes.at(at + 1);
-        if (marker == 0xFF) { // fill
-            ++at;
-            continue;
+    // the next marker's code, at then just after it; -1 when the bytes end first
+    auto nextMarker = [&]() -> int {
+        for (;;) {
+            while (bytes.has(at, 1) && bytes.at(at) != 0xFF)
+                ++at;
+            while (bytes.has(at, 1) && bytes.at(at) == 0xFF) // fill
+                ++at;
+            if (!bytes.has(at, 1))
+                return -1;
+            const uchar code = bytes.at(at++);
+            if (code != 0x00)
+                return code;
         }
-        if (marker == 0xDA || marker == 0xD9) // the scan: the size came before it
-            break;
-        const qint64 length = bytes.big<quint16>(at + 2);
+    };
+    bool framed = false;
+    for (;;) {
+        const int marker = nextMarker();
+        if (marker == 0xDA) // the scan: the size came before it
+            return verdict(framed ? PictureClaim::Whole : PictureClaim::NotValid);
+        if (marker < 0 || marker == 0xD8 || marker == 0xD9)
+            return verdict(PictureClaim::NotValid);
+        if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01)
+            continue;
+        if (!bytes.has(at, 2))
+            return verdict(PictureClaim::NotValid);
+        const qint64 length = bytes.big<quint16>(at);
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame && bytes.has(at + 5, 4)) {
-            const qint64 height = bytes.big<quint16>(at + 5), width = bytes.big<quint16>(at + 7);
+        if (frame) { // its length, precision, height, width
+            if (!bytes.has(at, 7))
+                return verdict(PictureClaim::NotValid);
+            const qint64 height = bytes.big<quint16>(at + 3), width = bytes.big<quint16>(at + 5);
             if (width * height > maxPixels)
                 return verdict(PictureClaim::TooLarge);
+            framed = true;
         }
-        at += 2 + length;
+        at += std::max<qint64>(length, 2); // a length word below 2 is taken as no data
     }
-    return verdict(PictureClaim::Whole);
 }
 
 } // namespace

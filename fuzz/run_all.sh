@@ -6,7 +6,7 @@
 # Everything stays on this machine: the targets read and write files only.
 set -uo pipefail
 build=${1:?usage: run_all.sh <fuzz build folder> [seconds per target]}
-seconds=${2:-60}
+seconds=${2:-1200}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 mkdir -p "$build/crashes"
 # Qt's own allocation limit off: the loader's cap must hold without it
@@ -17,7 +17,8 @@ for kind in bmp gif jpeg number; do
     mkdir -p "$build/corpus/$kind"
     echo "== fuzz-$kind for $seconds s"
     # the first folder takes what is new; the committed ones are only read
-    if ! "$build/bin/fuzz-$kind" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    # a single allocation of 64 MiB or more is a claim the loader should have refused
+    if ! "$build/bin/fuzz-$kind" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=64 -max_len=65536 \
         -print_final_stats=1 -artifact_prefix="$build/crashes/$kind-" \
         "$build/corpus/$kind" "$here/corpus/$kind" "$here/regressions/$kind" 2>"$build/fuzz-$kind.log"; then
         failed+=("$kind")

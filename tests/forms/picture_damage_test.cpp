@@ -83,6 +83,10 @@ TEST_F(DamagedPicture, IsRefusedOrDrawnTheSameWhateverMemoryHeld)
         {"regressions/gif/huge-screen.gif", "turnon.gif", tooLarge, 0, 0},
         {"regressions/gif/huge-screen-8000.gif", "turnoff.gif", tooLarge, 0, 0},
         {"regressions/gif/huge-frame-8000.gif", "turnoff.gif", tooLarge, 0, 0},
+        // a JPEG's frame of 65496 x 11008 after a byte libjpeg skips with a warning
+        {"regressions/jpeg/huge-frame-after-stray-byte.jpg", "ground.jpg", tooLarge, 0, 0},
+        // the same with four bytes, 65314 x 4110: a gigabyte, under libFuzzer's malloc limit
+        {"regressions/jpeg/huge-frame-after-stray-bytes-1g.jpg", "ground.jpg", tooLarge, 0, 0},
         // whole pictures of the same kinds load
         {"corpus/bmp/rle8-2x2", "rle8.bmp", "", 2, 2},
         {"corpus/bmp/rle4-4x2", "rle4.bmp", "", 4, 2},

@@ -359,20 +359,41 @@ TEST_F(PictureTest, AHeaderClaimingAHugePictureIsRefusedBeforeDecoding)
     wideBmp[19] = 0x08;
     wideBmp[22] = 0x01;
     wideBmp[23] = 0x08;
-    QByteArray hugeJpeg = bytesOf(filled(16, 16, kBlue), "JPEG");
-    const int frame = hugeJpeg.indexOf("\xFF\xC0");
+    // A JPEG claiming 5600 x 5600 in its frame header, with bytes put before
+    // the frame that libjpeg passes over on its way to it: a byte that begins
+    // no marker (skipped with a warning, after the picture was allocated), a
+    // stuffed 0xFF 0x00 (the same), a restart marker (it has no length).
+    const QByteArray jpeg = bytesOf(filled(16, 16, kBlue), "JPEG");
+    const int frame = jpeg.indexOf("\xFF\xC0");
     ASSERT_GT(frame, 0);
-    hugeJpeg[frame + 5] = hugeJpeg[frame + 7] = char(0x15); // height, width: 5600
-    hugeJpeg[frame + 6] = hugeJpeg[frame + 8] = char(0xE0);
+    const auto hugeJpeg = [&](const QByteArray& before) {
+        QByteArray bytes = jpeg;
+        bytes.insert(frame, before);
+        const int at = frame + int(before.size());
+        bytes[at + 5] = bytes[at + 7] = char(0x15); // height, width: 5600
+        bytes[at + 6] = bytes[at + 8] = char(0xE0);
+        return bytes;
+    };
 
     forms::Image image("image", {0, 0, 1, 1}, true, true);
     image.loadFromFile(save("good.bmp", filled(5, 4, kWhite), "BMP"));
-    for (const auto& [name, bytes] : std::vector<std::pair<std::string, QByteArray>>{
-             {"huge.gif", hugeGif}, {"huge.bmp", hugeRle}, {"wide.bmp", wideBmp}, {"huge.jpg", hugeJpeg}}) {
+    for (const auto& [name, bytes] :
+         std::vector<std::pair<std::string, QByteArray>>{{"huge.gif", hugeGif},
+                                                         {"huge.bmp", hugeRle},
+                                                         {"wide.bmp", wideBmp},
+                                                         {"huge.jpg", hugeJpeg("")},
+                                                         {"stray-byte.jpg", hugeJpeg("T")},
+                                                         {"stuffed.jpg", hugeJpeg(QByteArray("\xFF\x00", 2))},
+                                                         {"restart.jpg", hugeJpeg("\xFF\xD0")}}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(failureOf(image, write(name, bytes)), "Picture " + path(name) + " is too large");
         EXPECT_EQ(image.width(), 5);
     }
+    // at its own size, the restart marker is no damage
+    QByteArray restart = jpeg;
+    restart.insert(frame, "\xFF\xD0");
+    EXPECT_EQ(failureOf(image, write("small-restart.jpg", restart)), "");
+    EXPECT_EQ(image.width(), 16);
     // the largest picture allowed still loads
     EXPECT_EQ(failureOf(image, save("big.bmp", filled(2048, 2048, kRed), "BMP")), "");
     EXPECT_EQ(image.width(), 2048);
