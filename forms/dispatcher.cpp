@@ -41,15 +41,14 @@ bool Dispatcher::run(const Handler& handler, const void* timer)
 
 void Dispatcher::tell(const Failure& failure) { tellOnce(failure, nullptr); }
 
-bool Dispatcher::tellOnce(const Failure& failure, const void* timer)
+void Dispatcher::tellOnce(const Failure& failure, const void* timer)
 {
     const std::string text = withFullStop(failure.message());
     if (!failure.file().empty() && !toldFiles_.insert(failure.file()).second)
-        return false; // this battle knows already that the file is damaged
+        return; // this battle knows already that the file is damaged
     if (timer && !reportedBy_[timer].insert(text).second)
-        return false; // told already, and the timer has not got past it since
+        return; // told already, and the timer has not got past it since
     report({text, failure.file()});
-    return true;
 }
 
 void Dispatcher::report(ErrorMessage message)

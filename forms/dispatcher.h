@@ -76,8 +76,9 @@ public:
     void reset();
 
 private:
-    // false when the failure was told before and is not told again
-    bool tellOnce(const Failure& failure, const void* timer);
+    // Reports the failure unless its file, or the same failure of the same
+    // timer, was told before.
+    void tellOnce(const Failure& failure, const void* timer);
     void report(ErrorMessage message);
 
     ErrorReport& report_;

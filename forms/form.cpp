@@ -107,6 +107,7 @@ bool Form::dispatch(const Handler& handler, const void* timer)
 {
     const auto shownBefore = dispatcher_.shown();
     const bool ran = dispatcher_.run(handler, timer);
+    // a box that the handler opened, or one still open when it failed, has the pointer now
     if (dispatcher_.shown() != shownBefore || (!ran && reportOpen()))
         pointerLost();
     return ran;
