@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "forms/sound.h"
+#include "sound/loudest_overlap.h"
 
 using forms::Sound;
 using test::Battle;
@@ -125,6 +126,33 @@ TEST(SoundCues, AFallEndsTheBattleAudibly)
         {125, Sound::PlasmaShot}, {825, Sound::Hit}, {825, Sound::Fall}, {825, Sound::BattleEnd}};
     EXPECT_EQ(heard.cues, expected);
     EXPECT_EQ(b.shows(t.mudokop), "dead.bmp");
+}
+
+// The loudest overlap the sound files are levelled for is what the game
+// cues: Mudokop falls to the shot fired as the turn comes back at the
+// fastest speed, the duel's cries still ringing, and "ХОД" is pressed then.
+TEST(SoundCues, TheLoudestOverlapIsWhatTheGameCues)
+{
+    Battle b;
+    CueRecorder heard(b);
+    auto& t = b.screen;
+    t.speed = 1;
+    b.click(t.endTurn);
+    b.runUntil([&] { return t.playersTurn; });
+    t.enemyHitPoints[1] = 1;
+    b.placeMudokopSteps(10);
+    b.hover(t.mudokop);
+    b.click(t.mudokop);
+    b.runUntil([&] { return t.figureFallen; });
+    const std::int64_t fell = b.clock.now();
+    b.click(t.endTurn);
+
+    std::vector<test_sound::TimedCue> overlap;
+    for (const Cue& cue : heard.cues)
+        if (cue.at > fell - test_sound::overlapReach)
+            overlap.push_back({static_cast<int>(cue.at - fell), cue.sound});
+    EXPECT_EQ(overlap,
+              std::vector<test_sound::TimedCue>(test_sound::loudestOverlap.begin(), test_sound::loudestOverlap.end()));
 }
 
 // "Звук" is a check mark under "Опции", on at start; off, the battle goes

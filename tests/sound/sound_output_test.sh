@@ -4,11 +4,16 @@
 # click (XTEST) on the player's own figure, and the sink's monitor recorded
 # while the figure is watched.
 #   sound_output_test.sh <on|off|server_gone> <krombat> <sound-probe> <ground picture> <artifacts folder>
+#   sound_output_test.sh overlap <krombat> <sound-overlap> "" <artifacts folder>
 # on:           sound energy rises within 150 ms of the shot's first frame, and
 #               the game's voices are all closed again once they have played
 # off:          with "Звук" turned off under "Опции", nothing is heard
 # server_gone:  the server is killed mid-game; two shots play out all the same,
 #               no box opens, and standard error tells it once
+# overlap:      no game window: the game's sound player plays the loudest
+#               overlap the game makes (loudest_overlap.h), the game's own
+#               sound files on the game's timing, and no sample of the mix
+#               reaches full scale
 set -euo pipefail
 mode=$1 program=$2 probe=$3 ground=$4 artifacts=$5
 scenario=sound-$mode
@@ -36,6 +41,18 @@ start_sound_server() {
 }
 
 start_sound_server
+if [[ $mode == overlap ]]; then
+    "$probe" krombat_test.monitor "$(dirname "$program")/../share/krombat/sounds/" >"$work/overlap" 2>"$work/game.log" ||
+        fail "the overlap was not played"
+    declare -A probed
+    while read -r key value; do probed[$key]=$value; done <"$work/overlap"
+    echo "the loudest overlap: ${probed[clipped]} samples at full scale, peak ${probed[peak]} dBFS"
+    awk -v p="${probed[peak]}" 'BEGIN { exit !(p > -30) }' || fail "the overlap was hardly heard (peak ${probed[peak]} dBFS)"
+    [[ ${probed[clipped]} == 0 ]] || fail "${probed[clipped]} samples of the loudest overlap at full scale"
+    [[ -s $work/game.log ]] && fail "the player complained"
+    echo "PASS"
+    exit 0
+fi
 open_battle
 if [[ $mode == off ]]; then
     choose_menu Опции Звук
