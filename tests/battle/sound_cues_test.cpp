@@ -155,8 +155,9 @@ TEST(SoundCues, TheLoudestOverlapIsWhatTheGameCues)
               std::vector<test_sound::TimedCue>(test_sound::loudestOverlap.begin(), test_sound::loudestOverlap.end()));
 }
 
-// "Звук" is a check mark under "Опции", on at start; off, the battle goes
-// on as before without a cue; on again, the cues are back.
+// "Звук" is a check mark under "Опции", on at start; off, whatever still
+// plays is cut short and the battle goes on as before without a cue; on
+// again, the cues are back.
 TEST(SoundCues, TheSoundOptionHoldsThemBack)
 {
     Battle b;
@@ -170,8 +171,10 @@ TEST(SoundCues, TheSoundOptionHoldsThemBack)
     ASSERT_EQ(t.form.menu[2].caption, "Опции");
     EXPECT_EQ(&t.form.menu[2].items.back(), option);
 
+    b.advance(100);
     t.form.chooseMenu("soundOption");
     EXPECT_FALSE(option->checked);
+    EXPECT_EQ(heard.stops, std::vector<std::int64_t>{100});
     b.key(battle::VK_DOWN);
     b.release(battle::VK_DOWN);
     b.advance(450);
@@ -180,10 +183,11 @@ TEST(SoundCues, TheSoundOptionHoldsThemBack)
 
     t.form.chooseMenu("soundOption");
     EXPECT_TRUE(option->checked);
+    EXPECT_EQ(heard.stops, std::vector<std::int64_t>{100}) << "nothing to cut short when it comes on";
     b.key(battle::VK_DOWN);
     b.release(battle::VK_DOWN);
     b.advance(150);
-    EXPECT_EQ(heard.cues, (std::vector<Cue>{{600, Sound::Step}}));
+    EXPECT_EQ(heard.cues, (std::vector<Cue>{{700, Sound::Step}}));
 }
 
 } // namespace
@@ -202,7 +206,7 @@ TEST(SoundCues, ANewBattleStartsInSilenceWithTheSoundOptionKept)
     b.advance(1000);
     t.form.chooseMenu("soundOption"); // on again, during the countdown
     t.form.chooseMenu("newBattleItem");
-    EXPECT_EQ(heard.stops, std::vector<std::int64_t>{1000});
+    EXPECT_EQ(heard.stops, (std::vector<std::int64_t>{0, 1000})); // turned off, then the new battle
     EXPECT_TRUE(heard.cues.empty());
     EXPECT_TRUE(t.form.findMenuItem("soundOption")->checked);
     EXPECT_TRUE(t.form.soundOn);
