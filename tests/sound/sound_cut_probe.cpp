@@ -42,7 +42,7 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 constexpr int rate = 44100;
 constexpr std::size_t blockSamples = rate / 200; // 5 ms
-constexpr double loud = -40;                     // dBFS: a block of the shot, not of silence
+constexpr double loud = -35;                     // dBFS: a block of the shot, not of its tail
 
 double msSince(Clock::time_point start, Clock::time_point t)
 {

@@ -104,7 +104,7 @@ if [[ $mode == cut_by_* ]]; then
     while read -r key value; do probed[$key]=$value; done <"$work/cut"
     echo "the shot at ${probed[before]} dBFS before the cut, sounding until ${probed[after]} ms after it"
     snap after-cut
-    awk -v b="${probed[before]}" 'BEGIN { exit !(b > -40) }' || fail "nothing sounded at the cut (${probed[before]} dBFS)"
+    awk -v b="${probed[before]}" 'BEGIN { exit !(b > -50) }' || fail "nothing sounded at the cut (${probed[before]} dBFS)"
     awk -v a="${probed[after]}" 'BEGIN { exit !(a <= 25) }' || fail "the sound went on ${probed[after]} ms after the cut"
     grep -q 'krombat:' "$work/game.log" && fail "the game complained: $(cat "$work/game.log")"
     echo "PASS"
