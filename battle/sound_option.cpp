@@ -12,6 +12,9 @@ forms::MenuItem soundOption(forms::Form& form, std::function<void(bool)> chosen)
             .onClick =
                 [&form, chosen = std::move(chosen)] {
                     form.soundOn = form.findMenuItem("soundOption")->checked;
+                    // off is silence at once, not once what plays has died away
+                    if (!form.soundOn)
+                        form.stopSounds();
                     chosen(form.soundOn);
                 },
             .items = {},

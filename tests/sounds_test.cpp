@@ -1,6 +1,7 @@
 // The game's sounds as the files are: every cue's file there, 16-bit PCM
-// mono WAV, short, below full scale, quiet at both ends (no click), and
-// exactly what the sound tool synthesises.
+// mono WAV, short, at one level with room for the loudest overlap the game
+// makes, quiet at both ends (no click), and exactly what the sound tool
+// synthesises.
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/sound.h"
+#include "sound/loudest_overlap.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ double peakOf(const std::vector<double>& s, std::size_t from, std::size_t to)
 
 class GameSound : public ::testing::TestWithParam<forms::Sound> {};
 
-TEST_P(GameSound, IsShortLoudEnoughAndBelowFullScaleWithQuietEnds)
+TEST_P(GameSound, IsShortAtTheCommonLevelWithQuietEnds)
 {
     const std::string name(forms::soundFile(GetParam()));
     const auto bytes = readAll(soundsDir / name);
@@ -86,13 +88,14 @@ TEST_P(GameSound, IsShortLoudEnoughAndBelowFullScaleWithQuietEnds)
     const double seconds = static_cast<double>(w.samples.size()) / w.rate;
     EXPECT_LT(seconds, 1.5) << name;
     EXPECT_GT(seconds, 0.03) << name;
+    // all at one level, one sound as loud as the next, with room for the others beside it
     const double peak = dbfs(peakOf(w.samples, 0, w.samples.size()));
-    EXPECT_LE(peak, -1.0) << name;
-    EXPECT_GE(peak, -6.0) << name << " is too quiet to be heard over the others";
-    // a click is a jump from or to silence: the first and last millisecond stay far below full scale
+    EXPECT_NEAR(peak, -15.0, 0.05) << name;
+    // a click is a jump from or to silence: the first and last millisecond stay far below the peak
     const std::size_t ms = w.rate / 1000;
-    EXPECT_LE(dbfs(peakOf(w.samples, 0, ms)), -30.0) << name << " starts with a click";
-    EXPECT_LE(dbfs(peakOf(w.samples, w.samples.size() - ms, w.samples.size())), -30.0) << name << " ends with a click";
+    EXPECT_LE(dbfs(peakOf(w.samples, 0, ms)), peak - 28.5) << name << " starts with a click";
+    EXPECT_LE(dbfs(peakOf(w.samples, w.samples.size() - ms, w.samples.size())), peak - 28.5)
+        << name << " ends with a click";
     EXPECT_EQ(w.samples.front(), 0.0) << name;
     EXPECT_EQ(w.samples.back(), 0.0) << name;
 }
@@ -119,6 +122,42 @@ TEST(SoundFiles, OneFileForEachCueAndNoOther)
         cued.insert(std::string(entry.second));
     EXPECT_EQ(committed, cued);
     EXPECT_EQ(cued.size(), forms::soundFiles.size()) << "two cues share a file";
+}
+
+// The server adds the voices up, so the files leave room for the loudest
+// overlap the game makes (sound/loudest_overlap.h): at each of its cues, the
+// voices still sounding (one a sound, its latest cue) could meet with their
+// loudest samples, and even that sum stays a decibel below full scale, room
+// for the server's resampling to overshoot between samples. (The first
+// moments lack the voices of the cues before the list; the duel's strikes
+// repeat, so its later moments have them all.)
+TEST(SoundFiles, TheLoudestOverlapStaysBelowFullScale)
+{
+    std::vector<Wav> waves;
+    for (const auto& entry : forms::soundFiles) {
+        const std::string name(entry.second);
+        waves.push_back(parse(readAll(soundsDir / name), name));
+        ASSERT_GT(waves.back().rate, 0u) << name;
+    }
+    for (const test_sound::TimedCue& moment : test_sound::loudestOverlap) {
+        double sum = 0;
+        std::string sounding;
+        for (const auto& [which, name] : forms::soundFiles) {
+            const test_sound::TimedCue* latest = nullptr;
+            for (const test_sound::TimedCue& cue : test_sound::loudestOverlap)
+                if (cue.sound == which && cue.at <= moment.at)
+                    latest = &cue;
+            if (!latest)
+                continue;
+            const Wav& w = waves[static_cast<std::size_t>(which)];
+            const std::size_t from = static_cast<std::size_t>(moment.at - latest->at) * w.rate / 1000;
+            const double rest = peakOf(w.samples, from, w.samples.size());
+            sum += rest;
+            if (rest > 0)
+                sounding += " " + std::string(name) + " " + std::to_string(dbfs(rest));
+        }
+        EXPECT_LE(dbfs(sum), -1.0) << "at " << moment.at << " ms:" << sounding;
+    }
 }
 
 #ifdef KROMBAT_SOUND_TOOL

@@ -70,7 +70,7 @@ void mixInto(Samples& a, const Samples& b, double at, double gain)
         a[from + i] += gain * b[i];
 }
 
-Samples finish(Samples s, double peakDbfs)
+Samples finish(Samples s)
 {
     // quadratic ramps: the first and last millisecond stay far below the body
     const std::size_t in = static_cast<std::size_t>(samplesIn(0.006));

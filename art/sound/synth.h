@@ -61,9 +61,16 @@ Samples render(double seconds, const std::function<double(double t)>& f);
 // Adds b into a from a given second on.
 void mixInto(Samples& a, const Samples& b, double at = 0, double gain = 1);
 
+// Where every sound peaks. The sound server adds the voices up, so each
+// leaves room for the others: the loudest overlap the game makes (Mudokop's
+// fall at the fastest speed: hit, fall, fanfare and the click of "ХОД" over
+// the duel's last cries) could sum to 12 dB above one sound's peak; 15 dB
+// below full scale leaves that and a decibel more.
+constexpr double peakDbfs = -15.0;
+
 // The finished sound: a quiet fade in and out so it neither starts nor
 // stops with a click, then scaled so its peak is exactly peakDbfs.
-Samples finish(Samples s, double peakDbfs = -1.5);
+Samples finish(Samples s);
 
 // 16-bit PCM, mono, sampleRate: a whole WAV file.
 std::vector<std::uint8_t> wavFile(const Samples& s);

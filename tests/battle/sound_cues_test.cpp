@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "forms/sound.h"
+#include "sound/loudest_overlap.h"
 
 using forms::Sound;
 using test::Battle;
@@ -127,8 +128,36 @@ TEST(SoundCues, AFallEndsTheBattleAudibly)
     EXPECT_EQ(b.shows(t.mudokop), "dead.bmp");
 }
 
-// "Звук" is a check mark under "Опции", on at start; off, the battle goes
-// on as before without a cue; on again, the cues are back.
+// The loudest overlap the sound files are levelled for is what the game
+// cues: Mudokop falls to the shot fired as the turn comes back at the
+// fastest speed, the duel's cries still ringing, and "ХОД" is pressed then.
+TEST(SoundCues, TheLoudestOverlapIsWhatTheGameCues)
+{
+    Battle b;
+    CueRecorder heard(b);
+    auto& t = b.screen;
+    t.speed = 1;
+    b.click(t.endTurn);
+    b.runUntil([&] { return t.playersTurn; });
+    t.enemyHitPoints[1] = 1;
+    b.placeMudokopSteps(10);
+    b.hover(t.mudokop);
+    b.click(t.mudokop);
+    b.runUntil([&] { return t.figureFallen; });
+    const std::int64_t fell = b.clock.now();
+    b.click(t.endTurn);
+
+    std::vector<test_sound::TimedCue> overlap;
+    for (const Cue& cue : heard.cues)
+        if (cue.at > fell - test_sound::overlapReach)
+            overlap.push_back({static_cast<int>(cue.at - fell), cue.sound});
+    EXPECT_EQ(overlap,
+              std::vector<test_sound::TimedCue>(test_sound::loudestOverlap.begin(), test_sound::loudestOverlap.end()));
+}
+
+// "Звук" is a check mark under "Опции", on at start; off, whatever still
+// plays is cut short and the battle goes on as before without a cue; on
+// again, the cues are back.
 TEST(SoundCues, TheSoundOptionHoldsThemBack)
 {
     Battle b;
@@ -142,8 +171,10 @@ TEST(SoundCues, TheSoundOptionHoldsThemBack)
     ASSERT_EQ(t.form.menu[2].caption, "Опции");
     EXPECT_EQ(&t.form.menu[2].items.back(), option);
 
+    b.advance(100);
     t.form.chooseMenu("soundOption");
     EXPECT_FALSE(option->checked);
+    EXPECT_EQ(heard.stops, std::vector<std::int64_t>{100});
     b.key(battle::VK_DOWN);
     b.release(battle::VK_DOWN);
     b.advance(450);
@@ -152,10 +183,11 @@ TEST(SoundCues, TheSoundOptionHoldsThemBack)
 
     t.form.chooseMenu("soundOption");
     EXPECT_TRUE(option->checked);
+    EXPECT_EQ(heard.stops, std::vector<std::int64_t>{100}) << "nothing to cut short when it comes on";
     b.key(battle::VK_DOWN);
     b.release(battle::VK_DOWN);
     b.advance(150);
-    EXPECT_EQ(heard.cues, (std::vector<Cue>{{600, Sound::Step}}));
+    EXPECT_EQ(heard.cues, (std::vector<Cue>{{700, Sound::Step}}));
 }
 
 } // namespace
@@ -174,7 +206,7 @@ TEST(SoundCues, ANewBattleStartsInSilenceWithTheSoundOptionKept)
     b.advance(1000);
     t.form.chooseMenu("soundOption"); // on again, during the countdown
     t.form.chooseMenu("newBattleItem");
-    EXPECT_EQ(heard.stops, std::vector<std::int64_t>{1000});
+    EXPECT_EQ(heard.stops, (std::vector<std::int64_t>{0, 1000})); // turned off, then the new battle
     EXPECT_TRUE(heard.cues.empty());
     EXPECT_TRUE(t.form.findMenuItem("soundOption")->checked);
     EXPECT_TRUE(t.form.soundOn);

@@ -4,11 +4,22 @@
 # click (XTEST) on the player's own figure, and the sink's monitor recorded
 # while the figure is watched.
 #   sound_output_test.sh <on|off|server_gone> <krombat> <sound-probe> <ground picture> <artifacts folder>
+#   sound_output_test.sh overlap <krombat> <sound-overlap> "" <artifacts folder>
+#   sound_output_test.sh <cut_by_option|cut_by_new_battle> <krombat> <sound-cut-probe> <ground picture> <artifacts folder>
 # on:           sound energy rises within 150 ms of the shot's first frame, and
 #               the game's voices are all closed again once they have played
 # off:          with "Звук" turned off under "Опции", nothing is heard
 # server_gone:  the server is killed mid-game; two shots play out all the same,
 #               no box opens, and standard error tells it once
+# cut_by_option, cut_by_new_battle: while a shot sounds, "Звук" is turned
+#               off under "Опции" (or Ctrl+N starts a new battle), and the sink
+#               falls silent within one audio period (25 ms, PulseAudio's
+#               default) of the click on the item (or the key), which
+#               sound-cut-probe makes and stamps itself
+# overlap:      no game window: the game's sound player plays the loudest
+#               overlap the game makes (loudest_overlap.h), the game's own
+#               sound files on the game's timing, and no sample of the mix
+#               reaches full scale
 set -euo pipefail
 mode=$1 program=$2 probe=$3 ground=$4 artifacts=$5
 scenario=sound-$mode
@@ -36,6 +47,18 @@ start_sound_server() {
 }
 
 start_sound_server
+if [[ $mode == overlap ]]; then
+    "$probe" krombat_test.monitor "$(dirname "$program")/../share/krombat/sounds/" >"$work/overlap" 2>"$work/game.log" ||
+        fail "the overlap was not played"
+    declare -A probed
+    while read -r key value; do probed[$key]=$value; done <"$work/overlap"
+    echo "the loudest overlap: ${probed[clipped]} samples at full scale, peak ${probed[peak]} dBFS"
+    awk -v p="${probed[peak]}" 'BEGIN { exit !(p > -30) }' || fail "the overlap was hardly heard (peak ${probed[peak]} dBFS)"
+    [[ ${probed[clipped]} == 0 ]] || fail "${probed[clipped]} samples of the loudest overlap at full scale"
+    [[ -s $work/game.log ]] && fail "the player complained"
+    echo "PASS"
+    exit 0
+fi
 open_battle
 if [[ $mode == off ]]; then
     choose_menu Опции Звук
@@ -54,6 +77,36 @@ if [[ $mode == server_gone ]]; then
     told=$(grep -c '^krombat: ' "$work/game.log" || true)
     [[ $told -eq 1 ]] || fail "the loss of the sound server was told $told times, not once"
     cat "$work/game.log"
+    echo "PASS"
+    exit 0
+fi
+
+if [[ $mode == cut_by_* ]]; then
+    figure="$((cx + 30)) $((cy + 200))" # the player's own figure: a click fires
+    if [[ $mode == cut_by_option ]]; then
+        # where the menu shows "Звук": opened once by name, closed again by its title
+        read -r tx ty tw th < <(a11y where --wait 15 "menu item" Опции) || fail "no menu \"Опции\""
+        xdotool mousemove $((tx + tw / 2)) $((ty + th / 2)) click 1
+        read -r ix iy iw ih < <(a11y where --wait 15 "menu item" Опции "menu item" Звук) ||
+            fail "the menu \"Опции\" did not show \"Звук\""
+        xdotool click 1
+        for _ in $(seq 300); do
+            a11y where "menu item" Опции "menu item" Звук >/dev/null || break
+            sleep 0.05
+        done
+        a11y where "menu item" Опции "menu item" Звук >/dev/null && fail "the menu \"Опции\" stayed open"
+        "$probe" krombat_test.monitor menu $figure $((tx + tw / 2)) $((ty + th / 2)) $((ix + iw / 2)) $((iy + ih / 2)) \
+            >"$work/cut" || fail "the probe failed"
+    else
+        "$probe" krombat_test.monitor new-battle $figure >"$work/cut" || fail "the probe failed"
+    fi
+    declare -A probed
+    while read -r key value; do probed[$key]=$value; done <"$work/cut"
+    echo "the shot at ${probed[before]} dBFS before the cut, sounding until ${probed[after]} ms after it"
+    snap after-cut
+    awk -v b="${probed[before]}" 'BEGIN { exit !(b > -50) }' || fail "nothing sounded at the cut (${probed[before]} dBFS)"
+    awk -v a="${probed[after]}" 'BEGIN { exit !(a <= 25) }' || fail "the sound went on ${probed[after]} ms after the cut"
+    grep -q 'krombat:' "$work/game.log" && fail "the game complained: $(cat "$work/game.log")"
     echo "PASS"
     exit 0
 fi
