@@ -10,6 +10,9 @@
 # panel_keys:         keys typed into the speed panel's controls never walk
 # battlefield_click:  a click on the battlefield leaves the focus in the panel
 # return_on_done:     Tab from the edit box reaches "Готово"; Return presses it
+# help_escape:        "Как играть" (F1) closed by Escape with no window
+#                     manager, the pointer beside the game's window: the
+#                     arrow keys walk at once, without a click
 # quick_clicks:       a quick click on the next element is a click of its own
 #                     (on the weapons; on the cross it comes during the step
 #                     and is refused); a quick second click on the same arrow is none
@@ -143,6 +146,20 @@ return_on_done)
     panel_closed
     press Right
     until_seen 15 step "the figure 12 pixels to the right" player_at 12
+    ;;
+
+help_escape)
+    play # no window manager: nobody but the game gives the keys back
+    # the pointer beside the window: X would otherwise send the keys of a
+    # window that has none to the one under the pointer
+    xdotool mousemove 5 5
+    press F1
+    help=$(timeout 15 xdotool search --sync --onlyvisible --name '^Как играть$' | head -n1) ||
+        fail "no window \"Как играть\" after F1"
+    press Escape
+    for _ in $(seq 300); do [[ -z $(xdotool search --onlyvisible --name '^Как играть$') ]] && break; sleep 0.05; done
+    [[ -z $(xdotool search --onlyvisible --name '^Как играть$') ]] || fail "Escape left \"Как играть\" open"
+    keys_walk help-closed
     ;;
 
 quick_clicks)
