@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <utility>
 
 #include "battle/battle_screen.h"
 #include "desktop/battle_window.h"
@@ -65,10 +67,20 @@ int playBattle(const QString& pictures)
     window.create();
     if (settings.speed)
         window.view().deliver([&] { battleScreen.applyKeptSpeed(*settings.speed); });
-    auto keep = [&settings](const char* what) {
-        if (!desktop::saveSettings(settings)) // the game goes on; the next run starts without it
+    // the game goes on either way; the next run starts without it
+    auto keep = [&settings, toldReadOnly = std::make_shared<bool>(false)](const char* what) {
+        switch (desktop::saveSettings(settings)) {
+        case desktop::Saved::Yes: return;
+        case desktop::Saved::ReadOnly: // the player's choice: said once, not at every change
+            if (!std::exchange(*toldReadOnly, true))
+                std::fprintf(stderr, "krombat: %s is read-only: choices are not kept\n",
+                             qPrintable(desktop::settingsFile()));
+            return;
+        case desktop::Saved::Failed:
             std::fprintf(stderr, "krombat: the %s could not be kept in %s\n", what,
                          qPrintable(desktop::settingsFile()));
+            return;
+        }
     };
     battleScreen.onSpeedApplied = [&settings, keep](std::int32_t speed) {
         settings.speed = speed;

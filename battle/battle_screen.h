@@ -204,6 +204,8 @@ public:
     void onCreditsTimer();
     void onSpeedClick();
     void onDoneClick();
+    // Escape on the speed panel: it closes, nothing applied.
+    void onSpeedCancel();
     // A speed kept from an earlier run, applied after start(): the radio
     // button of 10, 100 or 200 is selected, any other leaves the selection.
     void applyKeptSpeed(std::int32_t kept);

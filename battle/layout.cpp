@@ -231,6 +231,9 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     customSpeedEdit.font = form.font; // the edit box takes the window's font
     normalButton.setChecked(true);
     doneButton.onClick = [this] { onDoneClick(); };
+    // Return in the box is "Готово", Escape anywhere on the panel its Cancel
+    customSpeedEdit.onReturn = [this] { onDoneClick(); };
+    speedPanel.onCancel = [this] { onSpeedCancel(); };
     // shown by the fall; it takes no pointer, as nothing can be done then but leaving or a new battle
     for (Label* part : {&outcomeBorder, &outcomeLabel, &newBattleHintLabel}) {
         part->setVisible(false);

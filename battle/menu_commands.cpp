@@ -1,5 +1,6 @@
 // The menu commands "Авторы" (the credits for five seconds) and "Скорость"
-// (the speed panel and its "Готово"), and a speed kept from an earlier run.
+// (the speed panel, its "Готово" and its Escape), and a speed kept from an
+// earlier run.
 #include "battle/battle_screen.h"
 
 #include "forms/convert.h"
@@ -44,6 +45,15 @@ void BattleScreen::onDoneClick()
     speedPanel.setVisible(false);
     if (onSpeedApplied)
         onSpeedApplied(speed);
+}
+
+void BattleScreen::onSpeedCancel()
+{
+    // a dialog's Cancel: the speed stays, and the panel shows again the
+    // choice that gave it, not what was clicked or typed since
+    speedChosenWith_->setChecked(true);
+    customSpeedEdit.setText("");
+    speedPanel.setVisible(false);
 }
 
 void BattleScreen::applyKeptSpeed(std::int32_t kept)

@@ -12,12 +12,24 @@
 #include <QVBoxLayout>
 
 #include "desktop/menu_bar_keys.h"
+#include "desktop/panel_look.h"
 
 // the text is compiled into this library; Qt wants it registered from
 // outside any namespace
 static void registerHelpText() { Q_INIT_RESOURCE(help); }
 
 namespace desktop {
+
+namespace {
+
+// Closed (Escape, its button), the window of ours hands the keys back to the
+// game's: with no window manager nobody else would, and they went nowhere.
+void keysBackWhenClosed(QDialog& dialog, QWidget& window)
+{
+    QObject::connect(&dialog, &QDialog::finished, &window, [&window] { window.activateWindow(); });
+}
+
+} // namespace
 
 QString howToPlayText()
 {
@@ -43,8 +55,10 @@ QDialog* makeHowToPlayDialog(QWidget& over)
     auto* dialog = new QDialog(&over);
     dialog->setObjectName(QStringLiteral("howToPlay"));
     dialog->setWindowTitle(QStringLiteral("Как играть"));
+    dialog->setPalette(panelPalette());
     auto* text = new QTextBrowser(dialog);
     text->setMarkdown(howToPlayText());
+    colourLikeThePanel(*text->document());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Закрыть"));
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
@@ -57,6 +71,7 @@ QDialog* makeHowToPlayDialog(QWidget& over)
     QRect place(QPoint(), dialog->size());
     place.moveCenter(over.geometry().center());
     dialog->move(place.topLeft());
+    keysBackWhenClosed(*dialog, over);
     return dialog;
 }
 
@@ -80,13 +95,15 @@ void addHelpMenu(QMenuBar& bar, QWidget& window)
     QAction* about = help->addAction(QStringLiteral("О программе"));
     QObject::connect(about, &QAction::triggered, &window, [&window, box = QPointer<QMessageBox>()]() mutable {
         if (!box) {
-            box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("О программе"), aboutText(),
+            box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("О программе"), panelStyleElement() + aboutText(),
                                   QMessageBox::Ok, &window);
             box->setObjectName(QStringLiteral("about"));
+            box->setPalette(panelPalette());
             box->setIconPixmap(window.windowIcon().pixmap(64));
             box->setTextFormat(Qt::RichText);
             box->setTextInteractionFlags(Qt::TextBrowserInteraction);
             box->setAttribute(Qt::WA_DeleteOnClose);
+            keysBackWhenClosed(*box, window);
         }
         box->show();
         box->raise();

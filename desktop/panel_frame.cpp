@@ -133,7 +133,13 @@ bool PanelFrame::focusNextPrevChild(bool next)
     return true;
 }
 
-void PanelFrame::keyPressEvent(QKeyEvent* event) { event->accept(); }
+void PanelFrame::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is the panel's Cancel, from whichever control has the keys
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        view_.deliver([&] { view_.form().run(panel_.onCancel); });
+    event->accept();
+}
 
 void PanelFrame::keyReleaseEvent(QKeyEvent* event) { event->accept(); }
 
@@ -183,6 +189,9 @@ QWidget* PanelFrame::addEdit(forms::Edit& edit)
     connect(widget, &QLineEdit::textEdited, widget, [this, &edit](const QString& text) {
         view_.deliver([&] { edit.setText(text.toStdString()); });
     });
+    // Return in the box (the key then ends here, in keyPressEvent)
+    connect(widget, &QLineEdit::returnPressed, widget,
+            [this, &edit] { view_.deliver([&] { view_.form().run(edit.onReturn); }); });
     return widget;
 }
 

@@ -28,6 +28,7 @@ public:
 protected:
     // Keys a control of the panel leaves alone (an arrow in the edit box,
     // one a radio button passes on) end here: they never reach the window.
+    // Escape among them is the panel's onCancel.
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     // Tab and Shift+Tab visit every control in its tab order, round and

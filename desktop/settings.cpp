@@ -1,6 +1,12 @@
 #include "desktop/settings.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +22,30 @@ const QString speedKey = QStringLiteral("speed");
 const QString soundKey = QStringLiteral("sound");
 constexpr std::int32_t slowest = 200; // "Медленно"; typed speeds stay below it
 constexpr qint64 largest = 64 * 1024;  // far beyond any file of ours
+constexpr int mostLinks = 40;          // the kernel's own limit on the links of one path
+
+// Where a save goes: the file, or the file its chain of symbolic links ends
+// at (a dotfile manager keeps it elsewhere), which need not be there yet.
+// Nothing for a loop or a link that cannot be read.
+std::optional<std::string> saveTarget(const QString& file)
+{
+    std::string at = QFile::encodeName(QFileInfo(file).absoluteFilePath()).toStdString();
+    for (int link = 0; link <= mostLinks; ++link) {
+        struct stat kind {};
+        if (lstat(at.c_str(), &kind) != 0)
+            return errno == ENOENT ? std::optional(at) : std::nullopt;
+        if (!S_ISLNK(kind.st_mode))
+            return at;
+        char target[PATH_MAX];
+        const ssize_t length = readlink(at.c_str(), target, sizeof target);
+        if (length <= 0 || length == static_cast<ssize_t>(sizeof target))
+            return std::nullopt;
+        const std::string next(target, static_cast<std::size_t>(length));
+        // a relative target is read from the link's own folder, as the kernel does
+        at = next.front() == '/' ? next : at.substr(0, at.rfind('/') + 1) + next;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -57,16 +87,29 @@ Settings loadSettings(const QString& file)
     return settings;
 }
 
-bool saveSettings(const Settings& settings, const QString& file)
+Saved saveSettings(const Settings& settings, const QString& file)
 {
-    const QFileInfo where(file);
-    if (!QDir().mkpath(where.absolutePath()))
-        return false;
+    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+        return Saved::Failed;
+    const std::optional<std::string> target = saveTarget(file);
+    if (!target)
+        return Saved::Failed;
+    struct stat old {};
+    const bool replacing = stat(target->c_str(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode))
+        return Saved::Failed;
+    // the player's own "keep out": a file without write permission stays
+    // (root may write anything, so the bits are asked too)
+    if (replacing && (access(target->c_str(), W_OK) != 0 || (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0))
+        return Saved::ReadOnly;
     // written beside the file and renamed over it: a reader sees the old
-    // file or the new one, never a part, and whatever was there is replaced
-    QTemporaryFile next(where.absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    // file or the new one, never a part; a link stays a link to it
+    const QString path = QFile::decodeName(QByteArray::fromStdString(*target));
+    QTemporaryFile next(path + QStringLiteral(".XXXXXX"));
     if (!next.open())
-        return false;
+        return Saved::Failed;
+    if (replacing && fchmod(next.handle(), old.st_mode & 07777) != 0)
+        return Saved::Failed;
     next.close();
     {
         QSettings written(next.fileName(), QSettings::IniFormat);
@@ -76,12 +119,12 @@ bool saveSettings(const Settings& settings, const QString& file)
             written.setValue(soundKey, *settings.soundOn);
         written.sync();
         if (written.status() != QSettings::NoError)
-            return false;
+            return Saved::Failed;
     }
-    if (std::rename(QFile::encodeName(next.fileName()).constData(), QFile::encodeName(file).constData()) != 0)
-        return false;
+    if (std::rename(QFile::encodeName(next.fileName()).constData(), target->c_str()) != 0)
+        return Saved::Failed;
     next.setAutoRemove(false);
-    return true;
+    return Saved::Yes;
 }
 
 } // namespace desktop

@@ -26,8 +26,16 @@ QString settingsFile();
 // ours gives no choices; nothing is ever written here, nothing is shown.
 Settings loadSettings(const QString& file = settingsFile());
 
+enum class Saved {
+    Yes,
+    ReadOnly, // the player took the write permission away: the file is left alone
+    Failed,   // no room for it, something not a file in its place, a link loop
+};
+
 // Replaces the file by one holding exactly `settings`, or leaves it as it
-// was; false if it could not be written.
-bool saveSettings(const Settings& settings, const QString& file = settingsFile());
+// was. Through symbolic links the file they end at is replaced and the links
+// stay (a missing one is made there, in a folder that must exist); a
+// file without write permission is never replaced.
+Saved saveSettings(const Settings& settings, const QString& file = settingsFile());
 
 } // namespace desktop

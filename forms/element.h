@@ -177,6 +177,8 @@ public:
     std::vector<Element*>& children() { return children_; }
     const std::vector<Element*>& children() const { return children_; }
     Color color = colors::buttonFace;
+    // Escape while one of its controls has the keys, as a dialog's Cancel.
+    Handler onCancel;
 
 private:
     std::vector<Element*> children_;
@@ -212,6 +214,8 @@ public:
     const std::string& text() const { return text_; }
     void setText(const std::string& text);
     std::function<void()> onChange;
+    // Return in the box.
+    Handler onReturn;
 
     ElementLooks looks() const override;
     void restore(const ElementLooks& looks) override;

@@ -47,6 +47,10 @@ public:
     void hover(const forms::Element& element);
     void key(int code, unsigned shift = forms::NoShift);
     void release(int code = battle::VK_UP);
+    // Escape while the panel's controls have the keys; Return in an edit box:
+    // the handlers the front end runs for them.
+    void escapeOn(const forms::Panel& panel) { screen.form.run(panel.onCancel); }
+    void returnIn(const forms::Edit& edit) { screen.form.run(edit.onReturn); }
     void advance(std::int64_t ms) { clock.advance(ms); }
     void toNextTick() { test_support::toNextTick(clock); }
     // Tick by tick until the condition holds (the test fails after limitMs).

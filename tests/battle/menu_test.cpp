@@ -49,6 +49,76 @@ TEST(SpeedPanel, TheRadioChoiceAndTheTypedValue)
     }
 }
 
+// Return in the edit box is "Готово", whatever was typed: the same speed, the
+// same error box for text that is no number, the panel left open to mend it.
+TEST(SpeedPanel, ReturnInTheBoxDoesWhatGotovoDoes)
+{
+    const SpeedCase cases[] = {
+        {"slowButton", "", 200, nullptr},
+        {"slowButton", "150", 150, nullptr},
+        {"fastButton", "200", 10, nullptr},
+        {"normalButton", "abc", 100, "'abc' is not a valid integer value."},
+    };
+    for (const auto& c : cases) {
+        Battle b;
+        auto& t = b.screen;
+        std::vector<std::int32_t> told;
+        t.onSpeedApplied = [&told](std::int32_t speed) { told.push_back(speed); };
+        t.form.chooseMenu("speedItem");
+        b.click(*t.form.find(c.radio));
+        t.customSpeedEdit.setText(c.typed);
+        b.returnIn(t.customSpeedEdit);
+        EXPECT_EQ(t.speed, c.speed) << c.radio << " '" << c.typed << "'";
+        EXPECT_EQ(t.speedPanel.visible(), c.error != nullptr) << c.typed;
+        EXPECT_EQ(b.report.messages, c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
+        EXPECT_EQ(told, c.error ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{c.speed}) << c.typed;
+    }
+}
+
+// Escape is the panel's Cancel: whatever was chosen or typed since it opened
+// is dropped, the speed stays, and the panel opens again with the choice
+// that gave the speed in use.
+TEST(SpeedPanel, EscapeClosesThePanelAndAppliesNothing)
+{
+    struct Case {
+        const char* applied; // the radio button "Готово" applied first
+        const char* clicked; // clicked after the panel opened again
+        const char* typed;
+        int speed;
+    };
+    const Case cases[] = {
+        {"normalButton", "slowButton", "", 100},
+        {"normalButton", "fastButton", "42", 100},
+        {"slowButton", "normalButton", "abc", 200},
+        {"fastButton", "fastButton", "150", 10},
+    };
+    for (const auto& c : cases) {
+        Battle b;
+        auto& t = b.screen;
+        std::vector<std::int32_t> told;
+        t.form.chooseMenu("speedItem");
+        b.click(*t.form.find(c.applied));
+        b.click(t.doneButton);
+        t.onSpeedApplied = [&told](std::int32_t speed) { told.push_back(speed); };
+        t.form.chooseMenu("speedItem");
+        b.click(*t.form.find(c.clicked));
+        t.customSpeedEdit.setText(c.typed);
+        b.escapeOn(t.speedPanel);
+        EXPECT_FALSE(t.speedPanel.visible()) << c.clicked << " '" << c.typed << "'";
+        EXPECT_EQ(t.speed, c.speed) << c.clicked << " '" << c.typed << "'";
+        EXPECT_EQ(told, std::vector<std::int32_t>{}) << "nothing to keep";
+        EXPECT_EQ(b.report.messages, std::vector<std::string>{});
+        t.form.chooseMenu("speedItem");
+        for (const char* radio : {"fastButton", "normalButton", "slowButton"})
+            EXPECT_EQ(static_cast<forms::RadioButton*>(t.form.find(radio))->checked(), std::string(radio) == c.applied)
+                << c.clicked << " '" << c.typed << "': " << radio;
+        EXPECT_EQ(t.customSpeedEdit.text(), "");
+        // "Готово" right after gives the speed in use again
+        b.click(t.doneButton);
+        EXPECT_EQ(t.speed, c.speed);
+    }
+}
+
 TEST(SpeedPanel, ReopeningShowsAnEmptyBoxAndTheLastRadioChoice)
 {
     Battle b;

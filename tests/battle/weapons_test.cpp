@@ -1,4 +1,6 @@
 // Choosing the plasma gun (plain or aimed shot) or the minigun.
+#include <functional>
+
 #include "harness.h"
 
 using test::Battle;
@@ -102,6 +104,64 @@ TEST(Weapons, AMissingStandPictureLeavesTheFigureAndTakesTheWholeWeapon)
     EXPECT_EQ(t.weaponRange, 25);
     EXPECT_EQ(t.standRight, t.minigunStandRight);
     EXPECT_EQ(t.shotPicture1, t.pic("an/ms1p.bmp"));
+}
+
+} // namespace
+
+namespace {
+
+// What the help and the README say of the keys 1 and 2: they change the
+// weapon mid-step and in the enemies' turn too, not while a shot runs (it
+// resolves with the weapon it was paid with) nor after a fall.
+TEST(WeaponKeys, ChangeTheWeaponUnlessAShotRunsOrSomebodyFell)
+{
+    struct Case {
+        const char* when;
+        std::function<void(Battle&)> reach;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"mid-step",
+         [](Battle& b) {
+             b.click(b.screen.arrowDown);
+             b.advance(60);
+         },
+         true},
+        {"the enemies' turn",
+         [](Battle& b) {
+             b.click(b.screen.endTurn);
+             b.advance(400);
+         },
+         true},
+        {"mid-shot",
+         [](Battle& b) {
+             b.click(b.screen.player);
+             b.advance(130);
+         },
+         false},
+        {"after Mudokop's fall",
+         [](Battle& b) {
+             b.placeMudokopSteps(10);
+             b.screen.enemyHitPoints[1] = 1;
+             b.click(b.screen.mudokop);
+             b.runUntilIdle(1000);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        Battle b;
+        c.reach(b);
+        ASSERT_EQ(b.screen.weapon, 1) << c.when;
+        b.key('2');
+        b.release('2');
+        EXPECT_EQ(b.screen.weapon, c.changes ? 2 : 1) << c.when << ": 2";
+        b.key('1');
+        b.release('1');
+        EXPECT_EQ(b.screen.weapon, 1) << c.when << ": 1";
+        b.key('1');
+        b.release('1');
+        EXPECT_EQ(b.screen.fireMode, c.changes ? 2 : 1) << c.when << ": 1 again";
+    }
 }
 
 } // namespace

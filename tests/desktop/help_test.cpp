@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -91,6 +92,32 @@ TEST(HelpMenu, HowToPlayOpensOneDialogInsideTheWindowWithTheWholeText)
     dialog->close();
     w.item("Как играть")->trigger();
     EXPECT_EQ(w.shown<QDialog>("howToPlay").size(), 1) << "closed, it opens again";
+}
+
+// The game's look, not a plain white dialog: the text on the message
+// screen's dark ground, its headings in the panel's lime.
+TEST(HelpMenu, HowToPlayWearsTheColoursOfTheBattlesPanel)
+{
+    GameWindow w;
+    w.item("Как играть")->trigger();
+    const auto dialogs = w.shown<QDialog>("howToPlay");
+    ASSERT_EQ(dialogs.size(), 1);
+    QTextBrowser* text = dialogs.front()->findChild<QTextBrowser*>();
+    ASSERT_NE(text, nullptr);
+    const QImage page = text->viewport()->grab().toImage();
+    qint64 lightness = 0, lime = 0, light = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            lightness += pixel.lightness();
+            lime += pixel.green() > 200 && pixel.red() < 80 && pixel.blue() < 80;
+            light += pixel.lightness() > 160;
+        }
+    const qint64 pixels = qint64(page.width()) * page.height();
+    ASSERT_GT(pixels, 0);
+    EXPECT_LT(lightness / pixels, 60) << "a dark ground";
+    EXPECT_GT(lime, 200) << "lime headings";
+    EXPECT_GT(light, pixels / 100) << "light text on it";
 }
 
 std::string metadata(const char* pattern)

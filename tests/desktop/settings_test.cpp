@@ -1,7 +1,14 @@
 // The settings kept between runs, in a temporary XDG_CONFIG_HOME: damaged
-// files give no speed and stay as they were; a save replaces the file whole.
+// files give no speed and stay as they were; a save replaces the file whole,
+// through the player's symbolic links, and never a read-only one.
+#include <functional>
+#include <map>
+
+#include <sys/stat.h>
+
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -129,7 +136,7 @@ TEST_F(SettingsFile, BothChoicesAreSavedWholeAndReadBack)
 {
     const desktop::Settings choices[] = {{150, false}, {10, true}, {std::nullopt, false}, {42, std::nullopt}};
     for (const desktop::Settings& choice : choices) {
-        ASSERT_TRUE(desktop::saveSettings(choice));
+        ASSERT_EQ(desktop::saveSettings(choice), desktop::Saved::Yes);
         const desktop::Settings read = desktop::loadSettings();
         EXPECT_EQ(read.speed, choice.speed);
         EXPECT_EQ(read.soundOn, choice.soundOn);
@@ -164,7 +171,7 @@ TEST_F(SettingsFile, SomethingElseInItsPlaceGivesNoSpeed)
 TEST_F(SettingsFile, ASavedSpeedIsReadBack)
 {
     for (std::int32_t speed : {10, 150, 200}) {
-        ASSERT_TRUE(desktop::saveSettings({speed}));
+        ASSERT_EQ(desktop::saveSettings({speed}), desktop::Saved::Yes);
         EXPECT_EQ(desktop::loadSettings().speed, speed);
     }
     EXPECT_EQ(folderListing(), QStringList{"krombat.conf"}) << "nothing is left beside the file";
@@ -176,7 +183,7 @@ TEST_F(SettingsFile, ASaveReplacesTheFileWholeAndNeverWritesIntoIt)
     write(garbage);
     QFile old(file);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly)); // a reader that opened it before the save
-    ASSERT_TRUE(desktop::saveSettings({42}));
+    ASSERT_EQ(desktop::saveSettings({42}), desktop::Saved::Yes);
     EXPECT_EQ(old.readAll(), garbage) << "the old file was written into";
     EXPECT_EQ(desktop::loadSettings().speed, 42);
     EXPECT_FALSE(contents().contains("other")) << "the file holds the settings and nothing else";
@@ -187,7 +194,7 @@ TEST_F(SettingsFile, ASaveThatCannotBeDoneLeavesWhatWasThere)
 {
     // the file's place taken by a folder
     QDir().mkpath(file + "/inside");
-    EXPECT_FALSE(desktop::saveSettings({42}));
+    EXPECT_EQ(desktop::saveSettings({42}), desktop::Saved::Failed);
     EXPECT_TRUE(QFileInfo(file + "/inside").isDir());
     EXPECT_EQ(folderListing(), QStringList{"krombat.conf"}) << "no half-written file left";
     // the configuration folder itself not a folder
@@ -196,8 +203,146 @@ TEST_F(SettingsFile, ASaveThatCannotBeDoneLeavesWhatWasThere)
     QFile blocker(folder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_FALSE(desktop::saveSettings({42}));
+    EXPECT_EQ(desktop::saveSettings({42}), desktop::Saved::Failed);
     EXPECT_TRUE(QFileInfo(folder).isFile());
+}
+
+// What the player made, as the player made it: every link with its target,
+// every file with its permissions and bytes, under the temporary home.
+std::map<std::string, std::string> everything(const QString& home)
+{
+    std::map<std::string, std::string> found;
+    QDirIterator it(home, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        const std::string where = entry.filePath().mid(home.size()).toStdString();
+        if (entry.isSymLink())
+            found[where] = "link to " + QFile::symLinkTarget(entry.filePath()).toStdString();
+        else if (entry.isDir())
+            found[where] = "folder";
+        else {
+            QFile in(entry.filePath());
+            found[where] = QString::number(entry.permissions(), 16).toStdString() + " " +
+                           (in.open(QIODevice::ReadOnly) ? in.read(64).toStdString() : "<unreadable>");
+        }
+    }
+    return found;
+}
+
+// The kinds of file a player keeps the settings in. A save writes the file a
+// chain of links ends at and leaves the links as they are; a read-only file,
+// a loop and whatever is not a file are left alone; the start reads them all
+// without changing anything.
+TEST_F(SettingsFile, ASaveKeepsTheKindOfFileThePlayerMade)
+{
+    struct Case {
+        const char* what;
+        // makes it under the home (dotfiles/ beside krombat/); conf is krombat.conf
+        std::function<void(const QString& dotfiles, const QString& conf)> make;
+        std::optional<std::int32_t> speedAtStart;
+        desktop::Saved saved;
+        const char* writtenTo; // under the home; nullptr when nothing is written
+    };
+    auto put = [](const QString& path, const QByteArray& bytes, QFile::Permissions permissions) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        ASSERT_TRUE(out.setPermissions(permissions));
+    };
+    const QFile::Permissions readWrite = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QByteArray kept = "[General]\nspeed=150\n";
+    const Case cases[] = {
+        {"a plain file: replaced, its permissions kept",
+         [&](const QString&, const QString& conf) { put(conf, kept, readWrite); }, 150, desktop::Saved::Yes,
+         "/krombat/krombat.conf"},
+        {"an absolute link",
+         [&](const QString& dotfiles, const QString& conf) {
+             put(dotfiles + "/krombat.conf", kept, readWrite);
+             QFile::link(dotfiles + "/krombat.conf", conf);
+         },
+         150, desktop::Saved::Yes, "/dotfiles/krombat.conf"},
+        {"a relative link",
+         [&](const QString& dotfiles, const QString& conf) {
+             put(dotfiles + "/krombat.conf", kept, readWrite);
+             ASSERT_EQ(symlink("../dotfiles/krombat.conf", QFile::encodeName(conf).constData()), 0);
+         },
+         150, desktop::Saved::Yes, "/dotfiles/krombat.conf"},
+        {"a link to a link",
+         [&](const QString& dotfiles, const QString& conf) {
+             put(dotfiles + "/real.conf", kept, readWrite);
+             ASSERT_EQ(symlink("real.conf", QFile::encodeName(dotfiles + "/krombat.conf").constData()), 0);
+             QFile::link(dotfiles + "/krombat.conf", conf);
+         },
+         150, desktop::Saved::Yes, "/dotfiles/real.conf"},
+        {"a dangling link: its target is made",
+         [&](const QString& dotfiles, const QString& conf) { QFile::link(dotfiles + "/krombat.conf", conf); },
+         std::nullopt, desktop::Saved::Yes, "/dotfiles/krombat.conf"},
+        {"a dangling link into no folder",
+         [&](const QString& dotfiles, const QString& conf) { QFile::link(dotfiles + "/gone/krombat.conf", conf); },
+         std::nullopt, desktop::Saved::Failed, nullptr},
+        {"a read-only file", [&](const QString&, const QString& conf) { put(conf, kept, readOnly); }, 150,
+         desktop::Saved::ReadOnly, nullptr},
+        {"a link to a read-only file",
+         [&](const QString& dotfiles, const QString& conf) {
+             put(dotfiles + "/krombat.conf", kept, readOnly);
+             QFile::link(dotfiles + "/krombat.conf", conf);
+         },
+         150, desktop::Saved::ReadOnly, nullptr},
+        {"a link loop",
+         [&](const QString& dotfiles, const QString& conf) {
+             QFile::link(dotfiles + "/krombat.conf", conf);
+             QFile::link(conf, dotfiles + "/krombat.conf");
+         },
+         std::nullopt, desktop::Saved::Failed, nullptr},
+        {"a link to itself",
+         [&](const QString&, const QString& conf) {
+             ASSERT_EQ(symlink("krombat.conf", QFile::encodeName(conf).constData()), 0);
+         },
+         std::nullopt, desktop::Saved::Failed, nullptr},
+        {"a huge file",
+         [&](const QString&, const QString& conf) { put(conf, kept + QByteArray(4 << 20, ' '), readWrite); },
+         std::nullopt, desktop::Saved::Yes, "/krombat/krombat.conf"},
+        {"a link to a binary file",
+         [&](const QString& dotfiles, const QString& conf) {
+             put(dotfiles + "/krombat.conf", QByteArray("\x7f\x45LF\x00\x01\xff speed=150", 17), readWrite);
+             QFile::link(dotfiles + "/krombat.conf", conf);
+         },
+         std::nullopt, desktop::Saved::Yes, "/dotfiles/krombat.conf"},
+    };
+    for (const Case& c : cases) {
+        QDir(home.path()).removeRecursively();
+        const QString dotfiles = home.path() + "/dotfiles";
+        ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(dotfiles));
+        c.make(dotfiles, file);
+        const std::map<std::string, std::string> before = everything(home.path());
+        // the start reads it and changes nothing
+        EXPECT_EQ(desktop::loadSettings().speed, c.speedAtStart) << c.what;
+        EXPECT_EQ(everything(home.path()), before) << c.what << ": changed by reading";
+
+        EXPECT_EQ(desktop::saveSettings({42, false}), c.saved) << c.what;
+        std::map<std::string, std::string> after = everything(home.path());
+        if (c.writtenTo) {
+            EXPECT_EQ(desktop::loadSettings().speed, 42) << c.what;
+            QFile written(home.path() + c.writtenTo);
+            EXPECT_TRUE(written.open(QIODevice::ReadOnly)) << c.what;
+            EXPECT_EQ(written.readAll().toStdString(), "[General]\nsound=false\nspeed=42\n") << c.what;
+            if (before.count(c.writtenTo))
+                EXPECT_EQ(after[c.writtenTo].substr(0, after[c.writtenTo].find(' ')),
+                          before.at(c.writtenTo).substr(0, before.at(c.writtenTo).find(' ')))
+                    << c.what << ": its permissions";
+            else
+                EXPECT_TRUE(written.permissions() & QFile::WriteOwner) << c.what;
+            after.erase(c.writtenTo); // the one thing a save may change
+            std::map<std::string, std::string> rest = before;
+            rest.erase(c.writtenTo);
+            EXPECT_EQ(after, rest) << c.what << ": links, other files and nothing left beside";
+        } else {
+            EXPECT_EQ(after, before) << c.what << ": left as it was";
+        }
+    }
 }
 
 } // namespace

@@ -89,6 +89,8 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
+    // the name the window tests find the game by on the accessibility bus
+    QApplication::setApplicationName(QStringLiteral("КРОМБАТ"));
     QApplication::setApplicationDisplayName(QStringLiteral("КРОМБАТ"));
     Recorder recorder(QString::fromLocal8Bit(argv[1]));
     app.installEventFilter(&recorder);

@@ -9,7 +9,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=$(cd "${1:?the build folder}" && pwd)
 shift
 scenarios=("$@")
-((${#scenarios[@]})) || scenarios=(held_key panel_keys battlefield_click return_on_done quick_clicks
+((${#scenarios[@]})) || scenarios=(held_key panel_keys battlefield_click return_on_done escape_on_panel return_in_edit quick_clicks
     right_double_press box_mid_press press_on_nothing focus_lost_mid_hold escape_out_of_menu alt_alone
     other_button_off)
 for scenario in "${scenarios[@]}"; do

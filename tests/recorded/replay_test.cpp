@@ -224,7 +224,7 @@ TEST(RecordedInput, KeysTypedIntoTheSpeedPanelNeverWalk)
     EXPECT_EQ(r.screen().actionPoints, 10);
     EXPECT_EQ(r.screen().playerFrame.left(), 0);
     EXPECT_EQ(r.screen().playerFrame.top(), 168);
-    EXPECT_EQ(r.screen().customSpeedEdit.text(), "7") << "the arrows and Return left the typed text alone";
+    EXPECT_EQ(r.screen().customSpeedEdit.text(), "7") << "the arrows left the typed text alone";
     // the arrows moved the choice down to "Медленно", in the model and on screen
     for (forms::RadioButton* radio : {&r.screen().slowButton, &r.screen().normalButton, &r.screen().fastButton}) {
         EXPECT_EQ(radio->checked(), radio == &r.screen().slowButton) << radio->name();
@@ -259,6 +259,45 @@ TEST(RecordedInput, TabReachesTheButtonAndReturnPressesIt)
     EXPECT_FALSE(r.screen().speedPanel.visible()) << "Return pressed the button";
     r.playToEnd();
     EXPECT_EQ(r.screen().actionPoints, 9);
+}
+
+TEST(RecordedInput, EscapeOnThePanelClosesItAndAppliesNothing)
+{
+    Replay r(QStringLiteral("escape_on_panel"));
+    r.playThrough("slowButton", QEvent::MouseButtonRelease);
+    ASSERT_TRUE(r.screen().slowButton.checked());
+    r.playThrough("slowButton", QEvent::KeyPress); // Escape: the radio button has the keys
+    EXPECT_FALSE(r.screen().speedPanel.visible());
+    EXPECT_EQ(r.screen().speed, 100);
+    EXPECT_TRUE(r.screen().normalButton.checked()) << "the choice the speed in use was made with";
+    EXPECT_TRUE(r.control<QRadioButton>("normalButton")->isChecked());
+    EXPECT_TRUE(r.view().hasFocus()) << "the keys back with the battlefield";
+    r.playThrough("client", QEvent::KeyPress);
+    r.settle();
+    EXPECT_EQ(r.screen().actionPoints, 9) << "the arrow walks at once";
+    EXPECT_EQ(r.screen().playerFrame.left(), 12);
+    r.playToEnd(); // opened again and closed by "Готово": the speed in use
+    EXPECT_EQ(r.screen().speed, 100);
+    EXPECT_EQ(r.battle().report.messages, std::vector<std::string>{});
+}
+
+TEST(RecordedInput, ReturnInTheEditBoxIsGotovo)
+{
+    Replay r(QStringLiteral("return_in_edit"));
+    for (int typed = 0; typed < 3; ++typed)
+        r.playThrough("customSpeedEdit", QEvent::KeyPress);
+    ASSERT_EQ(r.screen().customSpeedEdit.text(), "abc");
+    r.playThrough("customSpeedEdit", QEvent::KeyPress); // Return
+    EXPECT_EQ(r.battle().report.messages, std::vector<std::string>{"'abc' is not a valid integer value."});
+    EXPECT_TRUE(r.screen().speedPanel.visible()) << "left open to mend the text";
+    EXPECT_EQ(r.screen().speed, 100);
+    r.playUpToLast("client", QEvent::KeyPress);
+    EXPECT_FALSE(r.screen().speedPanel.visible());
+    EXPECT_EQ(r.screen().speed, 150);
+    r.playToEnd();
+    EXPECT_EQ(r.screen().actionPoints, 9) << "the arrow walks at once";
+    EXPECT_EQ(r.screen().playerFrame.left(), 12);
+    EXPECT_EQ(r.battle().report.messages.size(), 1u);
 }
 
 TEST(RecordedInput, AQuickSecondClickCountsOnlyOnTheSameElement)

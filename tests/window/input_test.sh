@@ -10,6 +10,15 @@
 # panel_keys:         keys typed into the speed panel's controls never walk
 # battlefield_click:  a click on the battlefield leaves the focus in the panel
 # return_on_done:     Tab from the edit box reaches "Готово"; Return presses it
+# escape_on_panel:    Escape from a control of the speed panel closes it and
+#                     applies nothing: no speed kept, "Нормально" selected
+#                     again; the arrow keys walk at once
+# return_in_edit:     Return in the edit box is "Готово": text that is no
+#                     number brings the error box and leaves the panel open,
+#                     a number is applied and kept; the arrow keys walk at once
+# help_escape:        "Как играть" (F1) closed by Escape with no window
+#                     manager, the pointer beside the game's window: the
+#                     arrow keys walk at once, without a click
 # quick_clicks:       a quick click on the next element is a click of its own
 #                     (on the weapons; on the cross it comes during the step
 #                     and is refused); a quick second click on the same arrow is none
@@ -81,6 +90,18 @@ open_panel() {
     panel_shot=$shot
 }
 panel_closed() { until_seen 15 panel-closed "the speed panel closed" eval 'same "$start_shot" "$shot" $PANEL'; }
+# boxes N WHAT: waits until N windows named КРОМБАТ show (the game's and its error boxes)
+boxes() {
+    for _ in $(seq 300); do
+        (($(xdotool search --onlyvisible --name '^КРОМБАТ$' | wc -l) == $1)) && return 0
+        sleep 0.05
+    done
+    fail "$2"
+}
+# kept_speed: the speed line of the settings file, or nothing (the recorder keeps none)
+readonly SETTINGS_FILE=$XDG_CONFIG_HOME/krombat/krombat.conf
+kept_speed() { grep '^speed=' "$SETTINGS_FILE" 2>/dev/null || true; }
+readonly RADIO_BUTTONS="20 70 318 204"
 # stays NAME WHAT TEST...: once the screen has come to rest, TEST holds
 stays() {
     local name=$1 what=$2
@@ -108,7 +129,7 @@ panel_keys)
     play
     open_panel
     click_named "text" "*" # into the edit box
-    for key in Up Down Left Right Return Up; do press $key; done
+    for key in Up Down Left Right Up; do press $key; done
     xdotool type 7
     until_seen 15 typed "the typed text in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
     click_named "radio button" "Нормально" # the arrows now move the choice between the radio buttons
@@ -143,6 +164,62 @@ return_on_done)
     panel_closed
     press Right
     until_seen 15 step "the figure 12 pixels to the right" player_at 12
+    ;;
+
+escape_on_panel)
+    play
+    open_panel
+    first_panel=$panel_shot
+    click_named "radio button" "Медленно" # the keys to the panel with it
+    until_seen 15 slow "\"Медленно\" chosen" eval '! same "$first_panel" "$shot" $RADIO_BUTTONS'
+    press Escape
+    panel_closed
+    keys_walk escape
+    [[ -z $(kept_speed) ]] || fail "Escape applied a speed: $(kept_speed)"
+    # the panel again: the choice of the speed in use, not the one dropped
+    open_panel
+    same "$first_panel" "$panel_shot" $RADIO_BUTTONS || fail "the panel opened again without \"Нормально\" ($panel_shot)"
+    click_done
+    panel_closed
+    ;;
+
+return_in_edit)
+    play
+    open_panel
+    click_named "text" "*" # the edit box
+    xdotool type abc
+    until_seen 15 typed "the typed text in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
+    press Return
+    boxes 2 "Return on \"abc\" brought no error box"
+    press Return # the box has the keys
+    boxes 1 "the error box did not close"
+    stays panel-kept "the panel closed on text that is no number" eval '! same "$start_shot" "$shot" $PANEL'
+    [[ -z $(kept_speed) ]] || fail "text that is no number applied a speed: $(kept_speed)"
+    click_named "text" "*"
+    xdotool key ctrl+a BackSpace
+    xdotool type 150
+    until_seen 15 typed-number "150 in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
+    press Return
+    panel_closed
+    if [[ -z $recorder ]]; then
+        for _ in $(seq 300); do [[ $(kept_speed) == speed=150 ]] && break; sleep 0.05; done
+        [[ $(kept_speed) == speed=150 ]] || fail "Return in the edit box kept no speed 150: $(kept_speed)"
+    fi
+    keys_walk return
+    ;;
+
+help_escape)
+    play # no window manager: nobody but the game gives the keys back
+    # the pointer beside the window: X would otherwise send the keys of a
+    # window that has none to the one under the pointer
+    xdotool mousemove 5 5
+    press F1
+    help=$(timeout 15 xdotool search --sync --onlyvisible --name '^Как играть$' | head -n1) ||
+        fail "no window \"Как играть\" after F1"
+    press Escape
+    for _ in $(seq 300); do [[ -z $(xdotool search --onlyvisible --name '^Как играть$') ]] && break; sleep 0.05; done
+    [[ -z $(xdotool search --onlyvisible --name '^Как играть$') ]] || fail "Escape left \"Как играть\" open"
+    keys_walk help-closed
     ;;
 
 quick_clicks)
