@@ -124,6 +124,9 @@ void MessageBoxReport::show(const forms::ErrorMessage& message)
     QObject::connect(box, &QMessageBox::finished, box, [this, box] {
         if (box_ == box)
             box_.clear();
+        // without a window manager nobody else gives the window its keys back
+        if (parent_ && parent_->isVisible())
+            parent_->activateWindow();
         if (onClosed_)
             onClosed_();
     });

@@ -19,6 +19,9 @@
 # help_escape:        "Как играть" (F1) closed by Escape with no window
 #                     manager, the pointer beside the game's window: the
 #                     arrow keys walk at once, without a click
+# box_escape:         an error box closed by Escape with no window manager,
+#                     the pointer beside the game's window: the arrow keys
+#                     walk at once, without a click
 # quick_clicks:       a quick click on the next element is a click of its own
 #                     (on the weapons; on the cross it comes during the step
 #                     and is refused); a quick second click on the same arrow is none
@@ -220,6 +223,19 @@ help_escape)
     for _ in $(seq 300); do [[ -z $(xdotool search --onlyvisible --name '^Как играть$') ]] && break; sleep 0.05; done
     [[ -z $(xdotool search --onlyvisible --name '^Как играть$') ]] || fail "Escape left \"Как играть\" open"
     keys_walk help-closed
+    ;;
+
+box_escape)
+    damaged=$work/pics
+    cp -r "$(dirname "$program")/../share/krombat/pics" "$damaged"
+    truncate -s 3000 "$damaged/an/go1p.bmp"
+    play "$damaged"
+    xdotool mousemove 5 5
+    press Right
+    boxes 2 "no error box for the damaged an/go1p.bmp"
+    press Escape
+    boxes 1 "Escape left the error box open"
+    keys_walk box-closed
     ;;
 
 quick_clicks)
