@@ -210,7 +210,7 @@ TEST(RecordedInput, AnArrowKeyHeldForSecondsIsOneStep)
     EXPECT_EQ(r.screen().actionPoints, 9);
     EXPECT_EQ(r.screen().playerFrame.left(), 12);
     EXPECT_EQ(r.screen().player.left(), 12);
-    EXPECT_FALSE(r.screen().keyHeld) << "the real release came through";
+    EXPECT_TRUE(r.screen().keysTaken.empty()) << "the real release came through";
     // released, the next press is a step of its own
     r.playToEnd();
     EXPECT_EQ(r.screen().actionPoints, 8);
@@ -323,7 +323,7 @@ TEST(RecordedInput, AKeyReleasedInAnotherWindowLeavesTheNextPressFree)
     Replay r(QStringLiteral("focus_lost_mid_hold"), KROMBAT_PICS_DIR, Keys::WhereQtSendsThem);
     r.playThrough("client", QEvent::KeyPress);
     r.playThrough("client", QEvent::FocusOut); // another window took the keyboard, Right still down
-    EXPECT_FALSE(r.screen().keyHeld) << "the release the game never sees";
+    EXPECT_TRUE(r.screen().keysTaken.empty()) << "the release the game never sees";
     EXPECT_EQ(r.screen().actionPoints, 9);
     // released over there; back in the game, Right again, which Qt marks
     // as a repeat: it never saw the release
