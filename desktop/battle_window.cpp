@@ -11,6 +11,7 @@
 
 #include "desktop/form_view.h"
 #include "desktop/help.h"
+#include "desktop/key_places.h"
 #include "desktop/menu_bar_keys.h"
 #include "desktop/panel_frame.h"
 #include "desktop/qt_timer_service.h"
@@ -28,6 +29,8 @@ BattleWindow::BattleWindow(forms::Form& form, QtTimerService& timers)
         new PanelFrame(*panel, *view_);
     buildMenu();
     addHelpMenu(*menuBar(), *this);
+    auto* menuBarKeys = new MenuBarKeys(*menuBar(), *view_);
+    view_->afterFirstFrame([menuBarKeys] { menuBarKeys->drawTitleUnderTheKeys(); });
     // the window is as big as the menu bar and the client area, no bigger
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     view_->setFocus();
@@ -58,8 +61,6 @@ void BattleWindow::buildMenu()
         else
             addSubmenu(*menuBar()->addMenu(MenuBarKeys::withMnemonic(caption)), item.items);
     }
-    auto* keys = new MenuBarKeys(*menuBar(), *view_);
-    view_->afterFirstFrame([keys] { keys->drawTitleUnderTheKeys(); });
 }
 
 void BattleWindow::addSubmenu(QMenu& menu, const std::vector<forms::MenuItem>& items)
@@ -79,7 +80,13 @@ void BattleWindow::addMenuItem(QAction& action, const forms::MenuItem& item)
     action.setCheckable(item.checkable);
     action.setChecked(item.checked);
     if (!item.shortcut.empty()) {
-        action.setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
+        // and its key's letter on the other layout (Ctrl+Т): Qt finds Ctrl+N
+        // there itself only when a Latin layout is among those set
+        const QKeySequence shortcut(QString::fromStdString(item.shortcut));
+        QList<QKeySequence> shortcuts{shortcut};
+        if (const QKeySequence twin = onTheOtherLayout(shortcut); !twin.isEmpty())
+            shortcuts.append(twin);
+        action.setShortcuts(shortcuts);
         // the window's, wherever its focus is (the speed panel included)
         action.setShortcutContext(Qt::WindowShortcut);
     }

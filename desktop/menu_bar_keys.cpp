@@ -9,6 +9,8 @@
 #include <QStyleOption>
 #include <QTimer>
 
+#include "desktop/key_places.h"
+
 namespace desktop {
 
 namespace {
@@ -42,15 +44,16 @@ MenuBarKeys::MenuBarKeys(QMenuBar& menuBar, QWidget& keyHolder)
 {
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), menuBar.window());
     connect(f10, &QShortcut::activated, this, [this] {
-        const QList<QAction*> titles = menuBar_.actions();
-        if (titles.isEmpty())
-            return;
-        menuBar_.setActiveAction(titles.first());
-        // its first item under the keys, as Alt+letter leaves it
-        if (QMenu* menu = titles.first()->menu(); menu && !menu->actions().isEmpty())
-            menu->setActiveAction(menu->actions().first());
+        if (const QList<QAction*> titles = menuBar_.actions(); !titles.isEmpty())
+            open(*titles.first());
     });
-    for (QAction* title : menuBar.actions())
+    for (QAction* title : menuBar.actions()) {
+        // Qt takes Alt with the title's own letter; Alt with the other
+        // layout's letter of that key opens it too (Alt+B as Alt+И)
+        if (const QKeySequence twin = onTheOtherLayout(QKeySequence::mnemonic(title->text())); !twin.isEmpty()) {
+            auto* byPlace = new QShortcut(twin, menuBar.window());
+            connect(byPlace, &QShortcut::activated, this, [this, title] { open(*title); });
+        }
         if (QMenu* menu = title->menu())
             // Escape out of a menu leaves the bar with the keys once the menu
             // is gone: take them back after that
@@ -60,7 +63,16 @@ MenuBarKeys::MenuBarKeys(QMenuBar& menuBar, QWidget& keyHolder)
                         giveKeysBack();
                 });
             });
+    }
     keyHolder.installEventFilter(this);
+}
+
+void MenuBarKeys::open(QAction& title)
+{
+    menuBar_.setActiveAction(&title);
+    // its first item under the keys, as Qt's Alt+letter leaves it
+    if (QMenu* menu = title.menu(); menu && !menu->actions().isEmpty())
+        menu->setActiveAction(menu->actions().first());
 }
 
 void MenuBarKeys::drawTitleUnderTheKeys()

@@ -1,11 +1,12 @@
-// Who has the keys around the menu bar. Alt+letter opens a menu, F10 the
-// first one. When a menu closes, the arrow keys walk again at once; Alt
+// Who has the keys around the menu bar. Alt+letter opens a menu, on either
+// keyboard layout (key_places.h), F10 the first one. When a menu closes, the arrow keys walk again at once; Alt
 // alone gives the menu bar the keys with its title drawn highlighted, and
 // Escape or a click on the battlefield gives them back.
 #pragma once
 
 #include <QObject>
 
+class QAction;
 class QMenuBar;
 class QStyle;
 class QWidget;
@@ -14,7 +15,8 @@ namespace desktop {
 
 class MenuBarKeys : public QObject {
 public:
-    // keyHolder: the widget the keys go back to.
+    // keyHolder: the widget the keys go back to. The menu bar holds every
+    // title by now.
     MenuBarKeys(QMenuBar& menuBar, QWidget& keyHolder);
 
     // Draws the title under the keys highlighted from now on. A style of its
@@ -29,6 +31,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The menu opened from the keys, its first item under them.
+    void open(QAction& title);
     void giveKeysBack();
 
     QMenuBar& menuBar_;
