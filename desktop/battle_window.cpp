@@ -11,7 +11,6 @@
 
 #include "desktop/form_view.h"
 #include "desktop/help.h"
-#include "desktop/key_places.h"
 #include "desktop/menu_bar_keys.h"
 #include "desktop/panel_frame.h"
 #include "desktop/qt_timer_service.h"
@@ -80,13 +79,8 @@ void BattleWindow::addMenuItem(QAction& action, const forms::MenuItem& item)
     action.setCheckable(item.checkable);
     action.setChecked(item.checked);
     if (!item.shortcut.empty()) {
-        // and its key's letter on the other layout (Ctrl+Т): Qt finds Ctrl+N
-        // there itself only when a Latin layout is among those set
-        const QKeySequence shortcut(QString::fromStdString(item.shortcut));
-        QList<QKeySequence> shortcuts{shortcut};
-        if (const QKeySequence twin = onTheOtherLayout(shortcut); !twin.isEmpty())
-            shortcuts.append(twin);
-        action.setShortcuts(shortcuts);
+        // on the other keyboard layout too (Ctrl+Т): MenuBarKeys
+        action.setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
         // the window's, wherever its focus is (the speed panel included)
         action.setShortcutContext(Qt::WindowShortcut);
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -47,13 +48,7 @@ MenuBarKeys::MenuBarKeys(QMenuBar& menuBar, QWidget& keyHolder)
         if (const QList<QAction*> titles = menuBar_.actions(); !titles.isEmpty())
             open(*titles.first());
     });
-    for (QAction* title : menuBar.actions()) {
-        // Qt takes Alt with the title's own letter; Alt with the other
-        // layout's letter of that key opens it too (Alt+B as Alt+И)
-        if (const QKeySequence twin = onTheOtherLayout(QKeySequence::mnemonic(title->text())); !twin.isEmpty()) {
-            auto* byPlace = new QShortcut(twin, menuBar.window());
-            connect(byPlace, &QShortcut::activated, this, [this, title] { open(*title); });
-        }
+    for (QAction* title : menuBar.actions())
         if (QMenu* menu = title->menu())
             // Escape out of a menu leaves the bar with the keys once the menu
             // is gone: take them back after that
@@ -63,8 +58,9 @@ MenuBarKeys::MenuBarKeys(QMenuBar& menuBar, QWidget& keyHolder)
                         giveKeysBack();
                 });
             });
-    }
     keyHolder.installEventFilter(this);
+    // the window's key presses that no shortcut of Qt's took, wherever its focus is
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void MenuBarKeys::open(QAction& title)
@@ -93,9 +89,40 @@ QString MenuBarKeys::withMnemonic(const QString& caption)
 
 bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == menuBar_.window())
+        return takenOnTheOtherLayout(*static_cast<QKeyEvent*>(event));
     // a click on the battlefield takes the keys back from the bar, and is a click as well
     if (watched == &keyHolder_ && event->type() == QEvent::MouseButtonPress)
         giveKeysBack();
+    return false;
+}
+
+// Qt matches Alt+letter and Ctrl+letter against the letter of the active
+// layout, and against a Latin layout's letter of that key when one is set.
+// What reaches a widget unmatched may be meant for the other layout: Alt+B
+// on the US layout for "Игра" (Alt+И), Ctrl+Т on the Russian layout alone
+// for Ctrl+N. Registering those as shortcuts of their own would make them
+// ambiguous with Qt's where both layouts are set, and neither would work.
+bool MenuBarKeys::takenOnTheOtherLayout(const QKeyEvent& event)
+{
+    if (!(event.modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
+        return false;
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QKeySequence meant = onTheOtherLayout(QKeySequence(QKeyCombination(modifiers, Qt::Key(event.key()))));
+    if (meant.isEmpty())
+        return false;
+    for (QAction* title : menuBar_.actions())
+        if (QKeySequence::mnemonic(title->text()) == meant) {
+            open(*title);
+            return true;
+        }
+    for (QAction* item : menuBar_.window()->findChildren<QAction*>())
+        if (item->isEnabled() && item->shortcuts().contains(meant)) {
+            item->trigger();
+            return true;
+        }
     return false;
 }
 

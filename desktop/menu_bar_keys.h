@@ -7,6 +7,7 @@
 #include <QObject>
 
 class QAction;
+class QKeyEvent;
 class QMenuBar;
 class QStyle;
 class QWidget;
@@ -33,6 +34,9 @@ protected:
 private:
     // The menu opened from the keys, its first item under them.
     void open(QAction& title);
+    // A key press with Alt or Ctrl that stands for a title's or an item's
+    // keys on the other keyboard layout: done, and true.
+    bool takenOnTheOtherLayout(const QKeyEvent& event);
     void giveKeysBack();
 
     QMenuBar& menuBar_;

@@ -55,16 +55,6 @@ menu_bar_shot() {
     shot=$(printf '%s/window-%s-menubar-%s.png' "$artifacts" "$scenario" "$1")
     import -window root -crop "${win_w}x${menu_h}+$win_x+$win_y" +repage "$shot"
 }
-# popups: the game's menus open now, one window id a line (menus_closed: those before)
-menus_closed() { popup_base=$(xdotool search --onlyvisible --classname krombat | sort); }
-popups() { comm -13 <(echo "$popup_base") <(xdotool search --onlyvisible --classname krombat | sort); }
-until_popups() { # until_popups N WHAT: waits for N menus open
-    for _ in $(seq 300); do
-        (($(popups | grep -c .) == $1)) && return 0
-        sleep 0.05
-    done
-    fail "$2"
-}
 # keys_walk: the next Right walks the figure one step on from where it is
 keys_walk() {
     settled 20 "before-$1" $PLAYER_STRIP
