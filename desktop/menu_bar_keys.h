@@ -1,7 +1,8 @@
 // Who has the keys around the menu bar. Alt+letter opens a menu, on either
-// keyboard layout (key_places.h), F10 the first one. When a menu closes, the arrow keys walk again at once; Alt
-// alone gives the menu bar the keys with its title drawn highlighted, and
-// Escape or a click on the battlefield gives them back.
+// keyboard layout (key_places.h), F10 the first one; Ctrl+letter chooses an
+// item on either layout too. When a menu closes, the arrow keys walk again
+// at once; Alt alone gives the menu bar the keys with its title drawn
+// highlighted, and Escape or a click on the battlefield gives them back.
 #pragma once
 
 #include <QObject>
