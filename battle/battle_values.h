@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 
 namespace battle {
@@ -12,7 +13,10 @@ struct BattleValues {
     // the player
     std::int32_t hitPoints = 150, actionPoints = 10;
     std::int32_t facing = 1; // 1 right, 2 left
-    bool playersTurn = true, keyHeld = false;
+    bool playersTurn = true;
+    // the keys down whose press was taken: their auto-repeat is no new press,
+    // while another key's press acts at once (keyboard.cpp)
+    std::set<std::int32_t> keysTaken;
     // the weapon in hand: 1 the plasma gun (fire mode 1 plain, 2 aimed), 2 the minigun
     std::int32_t weapon = 1, fireMode = 1, rounds = 0;
     bool burst = false;

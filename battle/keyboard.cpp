@@ -1,6 +1,7 @@
 // Keyboard play: a key stands for the player's click on an element, the
 // whole gesture (onto it, press, release) with the click's own rules, so a
-// key can do nothing a click could not. Held keys repeat no action.
+// key can do nothing a click could not. A held key's auto-repeat does
+// nothing; another key's press acts at once, as its click would then.
 #include "battle/battle_screen.h"
 
 #include <algorithm>
@@ -19,9 +20,9 @@ void BattleScreen::onActionKey(int key, unsigned shift)
     if (shift & (forms::CtrlKey | forms::AltKey))
         return;
     const auto bound = std::find_if(keyClicks.begin(), keyClicks.end(), [key](const KeyClick& k) { return k.key == key; });
-    if (bound == keyClicks.end() || keyHeld)
+    if (bound == keyClicks.end() || keysTaken.contains(key))
         return;
-    keyHeld = true; // until some key is released, as for the arrows
+    keysTaken.insert(key); // until this key is released, as for the arrows
     forms::Element& target = *form.find(bound->element);
     // a hidden or disabled element takes no click: not the player's turn
     if (!target.visible() || !target.enabled())

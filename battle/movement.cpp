@@ -60,15 +60,15 @@ void BattleScreen::onFormKeyDown(int key, unsigned shift)
     case VK_DOWN: way = Way::Down; walkTimer = &walkDownTimer; break;
     default: onActionKey(key, shift); return;
     }
-    // one step per press: auto-repeat is refused until some key is released;
-    // a refused press leaves keyHeld as it was
-    if (!mayStep(way) || actionPoints <= 0 || !playersTurn || keyHeld || !playerMayAct())
+    // one step per press: the key's auto-repeat is refused until it is released;
+    // a refused press takes nothing
+    if (keysTaken.contains(key) || !mayStep(way) || actionPoints <= 0 || !playersTurn || !playerMayAct())
         return;
-    keyHeld = true;
+    keysTaken.insert(key);
     startStep(*walkTimer);
 }
 
-void BattleScreen::onFormKeyUp(int /*key*/, unsigned /*shift*/) { keyHeld = false; }
+void BattleScreen::onFormKeyUp(int key, unsigned /*shift*/) { keysTaken.erase(key); }
 
 // A step up or down keeps the figure's picture in savedPicture and shows it again at the end.
 void BattleScreen::walkTickVertical(Timer& walkTimer, int dy, const char* picture1, const char* picture2)

@@ -28,6 +28,8 @@ BattleWindow::BattleWindow(forms::Form& form, QtTimerService& timers)
         new PanelFrame(*panel, *view_);
     buildMenu();
     addHelpMenu(*menuBar(), *this);
+    auto* menuBarKeys = new MenuBarKeys(*menuBar(), *view_);
+    view_->afterFirstFrame([menuBarKeys] { menuBarKeys->drawTitleUnderTheKeys(); });
     // the window is as big as the menu bar and the client area, no bigger
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     view_->setFocus();
@@ -58,8 +60,6 @@ void BattleWindow::buildMenu()
         else
             addSubmenu(*menuBar()->addMenu(MenuBarKeys::withMnemonic(caption)), item.items);
     }
-    auto* keys = new MenuBarKeys(*menuBar(), *view_);
-    view_->afterFirstFrame([keys] { keys->drawTitleUnderTheKeys(); });
 }
 
 void BattleWindow::addSubmenu(QMenu& menu, const std::vector<forms::MenuItem>& items)
@@ -79,6 +79,7 @@ void BattleWindow::addMenuItem(QAction& action, const forms::MenuItem& item)
     action.setCheckable(item.checkable);
     action.setChecked(item.checked);
     if (!item.shortcut.empty()) {
+        // on the other keyboard layout too (Ctrl+Т): MenuBarKeys
         action.setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
         // the window's, wherever its focus is (the speed panel included)
         action.setShortcutContext(Qt::WindowShortcut);

@@ -1,5 +1,6 @@
 #include "desktop/keys.h"
 
+#include "desktop/key_places.h"
 #include "forms/form.h"
 #include "forms/keys.h"
 
@@ -7,6 +8,8 @@ namespace desktop {
 
 int virtualKey(int qtKey)
 {
+    // a key by its place, whichever layout is active: "А" is F
+    qtKey = usKeyAtPlace(qtKey);
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
         return 'A' + (qtKey - Qt::Key_A);
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)

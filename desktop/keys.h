@@ -6,7 +6,8 @@
 
 namespace desktop {
 
-// 0 for a key the game has no code for.
+// A letter key by its place on the keyboard, on the US and the Russian
+// layout alike (key_places.h); 0 for a key the game has no code for.
 int virtualKey(int qtKey);
 unsigned shiftState(Qt::KeyboardModifiers modifiers);
 

@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QShortcut>
 #include <QStyleOption>
 #include <QTimer>
+
+#include "desktop/key_places.h"
 
 namespace desktop {
 
@@ -42,13 +45,8 @@ MenuBarKeys::MenuBarKeys(QMenuBar& menuBar, QWidget& keyHolder)
 {
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), menuBar.window());
     connect(f10, &QShortcut::activated, this, [this] {
-        const QList<QAction*> titles = menuBar_.actions();
-        if (titles.isEmpty())
-            return;
-        menuBar_.setActiveAction(titles.first());
-        // its first item under the keys, as Alt+letter leaves it
-        if (QMenu* menu = titles.first()->menu(); menu && !menu->actions().isEmpty())
-            menu->setActiveAction(menu->actions().first());
+        if (const QList<QAction*> titles = menuBar_.actions(); !titles.isEmpty())
+            open(*titles.first());
     });
     for (QAction* title : menuBar.actions())
         if (QMenu* menu = title->menu())
@@ -61,6 +59,16 @@ MenuBarKeys::MenuBarKeys(QMenuBar& menuBar, QWidget& keyHolder)
                 });
             });
     keyHolder.installEventFilter(this);
+    // the window's key presses that no shortcut of Qt's took, wherever its focus is
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void MenuBarKeys::open(QAction& title)
+{
+    menuBar_.setActiveAction(&title);
+    // its first item under the keys, as Qt's Alt+letter leaves it
+    if (QMenu* menu = title.menu(); menu && !menu->actions().isEmpty())
+        menu->setActiveAction(menu->actions().first());
 }
 
 void MenuBarKeys::drawTitleUnderTheKeys()
@@ -81,9 +89,40 @@ QString MenuBarKeys::withMnemonic(const QString& caption)
 
 bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == menuBar_.window())
+        return takenOnTheOtherLayout(*static_cast<QKeyEvent*>(event));
     // a click on the battlefield takes the keys back from the bar, and is a click as well
     if (watched == &keyHolder_ && event->type() == QEvent::MouseButtonPress)
         giveKeysBack();
+    return false;
+}
+
+// Qt matches Alt+letter and Ctrl+letter against the letter of the active
+// layout, and against a Latin layout's letter of that key when one is set.
+// What reaches a widget unmatched may be meant for the other layout: Alt+B
+// on the US layout for "Игра" (Alt+И), Ctrl+Т on the Russian layout alone
+// for Ctrl+N. Registering those as shortcuts of their own would make them
+// ambiguous with Qt's where both layouts are set, and neither would work.
+bool MenuBarKeys::takenOnTheOtherLayout(const QKeyEvent& event)
+{
+    if (!(event.modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
+        return false;
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QKeySequence meant = onTheOtherLayout(QKeySequence(QKeyCombination(modifiers, Qt::Key(event.key()))));
+    if (meant.isEmpty())
+        return false;
+    for (QAction* title : menuBar_.actions())
+        if (QKeySequence::mnemonic(title->text()) == meant) {
+            open(*title);
+            return true;
+        }
+    for (QAction* item : menuBar_.window()->findChildren<QAction*>())
+        if (item->isEnabled() && item->shortcuts().contains(meant)) {
+            item->trigger();
+            return true;
+        }
     return false;
 }
 

@@ -4,6 +4,8 @@
 
 #include "harness.h"
 
+using battle::VK_RIGHT;
+using battle::VK_UP;
 using test::Battle;
 
 namespace {
@@ -64,14 +66,14 @@ void clickWhereItLies(Battle& b, const forms::Element& element)
 }
 
 // Everything but the form's pointer memory, which only a pointer changes.
-void expectSameBattle(const battle::ScreenState& byKey, const battle::ScreenState& byClick, const battle::BattleScreen& t)
+void expectSameBattle(const battle::ScreenState& byKey, const battle::ScreenState& byClick)
 {
     EXPECT_TRUE(byKey.values == byClick.values);
     EXPECT_EQ(byKey.timerIntervals, byClick.timerIntervals);
     EXPECT_EQ(byKey.seed, byClick.seed);
     ASSERT_EQ(byKey.elements.size(), byClick.elements.size());
     for (std::size_t i = 0; i < byKey.elements.size(); ++i)
-        EXPECT_TRUE(byKey.elements[i] == byClick.elements[i]) << t.form.elements()[i]->name();
+        EXPECT_TRUE(byKey.elements[i] == byClick.elements[i]) << "element " << i << " in creation order";
 }
 
 TEST(KeyboardPlay, EachKeyDoesWhatItsClickDoesInEverySituation)
@@ -87,11 +89,11 @@ TEST(KeyboardPlay, EachKeyDoesWhatItsClickDoesInEverySituation)
             byKey.key(k.key);
             byKey.release(k.key);
             clickWhereItLies(byClick, *byClick.screen.form.find(k.element));
-            expectSameBattle(byKey.screen.state(), byClick.screen.state(), byKey.screen);
+            expectSameBattle(byKey.screen.state(), byClick.screen.state());
             // and what follows from it
             byKey.advance(3000);
             byClick.advance(3000);
-            expectSameBattle(byKey.screen.state(), byClick.screen.state(), byKey.screen);
+            expectSameBattle(byKey.screen.state(), byClick.screen.state());
             EXPECT_TRUE(byKey.report.messages.empty());
         }
 }
@@ -144,6 +146,78 @@ TEST(KeyboardPlay, WithCtrlOrAltTheKeysDoNothing)
             b.advance(1000);
             EXPECT_TRUE(b.screen.state() == before) << k.key << " with " << shift;
         }
+}
+
+// What a key held down and another pressed meanwhile give, against the clicks
+// they stand for at the same moments: the second press acts at once, under the
+// rules of its click (refused while a step or a shot runs); the release of one
+// key frees no other, so the held key's auto-repeat after it does nothing.
+struct HeldAndPressed {
+    const char* name;
+    int held;
+    std::int64_t pressedAfter; // ms after the held key went down
+    int pressed;
+};
+const HeldAndPressed heldAndPressed[] = {
+    {"1 held, Space 70 ms later: the aimed shot", '1', 70, ' '},
+    {"2 held, F: the burst", '2', 70, 'F'},
+    {"1 held, Return", '1', 70, 13},
+    {"1 held, then a step right", '1', 100, VK_RIGHT},
+    {"Right held past its step, Up", VK_RIGHT, 500, VK_UP},
+    {"Right held, Up mid-step: refused", VK_RIGHT, 100, VK_UP},
+    {"Right held, Space mid-step: refused", VK_RIGHT, 100, ' '},
+    {"Space held, 2 mid-shot: refused", ' ', 300, '2'},
+    {"Space held past the hit, E", ' ', 1000, 'E'},
+};
+
+// The element a key clicks: keyClicks, and the arrows' steps.
+const forms::Element& clickedBy(Battle& b, int key)
+{
+    switch (key) {
+    case VK_RIGHT: return b.screen.arrowRight;
+    case VK_UP: return b.screen.arrowUp;
+    default: break;
+    }
+    for (const battle::KeyClick& k : battle::keyClicks)
+        if (k.key == key)
+            return *b.screen.form.find(k.element);
+    ADD_FAILURE() << "no element for key " << key;
+    return b.screen.endTurn;
+}
+
+TEST(KeyboardPlay, AnotherKeysPressActsAtOnceAndFreesNoOther)
+{
+    for (const HeldAndPressed& c : heldAndPressed) {
+        SCOPED_TRACE(c.name);
+        Battle byKey, byClick;
+        for (Battle* b : {&byKey, &byClick}) {
+            b->placePlayer(120, 168);
+            b->placeMudokopSteps(10);
+        }
+        byKey.key(c.held);
+        clickWhereItLies(byClick, clickedBy(byClick, c.held));
+        byKey.advance(c.pressedAfter);
+        byClick.advance(c.pressedAfter);
+        byKey.key(c.pressed);
+        clickWhereItLies(byClick, clickedBy(byClick, c.pressed));
+        const auto keysTaken = byKey.screen.keysTaken;
+        byKey.screen.keysTaken.clear(); // the one value a click has none of
+        expectSameBattle(byKey.screen.state(), byClick.screen.state());
+        byKey.screen.keysTaken = keysTaken;
+
+        // the pressed key let go once whatever it started is over; the held
+        // one repeats, and goes up last
+        byKey.advance(1500);
+        byClick.advance(1500);
+        byKey.release(c.pressed);
+        byKey.key(c.held);
+        byKey.advance(1500);
+        byClick.advance(1500);
+        byKey.key(c.held);
+        byKey.release(c.held);
+        expectSameBattle(byKey.screen.state(), byClick.screen.state());
+        EXPECT_TRUE(byKey.report.messages.empty());
+    }
 }
 
 } // namespace

@@ -146,10 +146,12 @@ TEST(Walking, TheKeyboardLatchGivesOneStepPerPress)
     for (int repeat = 0; repeat < 5; ++repeat)
         b.key(VK_RIGHT); // auto-repeat while held
     EXPECT_EQ(t.actionPoints, 9);
-    EXPECT_TRUE(t.keyHeld);
-    b.release(65); // any key's release lets the next press step
-    EXPECT_FALSE(t.keyHeld);
     b.advance(450); // once the step has been walked
+    b.key(65);
+    b.release(65); // another key's release frees no other
+    b.key(VK_RIGHT);
+    EXPECT_EQ(t.actionPoints, 9);
+    b.release(VK_RIGHT); // its own release lets the next press step
     b.key(VK_RIGHT);
     EXPECT_EQ(t.actionPoints, 8);
     b.release(VK_RIGHT);
@@ -168,7 +170,7 @@ TEST(Walking, ARefusedPressDoesNotSetTheLatch)
     Battle b;
     auto& t = b.screen;
     b.key(VK_LEFT); // refused at the left edge
-    EXPECT_FALSE(t.keyHeld);
+    EXPECT_TRUE(t.keysTaken.empty());
     b.key(VK_RIGHT);
     EXPECT_EQ(t.actionPoints, 9) << "the next accepted press needed no release";
 }
@@ -180,7 +182,7 @@ TEST(Walking, KeysDoNothingDuringTheEnemiesTurn)
     b.click(t.endTurn);
     b.key(VK_RIGHT);
     EXPECT_EQ(t.actionPoints, 10);
-    EXPECT_FALSE(t.keyHeld);
+    EXPECT_TRUE(t.keysTaken.empty());
     EXPECT_FALSE(t.walkRightTimer.running());
 }
 

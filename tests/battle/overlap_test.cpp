@@ -76,7 +76,7 @@ TEST(OneActionAtATime, ARefusedKeyPressLeavesTheNextPressFree)
     tap(b, battle::VK_RIGHT);
     b.advance(100);
     b.key(battle::VK_DOWN); // refused mid-step, and not released before the step ends
-    EXPECT_FALSE(t.keyHeld);
+    EXPECT_TRUE(t.keysTaken.empty());
     b.advance(400);
     b.key(battle::VK_DOWN);
     EXPECT_EQ(t.actionPoints, 8);

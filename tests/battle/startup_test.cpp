@@ -25,7 +25,7 @@ TEST(StartingState, EveryValueOfThePlayerTheWeaponAndTheEnemyTable)
         for (const auto* column : {&t.enemyHitPoints, &t.enemyMaxHitPoints, &t.enemyRange, &t.enemyActionPoints, &t.enemyMinDamage, &t.enemyDamageBound, &t.enemyShotCost})
             EXPECT_EQ((*column)[row], 0) << "row " << row;
     EXPECT_TRUE(t.playersTurn);
-    EXPECT_FALSE(t.keyHeld);
+    EXPECT_TRUE(t.keysTaken.empty());
     EXPECT_FALSE(t.burst);
 
     const std::vector<std::pair<std::string, std::string>> paths = {
@@ -111,7 +111,7 @@ TEST(StartingState, StartingAgainAfterAPlayedTurnEqualsAFreshStart)
     ASSERT_FALSE(played.form.toldFiles.empty()) << "the damaged walk was told";
     ASSERT_EQ(played.form.captured, "plateA");
     ASSERT_NE(played.values.enemyHitPoints[1], 175);
-    ASSERT_TRUE(played.values.keyHeld);
+    ASSERT_FALSE(played.values.keysTaken.empty());
 
     t.form.run([&] { t.start(); }); // as a menu command would
     const auto again = t.state();

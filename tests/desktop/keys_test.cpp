@@ -19,6 +19,8 @@ TEST(Keys, QtKeysBecomeVirtualKeyCodes)
         {Qt::Key_Space, 32},  {Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_Escape, 27},
         {Qt::Key_Tab, 9},     {Qt::Key_Shift, 16}, {Qt::Key_Control, 17}, {Qt::Key_F1, 0},
         {Qt::Key_Backspace, 0}, {Qt::Key_Agrave, 0},
+        // the Russian layout's letters by their place: the keys of F, E, Q, Z and [
+        {0x410 /* А */, 'F'}, {0x423 /* У */, 'E'}, {0x419 /* Й */, 'Q'}, {0x42f /* Я */, 'Z'}, {0x425 /* Х */, 0},
     };
     for (const KeyCase& c : cases)
         EXPECT_EQ(desktop::virtualKey(c.qtKey), c.virtualKey) << "Qt key " << std::hex << c.qtKey;

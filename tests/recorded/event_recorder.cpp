@@ -93,7 +93,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("КРОМБАТ"));
     QApplication::setApplicationDisplayName(QStringLiteral("КРОМБАТ"));
     Recorder recorder(QString::fromLocal8Bit(argv[1]));
-    app.installEventFilter(&recorder);
 
     desktop::QtTimerService timers;
     desktop::MessageBoxReport report;
@@ -103,6 +102,9 @@ int main(int argc, char** argv)
         pictures += '/';
     battle::BattleScreen battleScreen(pictures, timers, report, random);
     desktop::BattleWindow window(battleScreen.form, timers);
+    // after the window's own filters, so that it is asked first and sees
+    // what they take (the keys of the other layout)
+    app.installEventFilter(&recorder);
     report.setParent(&window);
     report.setOnClosed([&window, &battleScreen] { window.view().deliver([&] { battleScreen.form.reportClosed(); }); });
     for (QAction* action : window.findChildren<QAction*>())

@@ -210,7 +210,7 @@ TEST(RecordedInput, AnArrowKeyHeldForSecondsIsOneStep)
     EXPECT_EQ(r.screen().actionPoints, 9);
     EXPECT_EQ(r.screen().playerFrame.left(), 12);
     EXPECT_EQ(r.screen().player.left(), 12);
-    EXPECT_FALSE(r.screen().keyHeld) << "the real release came through";
+    EXPECT_TRUE(r.screen().keysTaken.empty()) << "the real release came through";
     // released, the next press is a step of its own
     r.playToEnd();
     EXPECT_EQ(r.screen().actionPoints, 8);
@@ -362,7 +362,7 @@ TEST(RecordedInput, AKeyReleasedInAnotherWindowLeavesTheNextPressFree)
     Replay r(QStringLiteral("focus_lost_mid_hold"), KROMBAT_PICS_DIR, Keys::WhereQtSendsThem);
     r.playThrough("client", QEvent::KeyPress);
     r.playThrough("client", QEvent::FocusOut); // another window took the keyboard, Right still down
-    EXPECT_FALSE(r.screen().keyHeld) << "the release the game never sees";
+    EXPECT_TRUE(r.screen().keysTaken.empty()) << "the release the game never sees";
     EXPECT_EQ(r.screen().actionPoints, 9);
     // released over there; back in the game, Right again, which Qt marks
     // as a repeat: it never saw the release
@@ -407,6 +407,42 @@ TEST(RecordedInput, ARightOrMiddlePressOnTheEndTurnButtonReleasedOffItReleasesIt
         EXPECT_EQ(r.battle().shows(r.screen().endTurn), "turnoff.gif");
     }
     EXPECT_TRUE(r.screen().playersTurn);
+}
+
+TEST(RecordedInput, AKeyPressedWhileAnotherIsDownActsAtOnce)
+{
+    Replay r(QStringLiteral("keys_together"));
+    r.battle().placeMudokopSteps(10); // within reach: Space fires
+    r.playThrough("client", QEvent::KeyPress); // 1: the aimed mode
+    EXPECT_EQ(r.screen().fireMode, 2);
+    r.playThrough("client", QEvent::KeyPress); // Space, 1 still down
+    EXPECT_TRUE(r.screen().shotTimer.running()) << "the shot goes off at the press";
+    EXPECT_EQ(r.screen().actionPoints, 4) << "the aimed shot paid";
+    r.playThrough("client", QEvent::KeyRelease); // 1, Space still down
+    EXPECT_EQ(r.screen().fireMode, 2) << "1 pressed once";
+    r.battle().runUntil([&] { return !r.screen().playerActionRunning(); }); // the shot over
+    // Right held over its step and X's repeats, Up tapped meanwhile
+    r.playUpToLast("client", QEvent::KeyRelease);
+    r.playToEnd();
+    EXPECT_EQ(r.screen().playerFrame.left(), 12) << "one step right for the held key";
+    EXPECT_EQ(r.screen().playerFrame.top(), 156) << "and the step up";
+    EXPECT_EQ(r.screen().actionPoints, 2);
+    EXPECT_TRUE(r.screen().keysTaken.empty());
+}
+
+TEST(RecordedInput, TheKeysActByTheirPlaceOnTheUsAndTheRussianLayout)
+{
+    Replay r(QStringLiteral("layout_keys"), KROMBAT_PICS_DIR, Keys::WhereQtSendsThem);
+    r.playThrough("QMenu", QEvent::KeyRelease); // Alt
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "Alt+B opened no menu";
+    EXPECT_EQ(r.menuBar().activeAction()->text(), QStringLiteral("&Игра"));
+    r.playThrough("client", QEvent::KeyRelease); // Escape
+    r.playThrough("client", QEvent::KeyPress);   // the key of F: "А"
+    EXPECT_FALSE(r.screen().distanceLabel.caption().empty()) << "the distance measured";
+    EXPECT_TRUE(r.screen().playersTurn);
+    r.playThrough("client", QEvent::KeyPress); // the key of E: "У"
+    EXPECT_FALSE(r.screen().playersTurn) << "the turn ended";
+    r.playToEnd();
 }
 
 // Tab moves through the panel's controls in their tab order, round and

@@ -39,6 +39,11 @@
 #                     (on a Russian keyboard layout)
 # other_button_off:   a right or a middle press on "ХОД" released off it
 #                     leaves the button released
+# keys_together:      1 held, Space pressed 70 ms later: Space acts at once
+#                     (measures); Right held past its step, Up tapped: both step
+# layout_keys:        Alt with the key of B opens "Игра" on the US layout;
+#                     switched to the Russian one, the keys of F (А) and E (У)
+#                     measure and end the turn (by X's key codes: their places)
 scenario=$1 program=$2 ground=$3 artifacts=$4 recorder=${5:-} recordings=${6:-}
 source "$(dirname "${BASH_SOURCE[0]}")/play_lib.sh"
 
@@ -66,16 +71,6 @@ play() {
 menu_bar_shot() {
     shot=$(printf '%s/window-%s-menubar-%s.png' "$artifacts" "$scenario" "$1")
     import -window root -crop "${win_w}x${menu_h}+$win_x+$win_y" +repage "$shot"
-}
-# popups: the game's menus open now, one window id a line (menus_closed: those before)
-menus_closed() { popup_base=$(xdotool search --onlyvisible --classname krombat | sort); }
-popups() { comm -13 <(echo "$popup_base") <(xdotool search --onlyvisible --classname krombat | sort); }
-until_popups() { # until_popups N WHAT: waits for N menus open
-    for _ in $(seq 300); do
-        (($(popups | grep -c .) == $1)) && return 0
-        sleep 0.05
-    done
-    fail "$2"
 }
 # keys_walk: the next Right walks the figure one step on from where it is
 keys_walk() {
@@ -402,6 +397,43 @@ other_button_off)
         until_seen 15 released-$button "the released look of ХОД after button $button went up off it" \
             eval 'same "$start_shot" "$shot" $END_TURN'
     done
+    ;;
+
+keys_together)
+    play
+    point 200 100
+    xdotool keydown 1
+    sleep 0.07
+    xdotool keydown space keyup 1 keyup space
+    until_seen 15 measured "the distance measured by Space while 1 was down" eval '! same "$start_shot" "$shot" $DISTANCE'
+    ! same "$start_shot" "$shot" $WEAPON_CAPTION || fail "1 switched no fire mode ($shot)"
+    # held past its step (and X's repeat delay), Up tapped while Right stays down
+    xdotool keydown Right
+    sleep 1
+    xdotool key Up
+    sleep 0.3
+    xdotool keyup Right
+    # the figure above its old top: the step up was taken
+    until_seen 15 both-steps "a step right and one up" eval 'player_at 12 && [[ $(figure 60 10 0 157) != none ]]'
+    stays one-step-each "the held Right walked on to $(player_left)" player_at 12
+    ;;
+
+layout_keys)
+    window_manager=1 keyboard_layout=us,ru
+    play
+    menus_closed
+    for _ in $(seq 300); do [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]] && break; sleep 0.05; done
+    point 200 100
+    press alt+56 # B
+    until_popups 1 "Alt+B opened no menu"
+    press Escape
+    until_popups 0 "Escape left the menu open"
+    set_layouts ru,us
+    press 41 # F, "А" now
+    until_seen 15 measured "the distance measured by the key of F" eval '! same "$start_shot" "$shot" $DISTANCE'
+    mudokop=$(mudokop_left)
+    press 26 # E, "У" now
+    until_seen 30 enemies-turn "Mudokop walking after the key of E" eval '[[ $(mudokop_left) != "$mudokop" ]]'
     ;;
 
 *) fail "no scenario $scenario" ;;

@@ -4,7 +4,11 @@
 # and 1 to change weapons, Return and E to end the turn; the outcome banner
 # over the field after the fall; Ctrl+N within its 3 s keeps the window open
 # and the next battle is played.
-#   keyboard_test.sh keyboard_battle <krombat> <ground picture> <artifacts folder>
+# layouts, layouts_wm (with openbox): the keys by their place on the US and
+# the Russian layout, switched mid-game: Alt with the key of B and И opens
+# "Игра" on both; on the Russian one the keys of F (А), E (У), 1, 2 and
+# Ctrl with the key of N (Т) do what F, E, 1, 2 and Ctrl+N do.
+#   keyboard_test.sh keyboard_battle|layouts|layouts_wm <krombat> <ground picture> <artifacts folder>
 # Every stage is kept as a screenshot: <artifacts>/window-keyboard_battle-<NN>-<stage>.png
 scenario=$1 program=$2 ground=$3 artifacts=$4
 source "$(dirname "${BASH_SOURCE[0]}")/play_lib.sh"
@@ -13,7 +17,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/play_lib.sh"
 # is needed to set them
 mkdir -p "$XDG_CONFIG_HOME/krombat"
 printf '[General]\nspeed=1\nsound=false\n' >"$XDG_CONFIG_HOME/krombat/krombat.conf"
-open_battle
 
 readonly BANNER_BORDER="364 4 194 48" # the banner's lime top edge
 # yellow_width: how wide the yellow letters of the banner's title are in $shot (0: none)
@@ -69,6 +72,83 @@ fire() { # fire KEY: a shot at Mudokop; over when its report is up or the figure
     [[ -n $fell ]] || ! same "$before" "$shot" $AP_READOUT || fail "the shot by $1 cost no action points ($shot)"
 }
 
+new_battle_seen() { # new_battle_seen NAME: the figures at their places, the banner gone
+    until_seen 15 "$1" "the new battle: the figures at their places, the banner gone" \
+        eval 'drawn 0 && same "$start_shot" "$shot" 753 441 0 0'
+}
+
+if [[ $scenario == layouts* ]]; then
+    [[ $scenario == layouts_wm ]] && window_manager=1
+    # X's codes of the keys' places, which every layout shares. xdotool sends
+    # a key named by its letter as that letter whatever layout is active (from
+    # the group that has it, or a spare code it maps): a player's key is a place.
+    readonly KEY_1=10 KEY_2=11 KEY_E=26 KEY_F=41 KEY_B=56 KEY_N=57
+    # game_menu_opens KEYS WHAT: KEYS open "Игра" (its "Новая игра" shows); Escape closes it
+    game_menu_opens() {
+        menus_closed
+        press "$1"
+        until_popups 1 "$2 opened no menu"
+        a11y where --wait 15 "menu item" "Игра" "menu item" "Новая игра" >/dev/null ||
+            fail "$2 opened another menu than \"Игра\""
+        snap "menu-by-$1"
+        press Escape
+        until_popups 0 "Escape left the menu open"
+    }
+    keyboard_layout=us,ru
+    open_battle
+    if [[ -n ${window_manager:-} ]]; then
+        # the menus' keys are the active window's: wait until the window manager has made it so
+        for _ in $(seq 300); do [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]] && break; sleep 0.05; done
+    fi
+    # the US layout active: Alt with the key where И lies
+    game_menu_opens "alt+$KEY_B" "Alt+B on the US layout"
+
+    # the player switches to the Russian layout
+    set_layouts ru,us
+    game_menu_opens "alt+$KEY_B" "Alt+И on the Russian layout"
+    press $KEY_2
+    until_seen 15 minigun "the minigun by the key of 2" eval '! same "$start_shot" "$shot" $WEAPON_CAPTION'
+    press $KEY_1
+    until_seen 15 plasma-gun "the plasma gun by the key of 1" eval 'same "$start_shot" "$shot" $WEAPON_CAPTION'
+    # the key of F (А) measures the distance first, as the pointer on Mudokop does;
+    # from 56 steps no shot goes off
+    press $KEY_F
+    until_seen 15 distance "the distance after the key of F" eval '! same "$start_shot" "$shot" $DISTANCE'
+    stays_unpaid() { settled 20 "$1" $AP_READOUT && same "$start_shot" "$shot" $AP_READOUT; }
+    stays_unpaid out-of-reach || fail "the key of F fired from out of reach ($shot)"
+    # walk within reach, the key of E (У) ending the turns, then the key of F fires
+    turn=1 shots=0 ap=10
+    while ((shots == 0)); do
+        while ((ap > 0)); do
+            if (($(mudokop_left) - $(player_left) > 33 * 12)); then
+                step_right
+                ap=$((ap - 1))
+            elif ((ap >= 5)); then
+                shots=1
+                fire $KEY_F
+                break
+            else
+                break
+            fi
+        done
+        [[ -z $fell ]] || fail "a figure fell before the test was done ($shot)"
+        ((shots == 0)) || break
+        ((turn < 5)) || fail "not within reach in $turn turns"
+        press $KEY_E
+        until_done 60 "turn-$turn-back" "the player's turn back after the key of E" \
+            eval 'same "$start_shot" "$shot" $AP_READOUT'
+        turn=$((turn + 1)) ap=10
+    done
+    # the Russian layout alone: Qt finds no Latin letter for Ctrl with the key of N (Т)
+    set_layouts ru
+    press "ctrl+$KEY_N"
+    new_battle_seen new-battle
+    snap end
+    echo "ok: $scenario in $(seconds_since "$started") s"
+    exit 0
+fi
+open_battle
+
 # ---- the first battle: walk within range, fire, end the turn ----
 # the minigun taken and given back by its keys
 press 2
@@ -118,8 +198,7 @@ width=$(yellow_width)
 # "Поражение" is the wider word at the title's size
 if [[ -n $won ]]; then ((width < 190)) || fail "a victory's banner is $width pixels wide: not \"Победа!\" ($shot)"
 else ((width >= 190)) || fail "a defeat's banner is $width pixels wide: not \"Поражение\" ($shot)"; fi
-until_seen 15 new-battle "the new battle: the figures at their places, the banner gone" \
-    eval 'drawn 0 && same "$start_shot" "$shot" 753 441 0 0'
+new_battle_seen new-battle
 
 # ---- the next battle: its first actions, by the keys again ----
 press 2

@@ -271,6 +271,23 @@ choose_menu() {
     fail "the menu \"$1\" stayed open"
 }
 
+# popups: the game's menus open now, one window id a line (menus_closed: those before)
+menus_closed() { popup_base=$(xdotool search --onlyvisible --classname krombat | sort); }
+popups() { comm -13 <(echo "$popup_base") <(xdotool search --onlyvisible --classname krombat | sort); }
+until_popups() { # until_popups N WHAT: waits for N menus open
+    for _ in $(seq 300); do
+        (($(popups | grep -c .) == $1)) && return 0
+        sleep 0.05
+    done
+    fail "$2"
+}
+# the keyboard layouts set now, as "us,ru"
+layouts() { setxkbmap -query | sed -n 's/^layout: *//p'; }
+# set_layouts LAYOUTS: the player's layouts, the first one active
+set_layouts() {
+    setxkbmap -layout "$1"
+    [[ $(layouts) == "$1" ]] || fail "the keyboard layout stayed $(layouts)"
+}
 
 # open_battle [PROGRAM ARGS...]: the game (the program under test unless told)
 # on a new virtual display (with openbox when window_manager is set, the
@@ -279,10 +296,7 @@ choose_menu() {
 open_battle() {
     start_display
     # a player's own layout: its letters are keys of their own, not remapped by xdotool
-    if [[ -n ${keyboard_layout:-} ]]; then
-        setxkbmap -layout "$keyboard_layout"
-        setxkbmap -query | grep -q "^layout: *$keyboard_layout\$" || fail "the keyboard layout stayed $(setxkbmap -query | sed -n 's/^layout: *//p')"
-    fi
+    [[ -n ${keyboard_layout:-} ]] && set_layouts "$keyboard_layout"
     [[ -n ${window_manager:-} ]] && start_window_manager
     start_game "${@:-$program}"
     find_window
