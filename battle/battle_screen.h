@@ -22,7 +22,10 @@ using forms::Image;
 using forms::Label;
 using forms::Timer;
 
-struct Weapon;
+struct WeaponMode;
+
+// The ways a step goes.
+enum class Direction { Up, Down, Right, Left };
 
 // The battle window's client area.
 constexpr int windowWidth = 753, windowHeight = 537;
@@ -157,32 +160,28 @@ public:
 
     // ---- handlers ----
     // walking
-    void onArrowUpClick();
-    void onArrowDownClick();
-    void onArrowRightClick();
-    void onArrowLeftClick();
+    void onArrowClick(Direction direction);
     void onFormKeyDown(int key, unsigned shift);
     void onFormKeyUp(int key, unsigned shift);
-    void onWalkUpTimer();
-    void onWalkDownTimer();
-    void onWalkLeftTimer();
-    void onWalkRightTimer();
+    void onWalkTimer(Direction direction);
+    Timer& walkTimer(Direction direction);
     // weapons
     void onPlasmaGunClick();
     void onMinigunClick();
+    const WeaponMode& weaponInHand() const;
+    // the player's stand picture with the weapon in hand, by facing
+    const char* standPicture() const;
     // the player's shot
     void onMudokopClick();
     void onPlayerClick();
     void onShotTimer();
     // distance and condition
-    double distanceInSteps(std::int32_t a, std::int32_t b) const;
+    double distanceInSteps(Figure a, Figure b) const;
     void onMudokopMouseMove();
     void onGroundMouseMove();
     void conditionLadder(const std::string& belowZero);
-    // hits
-    // firedRounds and asBurst are the shot's own, not the state's rounds and burst
-    void applyHit(std::int32_t target, std::int32_t maxdmg, std::int32_t mindmg, std::int32_t firedRounds,
-                  bool asBurst);
+    // hits: one hit on a figure, with a shot's damage and, for a burst, its rounds
+    void applyHit(Figure target, Damage damage, std::int32_t rounds, bool burst);
     void onCryTimer();
     // the end-turn button's looks
     void onEndTurnMouseDown();
@@ -216,8 +215,9 @@ public:
     // Told each time the player turns "Звук" over.
     std::function<void(bool)> onSoundChosen;
 
-    // The frame of an actor (0 to 3), or nullptr.
-    const Image* frameOf(std::int32_t actor) const;
+    // A figure's frame, whose place is the figure's place in the battle, and its picture.
+    const Image& frameOf(Figure figure) const;
+    Image& figureOf(Figure figure);
 
 private:
     // The constructor proper: the pictures stored in the program are already
@@ -228,12 +228,12 @@ private:
     std::vector<forms::ElementLooks> builtLooks_; // the elements as the constructor left them
     // the speed button of the speed last applied: a new battle shows it again
     forms::RadioButton* speedChosenWith_ = &normalButton;
-    enum class Way { Up, Down, Right, Left };
-    bool mayStep(Way way) const;
-    void startStep(Timer& walkTimer);
-    void walkTickVertical(Timer& walkTimer, int dy, const char* picture1, const char* picture2);
-    void walkTickHorizontal(Timer& walkTimer, int dx, const char* picture1, const char* picture2);
-    void takeWeapon(const Weapon& weapon);
+    bool mayStep(Direction direction) const;
+    void startStep(Direction direction);
+    void takeWeapon(Weapon taken);
+    std::int32_t roll(Damage damage);
+    // a tick of the strike of the beast whose timer it is (duel.cpp)
+    void strikeTick(Figure striker, Timer& timer);
     void payShot();
     void fall(Image& figure);
     void showOutcome(bool won);

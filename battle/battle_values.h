@@ -2,46 +2,63 @@
 // definition for the first battle and every new one.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <set>
-#include <string>
 
 namespace battle {
+
+enum class Facing { Right, Left };
+enum class Weapon { PlasmaGun, Minigun };
+// The plasma gun's two ways to fire; the minigun fires bursts only.
+enum class FireMode { Plain, Aimed };
+// Who takes part: the player, Mudokop and the two beasts of the duel.
+enum class Figure { Player, Mudokop, ClawBeast, Lizard };
+
+// A damage roll: any whole number from least to most, both ends included.
+struct Damage {
+    std::int32_t least = 0, most = 0;
+    bool operator==(const Damage&) const = default;
+};
+
+// Mudokop, the enemy.
+struct MudokopValues {
+    std::int32_t hitPoints = 175, fullHitPoints = 175;
+    std::int32_t reach = 35;       // in steps: he fires from no farther
+    std::int32_t actionPoints = 7; // a turn's: a step costs 1, a shot shotCost
+    std::int32_t shotCost = 5;
+    Damage damage{35, 69};
+    bool operator==(const MudokopValues&) const = default;
+};
 
 struct BattleValues {
     // the player
     std::int32_t hitPoints = 150, actionPoints = 10;
-    std::int32_t facing = 1; // 1 right, 2 left
+    Facing facing = Facing::Right;
     bool playersTurn = true;
     // the keys down whose press was taken: their auto-repeat is no new press,
     // while another key's press acts at once (keyboard.cpp)
     std::set<std::int32_t> keysTaken;
-    // the weapon in hand: 1 the plasma gun (fire mode 1 plain, 2 aimed), 2 the minigun
-    std::int32_t weapon = 1, fireMode = 1, rounds = 0;
-    bool burst = false;
-    // a shot's reach in steps and its damage: minDamage up to damageBound - 1
-    std::int32_t weaponRange = 35, minDamage = 35, damageBound = 70;
+    // the weapon in hand and how it fires (weapons.cpp holds what each means)
+    Weapon weapon = Weapon::PlasmaGun;
+    FireMode fireMode = FireMode::Plain;
     // milliseconds added to each animation frame ("Скорость")
     std::int32_t speed = 100;
-    // the frame counters of the animations (shared by the walks and shots), and the enemies' turn
-    std::int32_t animationStep = 0, attackStep = 0, walkSteps = 0, attacks = 0;
-    // pictures, as names in the picture folder until the screen puts the folder before them
-    std::string plasmaStandRight = "staygun.bmp", plasmaStandLeft = "staygunl.bmp";
-    std::string minigunStandRight = "staymini.bmp", minigunStandLeft = "stayminil.bmp";
-    std::string standRight = "staygun.bmp", standLeft = "staygunl.bmp";
-    std::string shotPicture1 = "an/gs1p.bmp", shotPicture2 = "an/gs2p.bmp";
-    std::string mudokopShotPicture1 = "an/gs1l.bmp", mudokopShotPicture2 = "an/gs2l.bmp";
-    // the enemy table, indexed 1 to 3 by actor number (0 unused): only Mudokop's row is used
-    std::array<std::int32_t, 4> enemyHitPoints{0, 175}, enemyMaxHitPoints{0, 175}, enemyRange{0, 35},
-        enemyActionPoints{0, 7}, enemyMinDamage{0, 35}, enemyDamageBound{0, 70}, enemyShotCost{0, 5};
+
+    // each animation's own frame counter
+    std::int32_t stepFrame = 0; // the player's step (movement.cpp)
+    std::int32_t shotFrame = 0; // the player's shot (shot.cpp)
+    // Mudokop's turn (enemy_turn.cpp): the steps he has left, the frame of
+    // the step under way, the shots he plans (he fires once if any), the frame of his shot
+    std::int32_t mudokopStepsLeft = 0, mudokopStepFrame = 0, mudokopShots = 0, mudokopShotFrame = 0;
+    // the duel (duel.cpp): the striking beast's strikes left and its strike's frame
+    std::int32_t strikesLeft = 0, strikeFrame = 0;
+
+    MudokopValues enemy; // Mudokop's
     // set by the hit that fells the player or Mudokop: the battle is over
     bool figureFallen = false;
 
-    // The values before the start-up has run: every number 0, every picture unnamed.
+    // The values before the start-up has run: every number 0.
     static BattleValues beforeStart();
-    // The same values with the folder put before every picture name.
-    BattleValues inFolder(const std::string& folder) const;
 
     bool operator==(const BattleValues&) const = default;
 };

@@ -1,5 +1,5 @@
-// The background duel: clawBeast strikes lizard four times, lizard strikes clawBeast three
-// times, and the last strike gives the turn back to the player.
+// The background duel: clawBeast strikes lizard four times, lizard strikes
+// clawBeast three times, and the last strike gives the turn back to the player.
 #include "battle/battle_screen.h"
 
 #include <string>
@@ -7,74 +7,64 @@
 namespace battle {
 
 namespace {
-// Frames 1 to 6 of a strike, shown on attack steps 4 to 9.
-std::string strikeFrame(const char* prefix, std::int32_t attackStep)
-{
-    return std::string("an/") + prefix + std::to_string(attackStep - 3) + ".bmp";
-}
+
+// The duel is for show: the beasts' claws hurt nobody.
+constexpr Damage harmless{0, 0};
+
+// A beast's strike: six pictures, a tick each, then the hit on the other
+// beast and the picture it rests with.
+struct Beast {
+    Figure figure, strikes;
+    const char* frames; // "an/<frames>1.bmp" to "an/<frames>6.bmp"
+    const char* atRest;
+};
+constexpr Beast beasts[] = {{Figure::ClawBeast, Figure::Lizard, "dch", "an/dch1.bmp"},
+                            {Figure::Lizard, Figure::ClawBeast, "alh", "an/alh6.bmp"}};
+constexpr std::int32_t strikeFrames = 6, clawStrikeFrame = 4;
+
+const Beast& beastOf(Figure figure) { return figure == Figure::ClawBeast ? beasts[0] : beasts[1]; }
+
 } // namespace
 
-void BattleScreen::onClawBeastStrikeTimer()
-{
-    if (battleOver()) {
-        clawBeastStrikeTimer.setInterval(0);
-        return;
-    }
-    if (attackStep >= 4 && attackStep <= 9) {
-        loadPicture(clawBeast, pic(strikeFrame("dch", attackStep)));
-        if (attackStep == 7) // the frame the claws come down
-            form.cue(forms::Sound::ClawStrike);
-        if (attackStep == 4)
-            shout(clawBeastFrame);
-        attackStep = attackStep + 1;
-    } else if (attackStep == 10) {
-        // each strike hits once: it is counted whatever fails after the hit
-        forms::settleAfter(
-            [this] {
-                applyHit(3, enemyDamageBound[2], enemyMinDamage[2], 1, false);
-                loadPicture(clawBeast, pic("an/dch1.bmp"));
-            },
-            [this] {
-                shotTimer.setInterval(0);
-                attacks = attacks - 1;
-                if (attacks == 0) {
-                    clawBeastStrikeTimer.setInterval(0);
-                    attacks = 3;
-                    lizardStrikeTimer.setInterval(speed + 25);
-                }
-                attackStep = 4;
-            });
-    }
-}
+void BattleScreen::onClawBeastStrikeTimer() { strikeTick(Figure::ClawBeast, clawBeastStrikeTimer); }
+void BattleScreen::onLizardStrikeTimer() { strikeTick(Figure::Lizard, lizardStrikeTimer); }
 
-void BattleScreen::onLizardStrikeTimer()
+void BattleScreen::strikeTick(Figure striker, Timer& timer)
 {
+    const Beast& beast = beastOf(striker);
     if (battleOver()) {
-        lizardStrikeTimer.setInterval(0);
+        timer.setInterval(0);
         return;
     }
-    if (attackStep >= 4 && attackStep <= 9) {
-        loadPicture(lizard, pic(strikeFrame("alh", attackStep)));
-        if (attackStep == 7)
+    Image& figure = figureOf(beast.figure);
+    if (strikeFrame <= strikeFrames) {
+        loadPicture(figure, pic("an/" + std::string(beast.frames) + std::to_string(strikeFrame) + ".bmp"));
+        if (strikeFrame == clawStrikeFrame) // the claws come down
             form.cue(forms::Sound::ClawStrike);
-        if (attackStep == 4)
-            shout(lizardFrame);
-        attackStep = attackStep + 1;
-    } else if (attackStep == 10) {
-        forms::settleAfter(
-            [this] {
-                applyHit(2, enemyDamageBound[3], enemyMinDamage[3], 1, false);
-                loadPicture(lizard, pic("an/alh6.bmp"));
-            },
-            [this] {
-                shotTimer.setInterval(0);
-                attacks = attacks - 1;
-                if (attacks == 0)
-                    returnTurn();
-                else
-                    attackStep = 4;
-            });
+        if (strikeFrame == 1)
+            shout(frameOf(beast.figure));
+        strikeFrame = strikeFrame + 1;
+        return;
     }
+    // each strike hits once: it is counted whatever fails after the hit
+    forms::settleAfter(
+        [&] {
+            applyHit(beast.strikes, harmless, 1, false);
+            loadPicture(figure, pic(beast.atRest));
+        },
+        [&] {
+            strikesLeft = strikesLeft - 1;
+            if (strikesLeft > 0) {
+                strikeFrame = 1;
+            } else if (beast.figure == Figure::ClawBeast) {
+                clawBeastStrikeTimer.setInterval(0);
+                strikesLeft = 3;
+                lizardStrikeTimer.setInterval(speed + 25);
+                strikeFrame = 1;
+            } else {
+                returnTurn();
+            }
+        });
 }
 
 void BattleScreen::returnTurn()

@@ -31,51 +31,57 @@ void BattleScreen::fall(Image& figure)
     form.cue(forms::Sound::BattleEnd);
 }
 
-void BattleScreen::applyHit(std::int32_t target, std::int32_t maxdmg, std::int32_t mindmg, std::int32_t firedRounds,
-                        bool asBurst)
+std::int32_t BattleScreen::roll(Damage damage) { return damage.least + random.below(damage.most - damage.least + 1); }
+
+void BattleScreen::applyHit(Figure target, Damage damage, std::int32_t rounds, bool burst)
 {
     using forms::intToStr;
     form.cue(forms::Sound::Hit);
     random.randomize();
-    if (target == 0) {
-        const std::int32_t damage = mindmg + random.below(maxdmg - mindmg);
-        hitPoints = hitPoints - damage;
+    switch (target) {
+    case Figure::Player: {
+        const std::int32_t taken = roll(damage);
+        hitPoints = hitPoints - taken;
         if (hitPoints > 0) {
-            messageLabel.setCaption("Вы ранены на" + intToStr(damage) + "жизней. Слегка заляпанные плазмой вы выдерживаете...");
+            messageLabel.setCaption("Вы ранены на" + intToStr(taken) + "жизней. Слегка заляпанные плазмой вы выдерживаете...");
             cryLabel.setLeft(playerFrame.left());
             cryLabel.setTop(player.top() + player.height());
             hitPointsLabel.setCaption(intToStr(hitPoints));
             showCry(forms::Sound::SoldierCry);
         } else {
             // the report of the fall, not of a hit the player withstood
-            messageLabel.setCaption("Вы ранены на " + intToStr(damage) + " жизней и падаете замертво...");
+            messageLabel.setCaption("Вы ранены на " + intToStr(taken) + " жизней и падаете замертво...");
             hitPointsLabel.setCaption("0"); // a fallen player has no hit points left, never fewer
             fall(player);
         }
-    } else if (target == 1) {
-        std::int32_t damage;
-        if (asBurst) {
-            const std::int32_t hits = random.below(firedRounds);
-            damage = hits * (mindmg + random.below(maxdmg - mindmg));
-        } else {
-            damage = mindmg + random.below(maxdmg - mindmg);
-        }
-        enemyHitPoints[1] = enemyHitPoints[1] - damage;
+        break;
+    }
+    case Figure::Mudokop: {
+        // of a burst's rounds a roll decides how many hit, all with one damage
+        const std::int32_t hits = burst ? random.below(rounds) : 1;
+        const std::int32_t taken = hits * roll(damage);
+        enemy.hitPoints = enemy.hitPoints - taken;
         cryLabel.setLeft(mudokopFrame.left());
         cryLabel.setTop(mudokop.top() + mudokop.height());
-        messageLabel.setCaption("Mudokop ранен на " + intToStr(damage) + " жизней.Mudokop похоже совсем плох...");
-        if (enemyHitPoints[1] > 0)
+        messageLabel.setCaption("Mudokop ранен на " + intToStr(taken) + " жизней.Mudokop похоже совсем плох...");
+        if (enemy.hitPoints > 0)
             showCry(forms::Sound::SoldierCry);
         else
             fall(mudokop);
-    } else if (target == 2 || target == 3) {
-        Image& frame = target == 2 ? clawBeastFrame : lizardFrame;
-        Image& figure = target == 2 ? clawBeast : lizard;
-        enemyHitPoints[target] = enemyHitPoints[target] - random.below(maxdmg - mindmg) - mindmg;
+        break;
+    }
+    case Figure::ClawBeast:
+    case Figure::Lizard: {
+        // the beasts keep no hit points: whatever the roll, nobody is hurt
+        roll(damage);
+        const Image& frame = frameOf(target);
+        const Image& figure = target == Figure::ClawBeast ? clawBeast : lizard;
         cryLabel.setLeft(frame.left());
         cryLabel.setTop(figure.top() + figure.height());
         hitPointsLabel.setCaption(intToStr(hitPoints));
-        showCry(target == 2 ? forms::Sound::ClawBeastCry : forms::Sound::LizardCry);
+        showCry(target == Figure::ClawBeast ? forms::Sound::ClawBeastCry : forms::Sound::LizardCry);
+        break;
+    }
     }
 }
 

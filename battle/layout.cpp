@@ -131,10 +131,10 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
       outcomeLabel(form.add<Label>("outcomeLabel", Rect{198, 52, 356, 62}, "", outcome(40, colors::yellow))),
       newBattleHintLabel(form.add<Label>("newBattleHintLabel", Rect{198, 114, 356, 38}, "Ctrl+N — новая битва",
                                          outcome(16, colors::lime))),
-      walkUpTimer(form.addTimer("walkUpTimer", [this] { onWalkUpTimer(); })),
-      walkRightTimer(form.addTimer("walkRightTimer", [this] { onWalkRightTimer(); })),
-      walkLeftTimer(form.addTimer("walkLeftTimer", [this] { onWalkLeftTimer(); })),
-      walkDownTimer(form.addTimer("walkDownTimer", [this] { onWalkDownTimer(); })),
+      walkUpTimer(form.addTimer("walkUpTimer", [this] { onWalkTimer(Direction::Up); })),
+      walkRightTimer(form.addTimer("walkRightTimer", [this] { onWalkTimer(Direction::Right); })),
+      walkLeftTimer(form.addTimer("walkLeftTimer", [this] { onWalkTimer(Direction::Left); })),
+      walkDownTimer(form.addTimer("walkDownTimer", [this] { onWalkTimer(Direction::Down); })),
       shotTimer(form.addTimer("shotTimer", [this] { onShotTimer(); })),
       cryTimer(form.addTimer("cryTimer", [this] { onCryTimer(); })),
       shoutTimer(form.addTimer("shoutTimer", [this] { onShoutTimer(); })),
@@ -216,10 +216,10 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
         image.accessibleName = accessibleName;
         image.onClick = std::move(onClick);
     };
-    arrow(arrowLeft, "arrow_left.bmp", "Шаг влево", [this] { onArrowLeftClick(); });
-    arrow(arrowUp, "arrow_up.bmp", "Шаг вверх", [this] { onArrowUpClick(); });
-    arrow(arrowRight, "arrow_right.bmp", "Шаг вправо", [this] { onArrowRightClick(); });
-    arrow(arrowDown, "arrow_down.bmp", "Шаг вниз", [this] { onArrowDownClick(); });
+    arrow(arrowLeft, "arrow_left.bmp", "Шаг влево", [this] { onArrowClick(Direction::Left); });
+    arrow(arrowUp, "arrow_up.bmp", "Шаг вверх", [this] { onArrowClick(Direction::Up); });
+    arrow(arrowRight, "arrow_right.bmp", "Шаг вправо", [this] { onArrowClick(Direction::Right); });
+    arrow(arrowDown, "arrow_down.bmp", "Шаг вниз", [this] { onArrowClick(Direction::Down); });
 
     creditsLabel.setVisible(false);
     creditsLabel.setCaption("КРОМБАТ. Пошаговая битва с Мудокопом. Программирование, рисунки и тесты: "
@@ -243,15 +243,26 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     builtLooks_ = form.looks(); // what start() puts back
 }
 
-const Image* BattleScreen::frameOf(std::int32_t actor) const
+const Image& BattleScreen::frameOf(Figure figure) const
 {
-    switch (actor) {
-    case 0: return &playerFrame;
-    case 1: return &mudokopFrame;
-    case 2: return &clawBeastFrame;
-    case 3: return &lizardFrame;
-    default: return nullptr;
+    switch (figure) {
+    case Figure::Player: return playerFrame;
+    case Figure::Mudokop: return mudokopFrame;
+    case Figure::ClawBeast: return clawBeastFrame;
+    case Figure::Lizard: return lizardFrame;
     }
+    return playerFrame;
+}
+
+Image& BattleScreen::figureOf(Figure figure)
+{
+    switch (figure) {
+    case Figure::Player: return player;
+    case Figure::Mudokop: return mudokop;
+    case Figure::ClawBeast: return clawBeast;
+    case Figure::Lizard: return lizard;
+    }
+    return player;
 }
 
 } // namespace battle

@@ -6,133 +6,132 @@
 
 namespace battle {
 
-bool BattleScreen::mayStep(Way way) const
+namespace {
+
+// A step in one direction: its key, each of its two moves and their pictures.
+struct Walk {
+    Direction direction;
+    int key;
+    int dx, dy;
+    const char* frames[2];
+};
+
+constexpr Walk walks[] = {
+    {Direction::Up, VK_UP, 0, -6, {"an/go1v.bmp", "an/go2v.bmp"}},
+    {Direction::Down, VK_DOWN, 0, 6, {"an/go1n.bmp", "an/go2n.bmp"}},
+    {Direction::Right, VK_RIGHT, 6, 0, {"an/go1p.bmp", "an/go2p.bmp"}},
+    {Direction::Left, VK_LEFT, -6, 0, {"an/go1l.bmp", "an/go2l.bmp"}},
+};
+
+const Walk& walkTo(Direction direction)
 {
-    switch (way) {
-    case Way::Up: return playerFrame.top() > 0;
-    case Way::Down: return playerFrame.top() < 376;
-    case Way::Right: return playerFrame.left() < 672;
-    case Way::Left: return playerFrame.left() > 0;
+    for (const Walk& walk : walks)
+        if (walk.direction == direction)
+            return walk;
+    return walks[0];
+}
+
+} // namespace
+
+Timer& BattleScreen::walkTimer(Direction direction)
+{
+    switch (direction) {
+    case Direction::Up: return walkUpTimer;
+    case Direction::Down: return walkDownTimer;
+    case Direction::Right: return walkRightTimer;
+    case Direction::Left: return walkLeftTimer;
+    }
+    return walkUpTimer;
+}
+
+// The step is taken only inside the field: tested when it is asked for, it
+// then always makes its full 12 pixels.
+bool BattleScreen::mayStep(Direction direction) const
+{
+    switch (direction) {
+    case Direction::Up: return playerFrame.top() > 0;
+    case Direction::Down: return playerFrame.top() < 376;
+    case Direction::Right: return playerFrame.left() < 672;
+    case Direction::Left: return playerFrame.left() > 0;
     }
     return false;
 }
 
-void BattleScreen::startStep(Timer& walkTimer)
+void BattleScreen::startStep(Direction direction)
 {
     actionPoints = actionPoints - 1;
     actionPointsLabel.setCaption(forms::intToStr(actionPoints));
-    walkTimer.setInterval(speed + 50);
-    animationStep = 1;
+    walkTimer(direction).setInterval(speed + 50);
+    stepFrame = 1;
 }
 
-void BattleScreen::onArrowUpClick()
+void BattleScreen::onArrowClick(Direction direction)
 {
-    if (playerMayAct() && mayStep(Way::Up) && actionPoints > 0)
-        startStep(walkUpTimer);
-}
-
-void BattleScreen::onArrowDownClick()
-{
-    if (playerMayAct() && mayStep(Way::Down) && actionPoints > 0)
-        startStep(walkDownTimer);
-}
-
-void BattleScreen::onArrowRightClick()
-{
-    if (playerMayAct() && mayStep(Way::Right) && actionPoints > 0)
-        startStep(walkRightTimer);
-}
-
-void BattleScreen::onArrowLeftClick()
-{
-    if (playerMayAct() && mayStep(Way::Left) && actionPoints > 0)
-        startStep(walkLeftTimer);
+    if (playerMayAct() && mayStep(direction) && actionPoints > 0)
+        startStep(direction);
 }
 
 void BattleScreen::onFormKeyDown(int key, unsigned shift)
 {
-    Way way;
-    Timer* walkTimer;
-    switch (key) {
-    case VK_LEFT: way = Way::Left; walkTimer = &walkLeftTimer; break;
-    case VK_UP: way = Way::Up; walkTimer = &walkUpTimer; break;
-    case VK_RIGHT: way = Way::Right; walkTimer = &walkRightTimer; break;
-    case VK_DOWN: way = Way::Down; walkTimer = &walkDownTimer; break;
-    default: onActionKey(key, shift); return;
+    const Walk* walk = nullptr;
+    for (const Walk& w : walks)
+        if (w.key == key)
+            walk = &w;
+    if (!walk) {
+        onActionKey(key, shift);
+        return;
     }
     // one step per press: the key's auto-repeat is refused until it is released;
     // a refused press takes nothing
-    if (keysTaken.contains(key) || !mayStep(way) || actionPoints <= 0 || !playersTurn || !playerMayAct())
+    if (keysTaken.contains(key) || !mayStep(walk->direction) || actionPoints <= 0 || !playersTurn || !playerMayAct())
         return;
     keysTaken.insert(key);
-    startStep(*walkTimer);
+    startStep(walk->direction);
 }
 
 void BattleScreen::onFormKeyUp(int key, unsigned /*shift*/) { keysTaken.erase(key); }
 
-// A step up or down keeps the figure's picture in savedPicture and shows it again at the end.
-void BattleScreen::walkTickVertical(Timer& walkTimer, int dy, const char* picture1, const char* picture2)
+// Two moves of 6 pixels with the walking pictures, then the figure stands:
+// after a step up or down with the picture it had (kept in savedPicture),
+// after a step sideways with the stand picture of its new facing.
+void BattleScreen::onWalkTimer(Direction direction)
 {
+    const Walk& walk = walkTo(direction);
+    Timer& timer = walkTimer(direction);
     if (battleOver()) {
-        walkTimer.setInterval(0);
+        timer.setInterval(0);
         return;
     }
-    switch (animationStep) {
+    const bool sideways = walk.dx != 0;
+    switch (stepFrame) {
     case 1:
-        savedPicture.assign(player);
-        loadPicture(player, pic(picture1));
-        form.cue(forms::Sound::Step);
-        playerFrame.setTop(playerFrame.top() + dy);
-        animationStep = 2;
-        break;
     case 2:
-        loadPicture(player, pic(picture2));
-        playerFrame.setTop(playerFrame.top() + dy);
-        animationStep = 3;
+        if (stepFrame == 1 && !sideways)
+            savedPicture.assign(player);
+        loadPicture(player, pic(walk.frames[stepFrame - 1]));
+        if (stepFrame == 1)
+            form.cue(forms::Sound::Step);
+        if (sideways)
+            playerFrame.setLeft(playerFrame.left() + walk.dx);
+        else
+            playerFrame.setTop(playerFrame.top() + walk.dy);
+        stepFrame = stepFrame + 1;
         break;
     case 3:
-        player.assign(savedPicture);
-        walkTimer.setInterval(0);
-        break;
-    default: // another animation owns the counter: wait
+        if (sideways) {
+            facing = walk.dx > 0 ? Facing::Right : Facing::Left;
+            loadPicture(player, pic(standPicture()));
+        } else {
+            player.assign(savedPicture);
+        }
+        timer.setInterval(0);
         break;
     }
-    player.setTop(playerFrame.top());
+    // the figure follows its frame along the step's way only
+    if (sideways)
+        player.setLeft(playerFrame.left());
+    else
+        player.setTop(playerFrame.top());
 }
-
-// A step sideways ends with the stand picture of the new facing.
-void BattleScreen::walkTickHorizontal(Timer& walkTimer, int dx, const char* picture1, const char* picture2)
-{
-    if (battleOver()) {
-        walkTimer.setInterval(0);
-        return;
-    }
-    switch (animationStep) {
-    case 1:
-        loadPicture(player, pic(picture1));
-        form.cue(forms::Sound::Step);
-        playerFrame.setLeft(playerFrame.left() + dx);
-        animationStep = 2;
-        break;
-    case 2:
-        loadPicture(player, pic(picture2));
-        playerFrame.setLeft(playerFrame.left() + dx);
-        animationStep = 3;
-        break;
-    case 3:
-        loadPicture(player, dx > 0 ? standRight : standLeft);
-        walkTimer.setInterval(0);
-        facing = dx > 0 ? 1 : 2;
-        break;
-    default:
-        break;
-    }
-    player.setLeft(playerFrame.left());
-}
-
-void BattleScreen::onWalkUpTimer() { walkTickVertical(walkUpTimer, -6, "an/go1v.bmp", "an/go2v.bmp"); }
-void BattleScreen::onWalkDownTimer() { walkTickVertical(walkDownTimer, 6, "an/go1n.bmp", "an/go2n.bmp"); }
-void BattleScreen::onWalkRightTimer() { walkTickHorizontal(walkRightTimer, 6, "an/go1p.bmp", "an/go2p.bmp"); }
-void BattleScreen::onWalkLeftTimer() { walkTickHorizontal(walkLeftTimer, -6, "an/go1l.bmp", "an/go2l.bmp"); }
 
 } // namespace battle

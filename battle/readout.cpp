@@ -8,14 +8,12 @@
 
 namespace battle {
 
-double BattleScreen::distanceInSteps(std::int32_t a, std::int32_t b) const
+double BattleScreen::distanceInSteps(Figure a, Figure b) const
 {
-    const Image* from = frameOf(a);
-    const Image* to = frameOf(b);
-    if (!from || !to)
-        return 0.0;
-    const std::int64_t dx = from->left() - to->left();
-    const std::int64_t dy = from->top() - to->top();
+    const Image& from = frameOf(a);
+    const Image& to = frameOf(b);
+    const std::int64_t dx = from.left() - to.left();
+    const std::int64_t dy = from.top() - to.top();
     // a 64-bit sum: frames can be pushed far enough apart to overflow 32 bits
     const std::int64_t s = dy * dy + dx * dx;
     return static_cast<double>(std::sqrt(static_cast<long double>(s)) / 12.0L);
@@ -23,8 +21,8 @@ double BattleScreen::distanceInSteps(std::int32_t a, std::int32_t b) const
 
 void BattleScreen::conditionLadder(const std::string& belowZero)
 {
-    const std::int32_t h = enemyHitPoints[1];
-    const std::int32_t m = enemyMaxHitPoints[1];
+    const std::int32_t h = enemy.hitPoints;
+    const std::int32_t m = enemy.fullHitPoints;
     if (h == m)
         conditionLabel.setCaption("Цел");
     if (h < m)
@@ -41,7 +39,7 @@ void BattleScreen::onMudokopMouseMove()
 {
     if (battleOver()) // the readout stays as the fall left it
         return;
-    distanceLabel.setCaption(forms::intToStr(forms::roundHalfEven(distanceInSteps(0, 1))));
+    distanceLabel.setCaption(forms::intToStr(forms::roundHalfEven(distanceInSteps(Figure::Player, Figure::Mudokop))));
     conditionLadder("МёртвРанен");
 }
 

@@ -15,7 +15,7 @@ void BattleScreen::start()
     loadPicture(mudokop, pic("staygunl.bmp"));
     loadPicture(clawBeast, pic("an/dch1.bmp"));
     loadPicture(lizard, pic("an/alh6.bmp"));
-    values() = BattleValues{}.inFolder(picFolder);
+    values() = BattleValues{};
 }
 
 ScreenState BattleScreen::state() const

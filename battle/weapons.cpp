@@ -1,73 +1,90 @@
 // Weapon choice: the plasma gun (plain or aimed shot) or the minigun.
+#include "battle/weapons.h"
+
 #include "battle/battle_screen.h"
 
 namespace battle {
 
-// What taking a weapon in hand sets, in the order it is set.
-struct Weapon {
-    std::int32_t number;
-    const char* caption;
-    const char* cost;
-    int costLeft; // the cost stands on the weapon's picture
-    std::string BattleScreen::*standRight;
-    std::string BattleScreen::*standLeft;
-    const char* shot1;
-    const char* shot2;
-    std::int32_t range, least, bound, rounds;
-    bool burst;
-};
+namespace {
+const WeaponMode plasmaPlain{.weapon = Weapon::PlasmaGun,
+                             .fireMode = FireMode::Plain,
+                             .caption = "Плазменная пушка:выстрел",
+                             .cost = "5",
+                             .costLeft = 353,
+                             .reach = 35,
+                             .damage = {35, 69},
+                             .rounds = 1,
+                             .burst = false,
+                             .standRight = "staygun.bmp",
+                             .standLeft = "staygunl.bmp",
+                             .shotFrames = {"an/gs1p.bmp", "an/gs2p.bmp", "an/gs1p.bmp", "an/gs1p.bmp"}};
+// the aimed shot costs a point more and is otherwise the plain one
+const WeaponMode plasmaAimed = [] {
+    WeaponMode aimed = plasmaPlain;
+    aimed.fireMode = FireMode::Aimed;
+    aimed.caption = "Плазменная пушка:Приц. выстрел";
+    aimed.cost = "6";
+    return aimed;
+}();
+const WeaponMode minigunBurst{
+    .weapon = Weapon::Minigun,
+    .fireMode = FireMode::Plain,
+    .caption = "Минипушка Авенжер:очередь",
+    .cost = "6",
+    .costLeft = 385,
+    .reach = 25,
+    .damage = {7, 10},
+    .rounds = 40,
+    .burst = true,
+    .standRight = "staymini.bmp",
+    .standLeft = "stayminil.bmp",
+    .shotFrames = {"an/ms1p.bmp", "an/ms2p.bmp", "an/ms1p.bmp", "an/ms1p.bmp", "an/ms2p.bmp"}};
+} // namespace
 
-static const Weapon plasmaGun{1, "Плазменная пушка:выстрел", "5", 353, &BattleScreen::plasmaStandRight, &BattleScreen::plasmaStandLeft,
-                       "an/gs1p.bmp", "an/gs2p.bmp", 35, 35, 70, 1, false};
-static const Weapon minigun{2, "Минипушка Авенжер:очередь", "6", 385, &BattleScreen::minigunStandRight, &BattleScreen::minigunStandLeft,
-                     "an/ms1p.bmp", "an/ms2p.bmp", 25, 7, 11, 40, true};
-
-void BattleScreen::takeWeapon(const Weapon& w)
+const WeaponMode& weaponMode(Weapon weapon, FireMode fireMode)
 {
-    weapon = w.number;
-    fireMode = 1;
-    weaponModeLabel.setCaption(w.caption);
-    shotCostLabel.setCaption(w.cost);
-    shotCostLabel.setLeft(w.costLeft);
-    if (facing == 1)
-        loadPicture(player, this->*w.standRight);
-    else if (facing == 2)
-        loadPicture(player, this->*w.standLeft);
-    standRight = this->*w.standRight;
-    standLeft = this->*w.standLeft;
-    shotPicture1 = pic(w.shot1);
-    shotPicture2 = pic(w.shot2);
-    weaponRange = w.range;
-    minDamage = w.least;
-    damageBound = w.bound;
-    rounds = w.rounds;
-    burst = w.burst;
+    if (weapon == Weapon::Minigun)
+        return minigunBurst;
+    return fireMode == FireMode::Aimed ? plasmaAimed : plasmaPlain;
+}
+
+const WeaponMode& BattleScreen::weaponInHand() const { return weaponMode(weapon, fireMode); }
+
+const char* BattleScreen::standPicture() const
+{
+    const WeaponMode& inHand = weaponInHand();
+    return facing == Facing::Right ? inHand.standRight : inHand.standLeft;
+}
+
+void BattleScreen::takeWeapon(Weapon taken)
+{
+    weapon = taken;
+    fireMode = FireMode::Plain;
+    const WeaponMode& inHand = weaponInHand();
+    weaponModeLabel.setCaption(inHand.caption);
+    shotCostLabel.setCaption(inHand.cost);
+    shotCostLabel.setLeft(inHand.costLeft);
+    loadPicture(player, pic(standPicture()));
 }
 
 void BattleScreen::onPlasmaGunClick()
 {
     if (!playerMayChangeWeapon())
         return;
-    if (weapon != 1) {
-        takeWeapon(plasmaGun);
+    if (weapon != Weapon::PlasmaGun) {
+        takeWeapon(Weapon::PlasmaGun);
         return;
     }
     // the plasma gun in hand: switch between plain and aimed shot
-    if (fireMode == 1) {
-        fireMode = 2;
-        weaponModeLabel.setCaption("Плазменная пушка:Приц. выстрел");
-        shotCostLabel.setCaption("6");
-    } else if (fireMode == 2) {
-        fireMode = 1;
-        weaponModeLabel.setCaption("Плазменная пушка:выстрел");
-        shotCostLabel.setCaption("5");
-    }
+    fireMode = fireMode == FireMode::Plain ? FireMode::Aimed : FireMode::Plain;
+    weaponModeLabel.setCaption(weaponInHand().caption);
+    shotCostLabel.setCaption(weaponInHand().cost);
 }
 
 void BattleScreen::onMinigunClick()
 {
-    if (weapon == 1 && playerMayChangeWeapon())
-        takeWeapon(minigun);
+    if (weapon == Weapon::PlasmaGun && playerMayChangeWeapon())
+        takeWeapon(Weapon::Minigun);
 }
 
 } // namespace battle

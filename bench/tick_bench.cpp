@@ -31,7 +31,7 @@ void BM_WalkTick(benchmark::State& state)
     screen.walkRightTimer.setInterval(screen.speed + 50);
     const int left = screen.playerFrame.left();
     for (auto _ : state) {
-        screen.animationStep = 1;
+        screen.stepFrame = 1;
         screen.playerFrame.setLeft(left);
         screen.walkRightTimer.tick();
         benchmark::DoNotOptimize(screen.form.takeChanges());
@@ -46,7 +46,7 @@ void BM_ShotTick(benchmark::State& state)
     battle::BattleScreen& screen = b.screen;
     screen.shotTimer.setInterval(125);
     for (auto _ : state) {
-        screen.animationStep = 1;
+        screen.shotFrame = 1;
         screen.shotTimer.tick();
         benchmark::DoNotOptimize(screen.form.takeChanges());
     }
@@ -60,7 +60,7 @@ void BM_DuelTick(benchmark::State& state)
     battle::BattleScreen& screen = b.screen;
     screen.clawBeastStrikeTimer.setInterval(screen.speed + 25);
     for (auto _ : state) {
-        screen.attackStep = 5;
+        screen.strikeFrame = 2;
         screen.clawBeastStrikeTimer.tick();
         benchmark::DoNotOptimize(screen.form.takeChanges());
     }

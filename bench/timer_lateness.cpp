@@ -138,13 +138,13 @@ int main(int argc, char** argv)
         bareRun(125, 175, shotDue, bareShot);
         bareRun(150, 150, walkDue, bareWalk);
         screen.actionPoints = 10;
-        screen.enemyHitPoints[1] = 1000000; // Mudokop outlives every shot
+        screen.enemy.hitPoints = 1000000; // Mudokop outlives every shot
         playOut([&] { screen.onPlayerClick(); }, shotDue, shot);
         // right and back, so the figure stays where it is over the runs
         if (run % 2 == 0)
-            playOut([&] { screen.onArrowRightClick(); }, walkDue, walk);
+            playOut([&] { screen.onArrowClick(battle::Direction::Right); }, walkDue, walk);
         else
-            playOut([&] { screen.onArrowLeftClick(); }, walkDue, walk);
+            playOut([&] { screen.onArrowClick(battle::Direction::Left); }, walkDue, walk);
     }
 
     print("shot", shot, shotDue.size() * runs);

@@ -65,7 +65,7 @@ TEST(DamagedFolder, APictureCutShortNeverStopsTheBattle)
              b.click(t.mudokop);
              b.runUntil([&] { return !t.shotTimer.running(); });
              EXPECT_EQ(t.actionPoints, 5);
-             EXPECT_LT(t.enemyHitPoints[1], 175) << "the paid shot landed";
+             EXPECT_LT(t.enemy.hitPoints, 175) << "the paid shot landed";
              EXPECT_EQ(t.conditionLabel.caption(), "Ранен");
              EXPECT_EQ(b.shows(t.player), "staygun.bmp");
          }},
@@ -123,7 +123,7 @@ TEST(DamagedFolder, TheBattleStartsWithoutItsFirstPictures)
         folder.remove(picture);
     Battle b(folder.path());
     auto& t = b.screen;
-    EXPECT_EQ(t.values(), battle::BattleValues{}.inFolder(folder.path())) << "the starting values";
+    EXPECT_EQ(t.values(), battle::BattleValues{}) << "the starting values";
     EXPECT_EQ(b.report.messages.size(), 4u);
     b.click(t.arrowRight);
     b.runUntil([&] { return !t.walkRightTimer.running(); });
@@ -138,10 +138,10 @@ TEST(DamagedFolder, MudokopFallsOnceAndTheGameEndsWithoutTheFallenPicture)
     folder.remove("dead.bmp");
     Battle b(folder.path());
     auto& t = b.screen;
-    t.enemyHitPoints[1] = 1;
+    t.enemy.hitPoints = 1;
     const int left = t.mudokop.left(), top = t.mudokop.top();
     b.click(t.player);
-    b.runUntil([&] { return t.enemyHitPoints[1] < 1; });
+    b.runUntil([&] { return t.enemy.hitPoints < 1; });
     b.advance(2000);
     EXPECT_EQ(t.mudokop.left(), left - 24) << "the fallen figure slid on";
     EXPECT_EQ(t.mudokop.top(), top + 24);
@@ -179,8 +179,8 @@ TEST(DamagedFolder, AStrikeOfTheDuelCountsOnceWhenItsRestingPictureCannotBeRead)
         const char* picture;
         bool clawBeast;
         int strikesLeft; // the striker's, before the strike's hit
-        int attackStepAfter;
-    } cases[] = {{"an/dch1.bmp", true, 4, 4}, {"an/alh6.bmp", false, 1, 10}};
+        int strikeFrameAfter;
+    } cases[] = {{"an/dch1.bmp", true, 4, 1}, {"an/alh6.bmp", false, 1, 7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
         PictureFolderCopy folder;
@@ -189,11 +189,11 @@ TEST(DamagedFolder, AStrikeOfTheDuelCountsOnceWhenItsRestingPictureCannotBeRead)
         forms::Timer& striker = c.clawBeast ? t.clawBeastStrikeTimer : t.lizardStrikeTimer;
         b.placeMudokopSteps(40); // no attack: straight to the duel
         b.click(t.endTurn);
-        b.runUntil([&] { return striker.running() && t.attacks == c.strikesLeft && t.attackStep == 10; });
+        b.runUntil([&] { return striker.running() && t.strikesLeft == c.strikesLeft && t.strikeFrame == 7; });
         folder.remove(c.picture);
         b.advance(striker.interval());
-        EXPECT_EQ(t.attacks, c.strikesLeft - 1) << "counted once";
-        EXPECT_EQ(t.attackStep, c.attackStepAfter);
+        EXPECT_EQ(t.strikesLeft, c.strikesLeft - 1) << "counted once";
+        EXPECT_EQ(t.strikeFrame, c.strikeFrameAfter);
         EXPECT_EQ(b.report.messages, std::vector<std::string>{cannotOpen(folder, c.picture)});
         folder.restore(c.picture);
         b.runUntil([&] { return t.playersTurn; });

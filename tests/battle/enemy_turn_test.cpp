@@ -13,7 +13,7 @@ namespace {
 TEST(EnemyTurn, ThePlanFromTheDistance)
 {
     struct Case {
-        int d, walkSteps, attacks;
+        int d, steps, shots;
     };
     const Case cases[] = {{35, 0, 1}, {36, 1, 1}, {37, 2, 1}, {38, 3, 0}, {41, 6, 0}, {42, 7, 0}, {56, 7, 0}};
     for (const auto& c : cases) {
@@ -22,14 +22,14 @@ TEST(EnemyTurn, ThePlanFromTheDistance)
         b.placeMudokopSteps(c.d);
         b.click(t.endTurn);
         EXPECT_EQ(t.distanceLabel.caption(), std::to_string(c.d));
-        EXPECT_EQ(t.walkSteps, c.walkSteps) << c.d;
-        EXPECT_EQ(t.attacks, c.attacks) << c.d;
+        EXPECT_EQ(t.mudokopStepsLeft, c.steps) << c.d;
+        EXPECT_EQ(t.mudokopShots, c.shots) << c.d;
         EXPECT_FALSE(t.playersTurn);
         for (const forms::Image* control : {&t.endTurn, &t.arrowUp, &t.arrowDown, &t.arrowRight, &t.arrowLeft, &t.mudokop})
             EXPECT_FALSE(control->enabled()) << control->name();
         EXPECT_EQ(t.mudokopTurnTimer.interval(), 150);
-        EXPECT_EQ(t.animationStep, 1);
-        EXPECT_EQ(t.attackStep, 4);
+        EXPECT_EQ(t.mudokopStepFrame, 1);
+        EXPECT_EQ(t.mudokopShotFrame, 1);
     }
 }
 
@@ -63,7 +63,7 @@ TEST(EnemyTurn, AStepTakesFourTicksAtEachSpeed)
         EXPECT_EQ(std::vector<std::string>(pictures.begin(), pictures.begin() + 3),
                   (std::vector<std::string>{"an/go1l.bmp", "an/go2l.bmp", "an/go3l.bmp"}));
         EXPECT_EQ(t.mudokop.left(), 656) << "the fifth tick begins the next step";
-        EXPECT_EQ(t.walkSteps, 6);
+        EXPECT_EQ(t.mudokopStepsLeft, 6);
     }
 }
 
@@ -74,13 +74,13 @@ TEST(EnemyTurn, AWalkWithoutAttackEndsStandingAndHandsOver)
     b.placeMudokopSteps(40); // 5 steps, no attack
     b.click(t.endTurn);
     b.advance(150 + 5 * 650 - 150);
-    EXPECT_EQ(t.walkSteps, 0);
+    EXPECT_EQ(t.mudokopStepsLeft, 0);
     EXPECT_EQ(t.mudokopFrame.left(), 480 - 60);
     EXPECT_EQ(b.shows(t.mudokop), "staygunl.bmp");
     EXPECT_FALSE(t.mudokopTurnTimer.running());
     EXPECT_EQ(t.clawBeastStrikeTimer.interval(), 125);
-    EXPECT_EQ(t.attacks, 4);
-    EXPECT_EQ(t.attackStep, 4);
+    EXPECT_EQ(t.strikesLeft, 4);
+    EXPECT_EQ(t.strikeFrame, 1);
     EXPECT_EQ(t.hitPoints, 150);
 }
 
@@ -91,7 +91,7 @@ TEST(EnemyTurn, NoLowerBoundOnMudokopsLeft)
     b.placeMudokop(10, 168);
     b.placePlayer(600, 168);
     b.click(t.endTurn); // 49 steps: seven steps further away, to the left
-    EXPECT_EQ(t.walkSteps, 7);
+    EXPECT_EQ(t.mudokopStepsLeft, 7);
     b.advance(150 + 7 * 650);
     EXPECT_EQ(t.mudokopFrame.left(), 10 - 84);
     EXPECT_EQ(t.mudokop.left(), 10 - 84);
@@ -123,8 +123,8 @@ TEST(EnemyTurn, TheAttackFramesShoutHitAndHandOver)
     EXPECT_EQ(b.shows(t.mudokop), "staygunl.bmp");
     EXPECT_FALSE(t.shotTimer.running());
     EXPECT_FALSE(t.mudokopTurnTimer.running());
-    EXPECT_EQ(t.attacks, 4);
-    EXPECT_EQ(t.attackStep, 4);
+    EXPECT_EQ(t.strikesLeft, 4);
+    EXPECT_EQ(t.strikeFrame, 1);
     EXPECT_EQ(t.clawBeastStrikeTimer.interval(), 125);
 }
 
@@ -143,12 +143,11 @@ TEST(EnemyTurn, EveryShoutStaysWholeInsideTheField)
         b.placePlayer(672 - 12 * 30, t.mudokopFrame.top());
         b.click(t.endTurn);
         b.runUntil([&] {
-            // a shout comes with the first frame of an attack, which leaves attackStep at 5
-            const forms::Image* frame = t.attackStep != 5                 ? nullptr
-                                        : t.mudokopTurnTimer.running()     ? &t.mudokopFrame
-                                        : t.clawBeastStrikeTimer.running() ? &t.clawBeastFrame
-                                        : t.lizardStrikeTimer.running()    ? &t.lizardFrame
-                                                                           : nullptr;
+            // a shout comes with the first frame of a shot or a strike, which leaves its counter at 2
+            const forms::Image* frame = t.mudokopTurnTimer.running() && t.mudokopShotFrame == 2 ? &t.mudokopFrame
+                                        : t.clawBeastStrikeTimer.running() && t.strikeFrame == 2 ? &t.clawBeastFrame
+                                        : t.lizardStrikeTimer.running() && t.strikeFrame == 2    ? &t.lizardFrame
+                                                                                                 : nullptr;
             if (frame) {
                 const forms::Label& shout = t.shoutLabel;
                 drawn[frame->name()].insert(shout.caption());
@@ -215,16 +214,14 @@ TEST(Duel, FourStrikesOfTheClawBeastThreeOfTheLizardAnd49Ticks)
     EXPECT_EQ(clawBeastFrames, clawBeastExpected);
     EXPECT_EQ(lizardFrames, lizardExpected);
 
-    EXPECT_EQ(t.enemyHitPoints[2], 0);
-    EXPECT_EQ(t.enemyHitPoints[3], 0);
     EXPECT_EQ(t.hitPoints, 150);
     for (const forms::Image* control : {&t.endTurn, &t.arrowUp, &t.arrowDown, &t.arrowRight, &t.arrowLeft, &t.mudokop})
         EXPECT_TRUE(control->enabled()) << control->name();
     EXPECT_EQ(t.actionPoints, 10);
     EXPECT_EQ(t.actionPointsLabel.caption(), "10");
     EXPECT_TRUE(t.playersTurn);
-    EXPECT_EQ(t.attackStep, 10);
-    EXPECT_EQ(t.attacks, 0);
+    EXPECT_EQ(t.strikeFrame, 7) << "the last strike's hit";
+    EXPECT_EQ(t.strikesLeft, 0);
     EXPECT_FALSE(t.lizardStrikeTimer.running());
 }
 

@@ -123,6 +123,19 @@ void PictureFolderCopy::restore(const std::string& name) const
     fs::copy_file(KROMBAT_PICS_DIR + name, path_ + name, fs::copy_options::overwrite_existing);
 }
 
+void Battle::nextRollIs(std::int32_t value, battle::Damage damage)
+{
+    for (std::uint32_t ms = 0; ms < 86400000u; ++ms) {
+        forms::Random probe([ms] { return ms; });
+        probe.randomize();
+        if (damage.least + probe.below(damage.most - damage.least + 1) == value) {
+            millisecond = ms;
+            return;
+        }
+    }
+    ADD_FAILURE() << "no millisecond of the day rolls " << value;
+}
+
 void PictureFolderCopy::write(const std::string& name, const std::string& bytes) const
 {
     std::ofstream(path_ + name, std::ios::binary) << bytes;

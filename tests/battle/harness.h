@@ -59,6 +59,9 @@ public:
     {
         test_support::runUntil(clock, condition, limitMs);
     }
+    // Sets the clock the generator reseeds from so that the next hit's damage
+    // roll (the first draw after its reseed) gives value.
+    void nextRollIs(std::int32_t value, battle::Damage damage);
     // Runs until no timer runs or the limit passes; returns the time taken.
     std::int64_t runUntilIdle(std::int64_t limit = 600000);
 

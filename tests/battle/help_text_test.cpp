@@ -14,6 +14,8 @@
 
 #include "harness.h"
 
+#include "battle/weapons.h"
+
 using test::Battle;
 
 namespace {
@@ -107,10 +109,13 @@ TEST(HowToPlay, TheWeaponsTableIsTheBattles)
         ASSERT_EQ(row.size(), 4u) << i;
         EXPECT_EQ(quoted(row[0]), t.weaponModeLabel.caption()) << i;
         EXPECT_EQ(row[1], t.shotCostLabel.caption()) << i;
-        EXPECT_EQ(numbers(row[2]), std::vector<int>{t.weaponRange}) << i;
-        // a damage roll is minDamage plus a draw below damageBound - minDamage; a burst hits with a draw below its rounds
-        const std::vector<int> damage = t.burst ? std::vector<int>{t.rounds, 0, t.rounds - 1, t.minDamage, t.damageBound - 1}
-                                                : std::vector<int>{t.minDamage, t.damageBound - 1};
+        const battle::WeaponMode& inHand = t.weaponInHand();
+        EXPECT_EQ(numbers(row[2]), std::vector<int>{inHand.reach}) << i;
+        // a burst of its rounds hits with 0 to rounds - 1 of them, each with one damage roll
+        const battle::Damage roll = inHand.damage;
+        const std::vector<int> damage = inHand.burst
+                                            ? std::vector<int>{inHand.rounds, 0, inHand.rounds - 1, roll.least, roll.most}
+                                            : std::vector<int>{roll.least, roll.most};
         EXPECT_EQ(numbers(row[3]), damage) << i;
     }
 }

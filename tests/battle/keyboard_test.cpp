@@ -38,7 +38,7 @@ const Situation situations[] = {
     {"after Mudokop's fall",
      [](Battle& b) {
          mudokopTenStepsAway(b);
-         b.screen.enemyHitPoints[1] = 1;
+         b.screen.enemy.hitPoints = 1;
          b.click(b.screen.mudokop);
          b.runUntilIdle(1000);
      }},

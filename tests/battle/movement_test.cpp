@@ -86,7 +86,7 @@ TEST(Walking, AStepTicksEverySpeedPlus50AndStandsOnTheThirdTick)
     b.advance(1);
     EXPECT_EQ(b.shows(t.player), "staygun.bmp") << "stands again at 450 ms";
     EXPECT_FALSE(t.walkRightTimer.running());
-    EXPECT_EQ(t.facing, 1);
+    EXPECT_EQ(t.facing, battle::Facing::Right);
 }
 
 TEST(Walking, PicturesAndFacingAtTheEndOfEachDirection)
@@ -97,14 +97,15 @@ TEST(Walking, PicturesAndFacingAtTheEndOfEachDirection)
         const char* picture1;
         const char* picture2;
         const char* end;
-        int facing;
+        battle::Facing facing;
         int dx, dy;
     };
+    using battle::Facing;
     const Case cases[] = {
-        {"up", VK_UP, "an/go1v.bmp", "an/go2v.bmp", "staymini.bmp", 1, 0, -12},
-        {"down", VK_DOWN, "an/go1n.bmp", "an/go2n.bmp", "staymini.bmp", 1, 0, 12},
-        {"right", VK_RIGHT, "an/go1p.bmp", "an/go2p.bmp", "staymini.bmp", 1, 12, 0},
-        {"left", VK_LEFT, "an/go1l.bmp", "an/go2l.bmp", "stayminil.bmp", 2, -12, 0},
+        {"up", VK_UP, "an/go1v.bmp", "an/go2v.bmp", "staymini.bmp", Facing::Right, 0, -12},
+        {"down", VK_DOWN, "an/go1n.bmp", "an/go2n.bmp", "staymini.bmp", Facing::Right, 0, 12},
+        {"right", VK_RIGHT, "an/go1p.bmp", "an/go2p.bmp", "staymini.bmp", Facing::Right, 12, 0},
+        {"left", VK_LEFT, "an/go1l.bmp", "an/go2l.bmp", "stayminil.bmp", Facing::Left, -12, 0},
     };
     for (const auto& c : cases) {
         Battle b;
@@ -186,25 +187,6 @@ TEST(Walking, KeysDoNothingDuringTheEnemiesTurn)
     EXPECT_FALSE(t.walkRightTimer.running());
 }
 
-TEST(Walking, AWalkTimerIdlesWhileAShotOwnsTheCounter)
-{
-    Battle b;
-    auto& t = b.screen;
-    b.placePlayer(120, 168);
-    b.click(t.arrowRight);
-    b.advance(150);
-    t.animationStep = 5; // a shot's value
-    b.advance(600);
-    EXPECT_EQ(t.playerFrame.left(), 126);
-    EXPECT_TRUE(t.walkRightTimer.running()) << "a walk timer keeps running on values outside its cycle";
-    t.animationStep = 1;
-    b.advance(450);
-    EXPECT_EQ(t.playerFrame.left(), 138);
-    EXPECT_FALSE(t.walkRightTimer.running());
-}
-
-// A walking picture that cannot be read: the figure keeps the picture it had
-// and the step goes on, told once; the file put back shows at its next use.
 TEST(Walking, AMissingWalkingPictureIsSkippedAndTheStepGoesOn)
 {
     test::PictureFolderCopy folder;

@@ -22,7 +22,7 @@ void runUntilRunning(Battle& b, const forms::Timer& timer)
 // Mudokop 10 steps from the player, one hit point left: the next plasma shot fells him.
 void oneShotFromVictory(Battle& b)
 {
-    b.screen.enemyHitPoints[1] = 1;
+    b.screen.enemy.hitPoints = 1;
     b.placeMudokop(b.screen.playerFrame.left() + 12 * 10, b.screen.playerFrame.top());
 }
 
@@ -205,7 +205,7 @@ TEST(NewBattle, AMissingPictureLeavesItsFigureAsBuiltWithTheSpeedKept)
     EXPECT_TRUE(t.fastButton.checked());
     EXPECT_EQ(t.mudokop.picture(), nullptr);
     EXPECT_EQ(t.actionPoints, 10);
-    EXPECT_EQ(t.enemyHitPoints[1], 175);
+    EXPECT_EQ(t.enemy.hitPoints, 175);
     EXPECT_TRUE(b.runningTimers().empty());
 }
 

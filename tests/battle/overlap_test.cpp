@@ -104,12 +104,12 @@ TEST(OneActionAtATime, ASecondShotBeforeTheFirstHitsIsRefused)
         b.click(c.second(t));
         EXPECT_EQ(t.actionPoints, 5) << "paid once";
         b.advance(224);
-        EXPECT_EQ(t.enemyHitPoints[1], 175);
+        EXPECT_EQ(t.enemy.hitPoints, 175);
         b.advance(1);
-        EXPECT_LT(t.enemyHitPoints[1], 175) << "the hit at 825 ms, as a lone shot's";
-        const std::int32_t afterHit = t.enemyHitPoints[1];
+        EXPECT_LT(t.enemy.hitPoints, 175) << "the hit at 825 ms, as a lone shot's";
+        const std::int32_t afterHit = t.enemy.hitPoints;
         b.advance(5000);
-        EXPECT_EQ(t.enemyHitPoints[1], afterHit) << "one hit";
+        EXPECT_EQ(t.enemy.hitPoints, afterHit) << "one hit";
         EXPECT_EQ(b.shows(t.player), "staygun.bmp");
         EXPECT_FALSE(t.shotTimer.running());
     }
@@ -129,8 +129,8 @@ TEST(OneActionAtATime, AWeaponOrFireModeTakenDuringAShotIsRefused)
         b.click(t.player);
         b.advance(300);
         b.click(c.weaponPicture(t));
-        EXPECT_EQ(t.weapon, 1);
-        EXPECT_EQ(t.fireMode, 1);
+        EXPECT_EQ(t.weapon, battle::Weapon::PlasmaGun);
+        EXPECT_EQ(t.fireMode, battle::FireMode::Plain);
         EXPECT_EQ(t.weaponModeLabel.caption(), "Плазменная пушка:выстрел");
         EXPECT_EQ(t.shotCostLabel.caption(), "5");
         b.advance(174);
@@ -138,14 +138,14 @@ TEST(OneActionAtATime, AWeaponOrFireModeTakenDuringAShotIsRefused)
         b.advance(1);
         EXPECT_EQ(b.shows(t.player), "an/gs1p.bmp") << "the plasma gun's frame at 475 ms";
         b.advance(349);
-        EXPECT_EQ(t.enemyHitPoints[1], 175);
+        EXPECT_EQ(t.enemy.hitPoints, 175);
         b.advance(1);
-        EXPECT_GE(175 - t.enemyHitPoints[1], 35) << "one plasma hit, 35 to 69";
-        EXPECT_LT(175 - t.enemyHitPoints[1], 70);
+        EXPECT_GE(175 - t.enemy.hitPoints, 35) << "one plasma hit, 35 to 69";
+        EXPECT_LT(175 - t.enemy.hitPoints, 70);
         EXPECT_EQ(b.shows(t.player), "staygun.bmp");
         // once the shot is over the weapon is free again
         b.click(c.weaponPicture(t));
-        EXPECT_TRUE(t.weapon == 2 || t.fireMode == 2);
+        EXPECT_TRUE(t.weapon == battle::Weapon::Minigun || t.fireMode == battle::FireMode::Aimed);
     }
 }
 
@@ -156,11 +156,11 @@ TEST(OneActionAtATime, AWeaponMayBeTakenDuringAStepAndTheEnemiesTurn)
     tap(b, battle::VK_RIGHT);
     b.advance(200);
     b.click(t.minigunIcon);
-    EXPECT_EQ(t.weapon, 2) << "mid-step";
+    EXPECT_EQ(t.weapon, battle::Weapon::Minigun) << "mid-step";
     b.advance(1000);
     b.click(t.endTurn);
     b.click(t.plasmaGunIcon);
-    EXPECT_EQ(t.weapon, 1) << "in the enemies' turn";
+    EXPECT_EQ(t.weapon, battle::Weapon::PlasmaGun) << "in the enemies' turn";
 }
 
 // A click on the own figure right after "ХОД", and one during the duel.
@@ -176,7 +176,7 @@ TEST(OneActionAtATime, TheOwnFigureTakesNoClickInTheEnemiesTurn)
         EXPECT_FALSE(t.player.enabled());
         if (inDuel)
             b.runUntil([&] { return t.clawBeastStrikeTimer.running(); });
-        const std::int32_t ap = t.actionPoints, mudokopHp = t.enemyHitPoints[1];
+        const std::int32_t ap = t.actionPoints, mudokopHp = t.enemy.hitPoints;
         clickWhereItShows(b, t.player);
         EXPECT_FALSE(t.shotTimer.running());
         EXPECT_EQ(t.actionPoints, ap);
@@ -185,7 +185,7 @@ TEST(OneActionAtATime, TheOwnFigureTakesNoClickInTheEnemiesTurn)
         ASSERT_NE(hinted, nullptr);
         EXPECT_EQ(hinted->hint, "ЭТО ТЫ!!!!НЕ СТРЕЛЯЙ!!!") << "the hint stays";
         b.runUntil([&] { return t.playersTurn; });
-        EXPECT_EQ(t.enemyHitPoints[1], mudokopHp) << "no free hit";
+        EXPECT_EQ(t.enemy.hitPoints, mudokopHp) << "no free hit";
         EXPECT_EQ(t.mudokopFrame.left(), mudokopStart - 5 * 12) << "Mudokop walks all his steps";
         EXPECT_EQ(b.shows(t.player), "staygun.bmp") << "not frozen in a firing pose";
         EXPECT_TRUE(t.player.enabled());
@@ -214,10 +214,10 @@ std::int64_t fell(Battle& b, const FallCase& c, std::int32_t hitPoints = 1)
         b.click(t.endTurn);
         b.runUntil([&] { return t.hitPoints < 1; });
     } else {
-        t.enemyHitPoints[1] = hitPoints;
+        t.enemy.hitPoints = hitPoints;
         b.hover(t.mudokop);
         b.click(t.mudokop);
-        b.runUntil([&] { return t.enemyHitPoints[1] < 1; });
+        b.runUntil([&] { return t.enemy.hitPoints < 1; });
     }
     return b.clock.now();
 }
@@ -235,7 +235,7 @@ TEST(AFallEndsTheBattle, NothingActsAfterAFallButLeaving)
         const std::int64_t fallAt = fell(b, c);
         forms::Image& fallen = c.playerFalls ? t.player : t.mudokop;
         const forms::Rect fallenAt = fallen.bounds();
-        const std::int32_t hp = t.hitPoints, ap = t.actionPoints, mudokopHp = t.enemyHitPoints[1];
+        const std::int32_t hp = t.hitPoints, ap = t.actionPoints, mudokopHp = t.enemy.hitPoints;
         const int playerLeft = t.playerFrame.left(), playerTop = t.playerFrame.top(), mudokopLeft = t.mudokopFrame.left();
         EXPECT_EQ(b.shows(fallen), "dead.bmp");
 
@@ -256,7 +256,7 @@ TEST(AFallEndsTheBattle, NothingActsAfterAFallButLeaving)
             EXPECT_EQ(t.mudokopFrame.left(), mudokopLeft);
             EXPECT_EQ(t.hitPoints, hp);
             EXPECT_EQ(t.actionPoints, ap);
-            EXPECT_EQ(t.enemyHitPoints[1], mudokopHp);
+            EXPECT_EQ(t.enemy.hitPoints, mudokopHp);
             EXPECT_FALSE(t.playersTurn && c.playerFalls) << "the turn never comes back to the fallen";
             for (const forms::Timer* timer : {&t.mudokopTurnTimer, &t.clawBeastStrikeTimer, &t.lizardStrikeTimer, &t.shotTimer, &t.walkUpTimer,
                                               &t.walkDownTimer, &t.walkLeftTimer, &t.walkRightTimer})
@@ -265,8 +265,8 @@ TEST(AFallEndsTheBattle, NothingActsAfterAFallButLeaving)
                 EXPECT_EQ(t.hitPointsLabel.caption(), "0");
             }
         }
-        EXPECT_EQ(t.weapon, 1);
-        EXPECT_EQ(t.fireMode, 1);
+        EXPECT_EQ(t.weapon, battle::Weapon::PlasmaGun);
+        EXPECT_EQ(t.fireMode, battle::FireMode::Plain);
         b.advance(fallAt + 2999 - b.clock.now());
         EXPECT_FALSE(t.form.closed());
         b.advance(1);

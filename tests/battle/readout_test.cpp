@@ -36,7 +36,7 @@ TEST(Readout, DistancesInStepsRoundedHalfToEven)
         placeMudokop(b, c.dx, c.dy);
         b.hover(t.mudokop);
         EXPECT_EQ(t.distanceLabel.caption(), c.shown) << c.dx << "," << c.dy;
-        EXPECT_DOUBLE_EQ(t.distanceInSteps(0, 1), t.distanceInSteps(1, 0));
+        EXPECT_DOUBLE_EQ(t.distanceInSteps(battle::Figure::Player, battle::Figure::Mudokop), t.distanceInSteps(battle::Figure::Mudokop, battle::Figure::Player));
     }
 }
 
@@ -47,7 +47,7 @@ TEST(Readout, DistanceOfFramesFarApartDoesNotOverflow)
     t.mudokopFrame.setLeft(40000);
     t.playerFrame.setLeft(-40000);
     t.playerFrame.setTop(t.mudokopFrame.top());
-    EXPECT_DOUBLE_EQ(t.distanceInSteps(0, 1), 80000.0 / 12.0);
+    EXPECT_DOUBLE_EQ(t.distanceInSteps(battle::Figure::Player, battle::Figure::Mudokop), 80000.0 / 12.0);
 }
 
 TEST(Readout, ConditionLadderOnHover)
@@ -58,7 +58,7 @@ TEST(Readout, ConditionLadderOnHover)
     };
     for (const auto& [hp, shown] : cases) {
         Battle b;
-        b.screen.enemyHitPoints[1] = hp;
+        b.screen.enemy.hitPoints = hp;
         b.hover(b.screen.mudokop);
         EXPECT_EQ(b.screen.conditionLabel.caption(), shown) << hp;
     }
@@ -96,11 +96,11 @@ TEST(Readout, AFallMovesTheFigureButNotTheDistance)
 {
     Battle b;
     auto& t = b.screen;
-    const double before = t.distanceInSteps(0, 1);
-    t.enemyHitPoints[1] = 1;
-    t.applyHit(1, 70, 35, 1, false);
+    const double before = t.distanceInSteps(battle::Figure::Player, battle::Figure::Mudokop);
+    t.enemy.hitPoints = 1;
+    t.applyHit(battle::Figure::Mudokop, {35, 69}, 1, false);
     EXPECT_EQ(t.mudokop.left(), 672 - 24);
-    EXPECT_DOUBLE_EQ(t.distanceInSteps(0, 1), before);
+    EXPECT_DOUBLE_EQ(t.distanceInSteps(battle::Figure::Player, battle::Figure::Mudokop), before);
 }
 
 // From a fall until the window closes the readout stays as the fall left it:
@@ -117,7 +117,7 @@ TEST(Readout, AfterAFallTheReadoutStaysAsTheFallLeftIt)
         auto& t = b.screen;
         b.placeMudokopSteps(30);
         if (c.mudokopFalls) {
-            t.enemyHitPoints[1] = 1;
+            t.enemy.hitPoints = 1;
             b.click(t.mudokop);
         } else {
             t.hitPoints = 1;

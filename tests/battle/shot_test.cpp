@@ -28,9 +28,9 @@ void expectSchedule(Battle& b, const std::vector<Tick>& ticks, std::int64_t hitA
         EXPECT_EQ(b.shows(t.player), tick.shows) << "tick at " << tick.at << " (was " << before << ")";
     }
     b.advance(start + hitAt - 1 - b.clock.now());
-    EXPECT_EQ(t.enemyHitPoints[1], 175) << "hit before " << hitAt;
+    EXPECT_EQ(t.enemy.hitPoints, 175) << "hit before " << hitAt;
     b.advance(1);
-    EXPECT_LT(t.enemyHitPoints[1], 175) << "no hit at " << hitAt;
+    EXPECT_LT(t.enemy.hitPoints, 175) << "no hit at " << hitAt;
     EXPECT_FALSE(t.shotTimer.running());
 }
 
@@ -154,7 +154,7 @@ TEST(Shot, TheOwnFigureNeedsNoRangeAndHitsMudokop)
     ASSERT_EQ(t.distanceLabel.caption(), "");
     b.click(t.player);
     b.advance(125 + 4 * 175);
-    EXPECT_LT(t.enemyHitPoints[1], 175);
+    EXPECT_LT(t.enemy.hitPoints, 175);
     EXPECT_TRUE(b.report.messages.empty());
 }
 
@@ -175,11 +175,11 @@ TEST(Shot, AfterTheHitTheFigureFacesRight)
     b.key(battle::VK_LEFT);
     b.release(battle::VK_LEFT);
     b.advance(450);
-    ASSERT_EQ(t.facing, 2);
+    ASSERT_EQ(t.facing, battle::Facing::Left);
     b.click(t.player);
     b.advance(2000);
     EXPECT_EQ(b.shows(t.player), "staygun.bmp");
-    EXPECT_EQ(t.facing, 2);
+    EXPECT_EQ(t.facing, battle::Facing::Left);
 }
 
 TEST(Shot, TheConditionAfterTheHit)
@@ -192,8 +192,8 @@ TEST(Shot, TheConditionAfterTheHit)
     for (const auto& c : {Case{35, "Почти мёртв"}, Case{20, "Мёртв"}, Case{175, nullptr}}) {
         Battle b;
         auto& t = b.screen;
-        t.enemyHitPoints[1] = c.hpBefore;
-        t.damageBound = 36; // exactly 35
+        t.enemy.hitPoints = c.hpBefore;
+        b.nextRollIs(35, {35, 69});
         b.click(t.player);
         b.advance(825);
         EXPECT_EQ(t.conditionLabel.caption(), c.shown ? c.shown : "Ранен") << c.hpBefore;
@@ -206,15 +206,15 @@ TEST(Shot, AMissingStandPictureAfterTheHitStillEndsTheShotOnce)
     Battle b(folder.path());
     auto& t = b.screen;
     folder.remove("staygun.bmp"); // the stand picture put back after the hit
-    t.damageBound = 36;
+    b.nextRollIs(35, {35, 69});
     b.click(t.player);
     b.advance(825);
-    EXPECT_EQ(t.enemyHitPoints[1], 140);
+    EXPECT_EQ(t.enemy.hitPoints, 140);
     EXPECT_EQ(b.report.messages, std::vector<std::string>{"Cannot open file " + folder.path() + "staygun.bmp."});
     EXPECT_FALSE(t.shotTimer.running()) << "one paid shot, one hit";
     EXPECT_EQ(t.conditionLabel.caption(), "Ранен") << "the readout after the hit";
     b.advance(2000);
-    EXPECT_EQ(t.enemyHitPoints[1], 140) << "the hit was applied again";
+    EXPECT_EQ(t.enemy.hitPoints, 140) << "the hit was applied again";
     EXPECT_EQ(t.actionPoints, 5);
     EXPECT_EQ(b.shows(t.player), "an/gs1p.bmp") << "the figure keeps its last picture";
 }

@@ -52,8 +52,8 @@ TEST(SoundCues, AWholeTurnOnTheClock)
     b.release(battle::VK_LEFT);
     advanceTo(b, 2000);
     b.click(t.endTurn);
-    ASSERT_EQ(t.walkSteps, 1);
-    ASSERT_EQ(t.attacks, 1);
+    ASSERT_EQ(t.mudokopStepsLeft, 1);
+    ASSERT_EQ(t.mudokopShots, 1);
     b.runUntilIdle();
     ASSERT_TRUE(t.playersTurn);
 
@@ -94,7 +94,7 @@ TEST(SoundCues, ABurstRattlesOnItsFramesOnly)
     Battle b;
     CueRecorder heard(b);
     auto& t = b.screen;
-    t.enemyHitPoints[1] = 1000; // he stands whatever the burst does
+    t.enemy.hitPoints = 1000; // he stands whatever the burst does
     b.click(t.minigunIcon);
     b.placeMudokop(t.playerFrame.left() + 12 * 20, t.playerFrame.top());
     b.hover(t.mudokop);
@@ -117,7 +117,7 @@ TEST(SoundCues, AFallEndsTheBattleAudibly)
     Battle b;
     CueRecorder heard(b);
     auto& t = b.screen;
-    t.enemyHitPoints[1] = 1;
+    t.enemy.hitPoints = 1;
     b.placeMudokop(t.playerFrame.left() + 12 * 10, t.playerFrame.top());
     b.hover(t.mudokop);
     b.click(t.mudokop);
@@ -139,7 +139,7 @@ TEST(SoundCues, TheLoudestOverlapIsWhatTheGameCues)
     t.speed = 1;
     b.click(t.endTurn);
     b.runUntil([&] { return t.playersTurn; });
-    t.enemyHitPoints[1] = 1;
+    t.enemy.hitPoints = 1;
     b.placeMudokopSteps(10);
     b.hover(t.mudokop);
     b.click(t.mudokop);
@@ -200,7 +200,7 @@ TEST(SoundCues, ANewBattleStartsInSilenceWithTheSoundOptionKept)
     CueRecorder heard(b);
     auto& t = b.screen;
     t.form.chooseMenu("soundOption"); // off
-    t.enemyHitPoints[1] = 1;
+    t.enemy.hitPoints = 1;
     b.placeMudokop(t.playerFrame.left() + 12 * 10, t.playerFrame.top());
     b.click(t.mudokop);
     b.advance(1000);

@@ -13,28 +13,21 @@ TEST(StartingState, EveryValueOfThePlayerTheWeaponAndTheEnemyTable)
     Battle b;
     const auto& t = b.screen;
     const std::vector<std::pair<const char*, std::int64_t>> numbers = {
-        {"hitPoints", t.hitPoints - 150}, {"actionPoints", t.actionPoints - 10}, {"facing", t.facing - 1}, {"weapon", t.weapon - 1},
-        {"fireMode", t.fireMode - 1}, {"rounds", t.rounds}, {"weaponRange", t.weaponRange - 35}, {"minDamage", t.minDamage - 35},
-        {"damageBound", t.damageBound - 70}, {"speed", t.speed - 100}, {"animationStep", t.animationStep}, {"attackStep", t.attackStep},
-        {"walkSteps", t.walkSteps}, {"attacks", t.attacks}, {"enemyHitPoints[1]", t.enemyHitPoints[1] - 175},
-        {"enemyMaxHitPoints[1]", t.enemyMaxHitPoints[1] - 175}, {"enemyRange[1]", t.enemyRange[1] - 35}, {"enemyActionPoints[1]", t.enemyActionPoints[1] - 7},
-        {"enemyMinDamage[1]", t.enemyMinDamage[1] - 35}, {"enemyDamageBound[1]", t.enemyDamageBound[1] - 70}, {"enemyShotCost[1]", t.enemyShotCost[1] - 5}};
+        {"hitPoints", t.hitPoints - 150}, {"actionPoints", t.actionPoints - 10}, {"speed", t.speed - 100},
+        {"stepFrame", t.stepFrame}, {"shotFrame", t.shotFrame}, {"mudokopStepsLeft", t.mudokopStepsLeft},
+        {"mudokopStepFrame", t.mudokopStepFrame}, {"mudokopShots", t.mudokopShots}, {"mudokopShotFrame", t.mudokopShotFrame},
+        {"strikesLeft", t.strikesLeft}, {"strikeFrame", t.strikeFrame}, {"enemy.hitPoints", t.enemy.hitPoints - 175},
+        {"enemy.fullHitPoints", t.enemy.fullHitPoints - 175}, {"enemy.reach", t.enemy.reach - 35},
+        {"enemy.actionPoints", t.enemy.actionPoints - 7}, {"enemy.damage.least", t.enemy.damage.least - 35},
+        {"enemy.damage.most", t.enemy.damage.most - 69}, {"enemy.shotCost", t.enemy.shotCost - 5}};
     for (const auto& [name, offBy] : numbers)
         EXPECT_EQ(offBy, 0) << name;
-    for (int row : {2, 3})
-        for (const auto* column : {&t.enemyHitPoints, &t.enemyMaxHitPoints, &t.enemyRange, &t.enemyActionPoints, &t.enemyMinDamage, &t.enemyDamageBound, &t.enemyShotCost})
-            EXPECT_EQ((*column)[row], 0) << "row " << row;
+    EXPECT_EQ(t.facing, battle::Facing::Right);
+    EXPECT_EQ(t.weapon, battle::Weapon::PlasmaGun);
+    EXPECT_EQ(t.fireMode, battle::FireMode::Plain);
     EXPECT_TRUE(t.playersTurn);
     EXPECT_TRUE(t.keysTaken.empty());
-    EXPECT_FALSE(t.burst);
-
-    const std::vector<std::pair<std::string, std::string>> paths = {
-        {t.plasmaStandRight, "staygun.bmp"}, {t.plasmaStandLeft, "staygunl.bmp"}, {t.minigunStandRight, "staymini.bmp"},
-        {t.minigunStandLeft, "stayminil.bmp"}, {t.standRight, "staygun.bmp"}, {t.standLeft, "staygunl.bmp"},
-        {t.shotPicture1, "an/gs1p.bmp"}, {t.shotPicture2, "an/gs2p.bmp"}, {t.mudokopShotPicture1, "an/gs1l.bmp"},
-        {t.mudokopShotPicture2, "an/gs2l.bmp"}};
-    for (const auto& [path, name] : paths)
-        EXPECT_EQ(path, t.picFolder + name);
+    EXPECT_FALSE(t.figureFallen);
 
     EXPECT_EQ(b.shows(t.player), "staygun.bmp");
     EXPECT_EQ(b.shows(t.mudokop), "staygunl.bmp");
@@ -70,7 +63,7 @@ TEST(StartingState, AMissingStandPictureLeavesTheFigureAsBuiltAndTheBattleStarts
     EXPECT_EQ(t.player.picture(), nullptr);
     for (const forms::Image* figure : {&t.mudokop, &t.clawBeast, &t.lizard})
         EXPECT_NE(figure->picture(), nullptr) << figure->name();
-    EXPECT_EQ(t.values(), battle::BattleValues{}.inFolder(folder.path()));
+    EXPECT_EQ(t.values(), battle::BattleValues{});
     EXPECT_FALSE(t.form.closed());
     // the figure keeps its design size until a picture arrives
     EXPECT_EQ(t.player.width(), 19);
@@ -110,7 +103,7 @@ TEST(StartingState, StartingAgainAfterAPlayedTurnEqualsAFreshStart)
     const auto played = t.state();
     ASSERT_FALSE(played.form.toldFiles.empty()) << "the damaged walk was told";
     ASSERT_EQ(played.form.captured, "plateA");
-    ASSERT_NE(played.values.enemyHitPoints[1], 175);
+    ASSERT_NE(played.values.enemy.hitPoints, 175);
     ASSERT_FALSE(played.values.keysTaken.empty());
 
     t.form.run([&] { t.start(); }); // as a menu command would

@@ -3,15 +3,24 @@
 
 #include "harness.h"
 
+#include "battle/weapons.h"
+
 using test::Battle;
 
 namespace {
+
+using battle::FireMode;
+using battle::Weapon;
 
 struct Choice {
     const char* caption;
     const char* cost;
     int costLeft;
-    int weapon, fireMode, weaponRange, minDamage, damageBound, rounds;
+    Weapon weapon;
+    FireMode fireMode;
+    int reach;
+    battle::Damage damage;
+    int rounds;
     bool burst;
     const char *shot1, *shot2, *standRight, *standLeft;
 };
@@ -24,22 +33,22 @@ void expectChoice(const Battle& b, const Choice& c, const std::string& when)
     EXPECT_EQ(t.shotCostLabel.left(), c.costLeft) << when;
     EXPECT_EQ(t.weapon, c.weapon) << when;
     EXPECT_EQ(t.fireMode, c.fireMode) << when;
-    EXPECT_EQ(t.weaponRange, c.weaponRange) << when;
-    EXPECT_EQ(t.minDamage, c.minDamage) << when;
-    EXPECT_EQ(t.damageBound, c.damageBound) << when;
-    EXPECT_EQ(t.rounds, c.rounds) << when;
-    EXPECT_EQ(t.burst, c.burst) << when;
-    EXPECT_EQ(t.shotPicture1, t.pic(c.shot1)) << when;
-    EXPECT_EQ(t.shotPicture2, t.pic(c.shot2)) << when;
-    EXPECT_EQ(t.standRight, t.pic(c.standRight)) << when;
-    EXPECT_EQ(t.standLeft, t.pic(c.standLeft)) << when;
+    const battle::WeaponMode& inHand = t.weaponInHand();
+    EXPECT_EQ(inHand.reach, c.reach) << when;
+    EXPECT_EQ(inHand.damage, c.damage) << when;
+    EXPECT_EQ(inHand.rounds, c.rounds) << when;
+    EXPECT_EQ(inHand.burst, c.burst) << when;
+    EXPECT_STREQ(inHand.shotFrames.front(), c.shot1) << when;
+    EXPECT_STREQ(inHand.shotFrames.at(1), c.shot2) << when;
+    EXPECT_STREQ(inHand.standRight, c.standRight) << when;
+    EXPECT_STREQ(inHand.standLeft, c.standLeft) << when;
 }
 
-const Choice plain{"Плазменная пушка:выстрел", "5", 353, 1, 1, 35, 35, 70, 1, false,
+const Choice plain{"Плазменная пушка:выстрел", "5", 353, Weapon::PlasmaGun, FireMode::Plain, 35, {35, 69}, 1, false,
                    "an/gs1p.bmp", "an/gs2p.bmp", "staygun.bmp", "staygunl.bmp"};
-const Choice aimed{"Плазменная пушка:Приц. выстрел", "6", 353, 1, 2, 35, 35, 70, 1, false,
+const Choice aimed{"Плазменная пушка:Приц. выстрел", "6", 353, Weapon::PlasmaGun, FireMode::Aimed, 35, {35, 69}, 1, false,
                    "an/gs1p.bmp", "an/gs2p.bmp", "staygun.bmp", "staygunl.bmp"};
-const Choice minigun{"Минипушка Авенжер:очередь", "6", 385, 2, 1, 25, 7, 11, 40, true,
+const Choice minigun{"Минипушка Авенжер:очередь", "6", 385, Weapon::Minigun, FireMode::Plain, 25, {7, 10}, 40, true,
                      "an/ms1p.bmp", "an/ms2p.bmp", "staymini.bmp", "stayminil.bmp"};
 
 TEST(Weapons, ClicksOnThePlasmaGunInHandToggleTheFireMode)
@@ -49,9 +58,7 @@ TEST(Weapons, ClicksOnThePlasmaGunInHandToggleTheFireMode)
     const Choice* expected[] = {&aimed, &plain, &aimed, &plain};
     for (const Choice* c : expected) {
         b.click(t.plasmaGunIcon);
-        Choice unset = *c; // rounds and burst stay unset until a weapon is taken
-        unset.rounds = 0;
-        expectChoice(b, unset, c->caption);
+        expectChoice(b, *c, c->caption);
         EXPECT_EQ(b.shows(t.player), "staygun.bmp");
     }
 }
@@ -59,11 +66,12 @@ TEST(Weapons, ClicksOnThePlasmaGunInHandToggleTheFireMode)
 TEST(Weapons, TakingEachWeaponSetsItsValuesAndStandPictureByFacing)
 {
     struct Case {
-        int facing;
+        battle::Facing facing;
         const char* miniShown;
         const char* plasmaShown;
     };
-    for (const Case& c : {Case{1, "staymini.bmp", "staygun.bmp"}, Case{2, "stayminil.bmp", "staygunl.bmp"}}) {
+    for (const Case& c : {Case{battle::Facing::Right, "staymini.bmp", "staygun.bmp"},
+                          Case{battle::Facing::Left, "stayminil.bmp", "staygunl.bmp"}}) {
         Battle b;
         auto& t = b.screen;
         t.facing = c.facing;
@@ -98,12 +106,7 @@ TEST(Weapons, AMissingStandPictureLeavesTheFigureAndTakesTheWholeWeapon)
     b.click(t.minigunIcon);
     EXPECT_EQ(b.report.messages, std::vector<std::string>{"Cannot open file " + folder.path() + "staymini.bmp."});
     EXPECT_EQ(b.shows(t.player), "staygun.bmp");
-    EXPECT_EQ(t.weapon, 2);
-    EXPECT_EQ(t.shotCostLabel.caption(), "6");
-    EXPECT_EQ(t.shotCostLabel.left(), 385);
-    EXPECT_EQ(t.weaponRange, 25);
-    EXPECT_EQ(t.standRight, t.minigunStandRight);
-    EXPECT_EQ(t.shotPicture1, t.pic("an/ms1p.bmp"));
+    expectChoice(b, minigun, "without its picture");
 }
 
 } // namespace
@@ -142,7 +145,7 @@ TEST(WeaponKeys, ChangeTheWeaponUnlessAShotRunsOrSomebodyFell)
         {"after Mudokop's fall",
          [](Battle& b) {
              b.placeMudokopSteps(10);
-             b.screen.enemyHitPoints[1] = 1;
+             b.screen.enemy.hitPoints = 1;
              b.click(b.screen.mudokop);
              b.runUntilIdle(1000);
          },
@@ -151,16 +154,16 @@ TEST(WeaponKeys, ChangeTheWeaponUnlessAShotRunsOrSomebodyFell)
     for (const Case& c : cases) {
         Battle b;
         c.reach(b);
-        ASSERT_EQ(b.screen.weapon, 1) << c.when;
+        ASSERT_EQ(b.screen.weapon, Weapon::PlasmaGun) << c.when;
         b.key('2');
         b.release('2');
-        EXPECT_EQ(b.screen.weapon, c.changes ? 2 : 1) << c.when << ": 2";
+        EXPECT_EQ(b.screen.weapon, c.changes ? Weapon::Minigun : Weapon::PlasmaGun) << c.when << ": 2";
         b.key('1');
         b.release('1');
-        EXPECT_EQ(b.screen.weapon, 1) << c.when << ": 1";
+        EXPECT_EQ(b.screen.weapon, Weapon::PlasmaGun) << c.when << ": 1";
         b.key('1');
         b.release('1');
-        EXPECT_EQ(b.screen.fireMode, c.changes ? 2 : 1) << c.when << ": 1 again";
+        EXPECT_EQ(b.screen.fireMode, c.changes ? FireMode::Aimed : FireMode::Plain) << c.when << ": 1 again";
     }
 }
 

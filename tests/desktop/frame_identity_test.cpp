@@ -81,15 +81,15 @@ TEST(FrameIdentity, ABusyScreenReachedChangeByChange)
     const QRegion top(0, 0, view.width(), 200), bottom(0, 200, view.width(), view.height() - 200);
     const std::function<void()> steps[] = {
         [&] { b.screen.onCreditsClick(); },
-        [&] { b.screen.applyHit(1, 6, 5, 1, false); }, // Mudokop's cry and the report
+        [&] { b.screen.applyHit(battle::Figure::Mudokop, {5, 5}, 1, false); }, // Mudokop's cry and the report
         [&] {
             b.screen.shoutLabel.setLeft(b.screen.playerFrame.left());
             b.screen.shoutLabel.setTop(b.screen.playerFrame.top() - 12);
             b.screen.shoutLabel.setCaption("Чита дрита...[вздыхает]!");
         },
-        [&] { b.screen.onArrowRightClick(); },
+        [&] { b.screen.onArrowClick(battle::Direction::Right); },
         [&] { b.advance(150); },
-        [&] { b.screen.applyHit(0, 6, 5, 1, false); }, // the cry moves to the player
+        [&] { b.screen.applyHit(battle::Figure::Player, {5, 5}, 1, false); }, // the cry moves to the player
         [&] { b.advance(300); },
     };
     int step = 0;

@@ -317,7 +317,7 @@ TEST(RecordedInput, AQuickSecondClickCountsOnlyOnTheSameElement)
     // the minigun, the plasma gun, then quickly the plasma gun's last column
     // and the minigun's first: the minigun in hand
     r.playToEnd();
-    EXPECT_EQ(r.screen().weapon, 2);
+    EXPECT_EQ(r.screen().weapon, battle::Weapon::Minigun);
     EXPECT_EQ(r.screen().weaponModeLabel.caption(), "Минипушка Авенжер:очередь");
     EXPECT_EQ(r.battle().report.messages, std::vector<std::string>{});
 }
@@ -414,12 +414,12 @@ TEST(RecordedInput, AKeyPressedWhileAnotherIsDownActsAtOnce)
     Replay r(QStringLiteral("keys_together"));
     r.battle().placeMudokopSteps(10); // within reach: Space fires
     r.playThrough("client", QEvent::KeyPress); // 1: the aimed mode
-    EXPECT_EQ(r.screen().fireMode, 2);
+    EXPECT_EQ(r.screen().fireMode, battle::FireMode::Aimed);
     r.playThrough("client", QEvent::KeyPress); // Space, 1 still down
     EXPECT_TRUE(r.screen().shotTimer.running()) << "the shot goes off at the press";
     EXPECT_EQ(r.screen().actionPoints, 4) << "the aimed shot paid";
     r.playThrough("client", QEvent::KeyRelease); // 1, Space still down
-    EXPECT_EQ(r.screen().fireMode, 2) << "1 pressed once";
+    EXPECT_EQ(r.screen().fireMode, battle::FireMode::Aimed) << "1 pressed once";
     r.battle().runUntil([&] { return !r.screen().playerActionRunning(); }); // the shot over
     // Right held over its step and X's repeats, Up tapped meanwhile
     r.playUpToLast("client", QEvent::KeyRelease);

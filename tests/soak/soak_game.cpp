@@ -399,8 +399,7 @@ Game::Game(std::uint64_t seed, const Replay* replay, const std::string& picFolde
     startLeft_ = screen_.playerFrame.left();
     startTop_ = screen_.playerFrame.top();
     slowestSpeed_ = screen_.speed;
-    for (int i = 1; i <= 3; ++i)
-        lastEnemyHitPoints_[i] = screen_.enemyHitPoints[i];
+    lastEnemyHitPoints_ = screen_.enemy.hitPoints;
 
     if (replaying_)
         return; // the speed chosen is among the replay's events
@@ -658,7 +657,7 @@ bool Game::check(const char* when)
     std::ostringstream fault;
     const std::int64_t now = clock_.now();
     const int enemyTimers = int(t.mudokopTurnTimer.running()) + int(t.clawBeastStrikeTimer.running()) + int(t.lizardStrikeTimer.running());
-    const bool fallen = t.hitPoints <= 0 || t.enemyHitPoints[1] <= 0;
+    const bool fallen = t.hitPoints <= 0 || t.enemy.hitPoints <= 0;
     slowestSpeed_ = std::max(slowestSpeed_, t.speed);
 
     // a damaged folder changes none of these: a picture never stops the battle
@@ -697,7 +696,7 @@ bool Game::check(const char* when)
     // no paid action settles twice: one hit on Mudokop per shot paid, one on
     // the player per enemies' turn
     if (fault.str().empty()) {
-        hitsOnMudokop_ += t.enemyHitPoints[1] < lastEnemyHitPoints_[1];
+        hitsOnMudokop_ += t.enemy.hitPoints < lastEnemyHitPoints_;
         if (t.hitPoints < lastHitPoints_ && (t.playersTurn || ++hitsOnPlayerThisTurn_ > 1))
             fault << "the player was hit again (hit points " << lastHitPoints_ << " -> " << t.hitPoints << ") with no attack of Mudokop";
         else if (hitsOnMudokop_ > shotsPaid_)
@@ -728,12 +727,10 @@ bool Game::check(const char* when)
     if (fault.str().empty()) {
         if (t.hitPoints > lastHitPoints_)
             fault << "hit points rose from " << lastHitPoints_ << " to " << t.hitPoints;
-        for (int i = 1; i <= 3 && fault.str().empty(); ++i)
-            if (t.enemyHitPoints[i] > lastEnemyHitPoints_[i])
-                fault << "enemyHitPoints[" << i << "] rose from " << lastEnemyHitPoints_[i] << " to " << t.enemyHitPoints[i];
+        else if (t.enemy.hitPoints > lastEnemyHitPoints_)
+            fault << "Mudokop's hit points rose from " << lastEnemyHitPoints_ << " to " << t.enemy.hitPoints;
         lastHitPoints_ = t.hitPoints;
-        for (int i = 1; i <= 3; ++i)
-            lastEnemyHitPoints_[i] = t.enemyHitPoints[i];
+        lastEnemyHitPoints_ = t.enemy.hitPoints;
     }
 
     // A fall, and only a fall, starts the countdown; the window closes 3000 ms on.
@@ -785,7 +782,7 @@ bool Game::playerAnimating() const
 void Game::countMoment()
 {
     const auto& t = screen_;
-    if (t.hitPoints <= 0 || t.enemyHitPoints[1] <= 0)
+    if (t.hitPoints <= 0 || t.enemy.hitPoints <= 0)
         ++afterFall_;
     else if (t.shotTimer.running())
         ++duringShot_;
@@ -833,7 +830,7 @@ void Game::checkPaidActions(std::ostringstream& fault)
         else if (paid != 1 && !t.shotTimer.running())
             fault << "a shot paid with no shot to fire";
         else {
-            action = Paid{true, now, stalled_, t.playerFrame.left(), t.playerFrame.top(), t.enemyHitPoints[1]};
+            action = Paid{true, now, stalled_, t.playerFrame.left(), t.playerFrame.top(), t.enemy.hitPoints};
             (paid == 1 ? stepsPaid_ : shotsPaid_) += 1;
         }
     }
@@ -854,8 +851,8 @@ void Game::checkPaidActions(std::ostringstream& fault)
     }
     if (shot_.pending && !t.shotTimer.running()) {
         const std::int64_t told = damageTold(t.messageLabel.caption());
-        if (told < 0 || told != shot_.mudokopHp - t.enemyHitPoints[1])
-            fault << "a paid shot ended with Mudokop at " << shot_.mudokopHp << " -> " << t.enemyHitPoints[1] << " and the report "
+        if (told < 0 || told != shot_.mudokopHp - t.enemy.hitPoints)
+            fault << "a paid shot ended with Mudokop at " << shot_.mudokopHp << " -> " << t.enemy.hitPoints << " and the report "
                   << quoted(t.messageLabel.caption());
         shot_.pending = false;
     } else if (shot_.pending && now - shot_.at - (stalled_ - shot_.stalledBefore) > bound) {
@@ -872,7 +869,7 @@ void Game::checkPaidActions(std::ostringstream& fault)
 void Game::checkStillAfterFall(std::ostringstream& fault)
 {
     auto& t = screen_;
-    if (!(t.hitPoints <= 0 || t.enemyHitPoints[1] <= 0))
+    if (!(t.hitPoints <= 0 || t.enemy.hitPoints <= 0))
         return;
     Still now;
     now.taken = true;
@@ -880,8 +877,7 @@ void Game::checkStillAfterFall(std::ostringstream& fault)
         now.figures.emplace_back(image->bounds(), image->picture().get());
     now.hitPoints = t.hitPoints;
     now.actionPoints = t.actionPoints;
-    for (int i = 1; i <= 3; ++i)
-        now.enemyHitPoints[i] = t.enemyHitPoints[i];
+    now.enemyHitPoints = t.enemy.hitPoints;
     now.hitPointsLabel = t.hitPointsLabel.caption();
     now.actionPointsLabel = t.actionPointsLabel.caption();
     now.message = t.messageLabel.caption();
@@ -891,7 +887,7 @@ void Game::checkStillAfterFall(std::ostringstream& fault)
     }
     if (now.figures != still_.figures)
         fault << "a figure moved or changed its picture after the fall";
-    else if (now.hitPoints != still_.hitPoints || now.actionPoints != still_.actionPoints || !std::equal(now.enemyHitPoints, now.enemyHitPoints + 4, still_.enemyHitPoints))
+    else if (now.hitPoints != still_.hitPoints || now.actionPoints != still_.actionPoints || now.enemyHitPoints != still_.enemyHitPoints)
         fault << "points changed after the fall";
     else if (now.hitPointsLabel != still_.hitPointsLabel || now.actionPointsLabel != still_.actionPointsLabel || now.message != still_.message)
         fault << "a readout changed after the fall";
@@ -905,9 +901,10 @@ std::string Game::state() const
 {
     const auto& t = screen_;
     std::ostringstream out;
-    out << "t=" << clock_.now() << " hitPoints=" << t.hitPoints << " actionPoints=" << t.actionPoints << " enemyHitPoints=" << t.enemyHitPoints[1] << "/" << t.enemyHitPoints[2] << "/"
-        << t.enemyHitPoints[3] << (t.playersTurn ? " player" : " enemies") << " speed=" << t.speed << " animationStep=" << t.animationStep
-        << " attackStep=" << t.attackStep << " walkSteps=" << t.walkSteps << " attacks=" << t.attacks << " player=" << t.playerFrame.left()
+    out << "t=" << clock_.now() << " hitPoints=" << t.hitPoints << " actionPoints=" << t.actionPoints << " mudokop.hitPoints=" << t.enemy.hitPoints
+        << (t.playersTurn ? " player" : " enemies") << " speed=" << t.speed << " stepFrame=" << t.stepFrame
+        << " shotFrame=" << t.shotFrame << " mudokopStepsLeft=" << t.mudokopStepsLeft << " mudokopStepFrame=" << t.mudokopStepFrame
+        << " mudokopShotFrame=" << t.mudokopShotFrame << " strikesLeft=" << t.strikesLeft << " strikeFrame=" << t.strikeFrame << " player=" << t.playerFrame.left()
         << "," << t.playerFrame.top() << " mudokop=" << t.mudokopFrame.left() << " distanceLabel=" << quoted(t.distanceLabel.caption()) << " timers:";
     for (const auto& timer : t.form.timers())
         if (timer->running())
@@ -974,7 +971,7 @@ void Game::addTo(Totals& totals) const
     totals.ticks += ticks_;
     totals.virtualMs += clock_.now();
     totals.playerFalls += t.hitPoints <= 0;
-    totals.mudokopFalls += t.enemyHitPoints[1] <= 0;
+    totals.mudokopFalls += t.enemy.hitPoints <= 0;
     totals.exits += exited_;
     totals.closedAfterFall += t.form.closed() && !exited_;
     totals.budgetEnds += !t.form.closed();

@@ -142,7 +142,7 @@ private:
     // what the checks remember between events
     std::int32_t lastHitPoints_ = 0;
     std::int64_t shotsPaid_ = 0, hitsOnMudokop_ = 0, hitsOnPlayerThisTurn_ = 0;
-    std::int32_t lastEnemyHitPoints_[4] = {};
+    std::int32_t lastEnemyHitPoints_ = 0;
     std::size_t messagesSeen_ = 0;
     bool inEnemyTurn_ = false;
     std::int64_t turnStart_ = 0, stalledInTurn_ = 0;
@@ -167,7 +167,7 @@ private:
     struct Still {
         bool taken = false;
         std::vector<std::pair<forms::Rect, const void*>> figures;
-        std::int32_t hitPoints = 0, actionPoints = 0, enemyHitPoints[4] = {};
+        std::int32_t hitPoints = 0, actionPoints = 0, enemyHitPoints = 0;
         std::string hitPointsLabel, actionPointsLabel, message;
     };
     Still still_;
