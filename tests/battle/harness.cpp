@@ -12,9 +12,9 @@ namespace test {
 
 namespace fs = std::filesystem;
 
-Battle::Battle(const std::string& picFolder, bool create) : screen(picFolder, clock, report, random)
+Battle::Battle(const std::string& picFolder, Opening opening) : screen(picFolder, clock, report, random)
 {
-    if (create)
+    if (opening == Opening::Started)
         screen.form.create();
 }
 
