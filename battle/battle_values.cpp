@@ -16,7 +16,7 @@ BattleValues BattleValues::beforeStart()
 {
     BattleValues v;
     v.hitPoints = v.actionPoints = v.facing = v.weapon = v.fireMode = 0;
-    v.weaponRange = v.minDamage = v.damageBound = v.speed = 0;
+    v.weaponRange = v.minDamage = v.damageBound = 0;
     v.playersTurn = false;
     for (auto* column : {&v.enemyHitPoints, &v.enemyMaxHitPoints, &v.enemyRange, &v.enemyActionPoints,
                          &v.enemyMinDamage, &v.enemyDamageBound, &v.enemyShotCost})

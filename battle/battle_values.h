@@ -18,8 +18,6 @@ struct BattleValues {
     bool burst = false;
     // a shot's reach in steps and its damage: minDamage up to damageBound - 1
     std::int32_t weaponRange = 35, minDamage = 35, damageBound = 70;
-    // milliseconds added to each animation frame ("Скорость")
-    std::int32_t speed = 100;
     // the frame counters of the animations (shared by the walks and shots), and the enemies' turn
     std::int32_t animationStep = 0, attackStep = 0, walkSteps = 0, attacks = 0;
     // pictures, as names in the picture folder until the screen puts the folder before them

@@ -25,12 +25,17 @@ public:
     enum class Opening { Started, BuiltOnly };
 
     explicit Battle(const std::string& picFolder = KROMBAT_PICS_DIR, Opening opening = Opening::Started);
+    // As the program opens it: the screen built, the kept choices of an
+    // earlier run taken (BattleScreen::startFrom), then started.
+    explicit Battle(const battle::Setup& kept, const std::string& picFolder = KROMBAT_PICS_DIR);
 
     forms::VirtualClock clock; // the battle's timers tick here, only when the test advances it
     RecordingReport report;    // every failure told, its box closed at once
     std::uint32_t millisecond = 43210; // the time of day the generator reseeds from
     forms::Random random{[this] { return millisecond; }};
     battle::BattleScreen screen;
+    // Every kept choice the screen told the front end, as the file's line ("speed=42").
+    std::vector<std::string> kept;
 
     // Stands the player or Mudokop at a place: the frame and the figure together.
     void placePlayer(int left, int top) { place(screen.playerFrame, screen.player, left, top); }
