@@ -25,7 +25,7 @@ struct Kept {
     std::optional<std::int32_t> speed;
     std::optional<bool> soundOn;
 };
-Kept kept()
+Kept takenByTheGame()
 {
     battle::Setup setup;
     const battle::KeptWords taken = battle::readKept(desktop::loadSettings(), setup);
@@ -84,7 +84,7 @@ TEST_F(SettingsFile, LivesInTheConfigurationFolderOfXdgConfigHome)
 
 TEST_F(SettingsFile, AMissingFileGivesNoSpeedAndIsNotMade)
 {
-    EXPECT_EQ(kept().speed, std::nullopt);
+    EXPECT_EQ(takenByTheGame().speed, std::nullopt);
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
@@ -122,8 +122,8 @@ TEST_F(SettingsFile, ASpeedReadBackCountsOnlyFromOneTo200)
     for (const Case& c : cases) {
         write(c.bytes);
         const QStringList before = folderListing();
-        EXPECT_EQ(kept().speed, c.speed) << c.bytes.left(40).toStdString();
-        EXPECT_EQ(kept().soundOn, std::nullopt) << c.bytes.left(40).toStdString();
+        EXPECT_EQ(takenByTheGame().speed, c.speed) << c.bytes.left(40).toStdString();
+        EXPECT_EQ(takenByTheGame().soundOn, std::nullopt) << c.bytes.left(40).toStdString();
         EXPECT_EQ(contents(), c.bytes) << "changed: " << c.bytes.left(40).toStdString();
         EXPECT_EQ(folderListing(), before) << c.bytes.left(40).toStdString();
     }
@@ -153,7 +153,7 @@ TEST_F(SettingsFile, TheSoundChoiceIsReadOnlyAsTrueOrFalse)
     };
     for (const Case& c : cases) {
         write(c.bytes);
-        const Kept read = kept();
+        const Kept read = takenByTheGame();
         EXPECT_EQ(read.soundOn, c.soundOn) << c.bytes.toStdString();
         EXPECT_EQ(read.speed, c.speed) << c.bytes.toStdString();
         EXPECT_EQ(contents(), c.bytes) << "changed: " << c.bytes.toStdString();
@@ -177,31 +177,31 @@ TEST_F(SettingsFile, AFileChangedInPlaceIsReadAsItIsNow)
 {
     write("[General]\nspeed=150\n");
     const QDateTime written = QFileInfo(file).lastModified();
-    ASSERT_EQ(kept().speed, 150);
+    ASSERT_EQ(takenByTheGame().speed, 150);
     // the same size and the same time: nothing but the bytes tells it changed
     write("[General]\nspeed=160\n");
     QFile changed(file);
     ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
     ASSERT_TRUE(changed.setFileTime(written, QFileDevice::FileModificationTime));
     changed.close();
-    EXPECT_EQ(kept().speed, 160);
+    EXPECT_EQ(takenByTheGame().speed, 160);
 }
 
 TEST_F(SettingsFile, SomethingElseInItsPlaceGivesNoSpeed)
 {
     // a folder, and a device that a reader would read for ever
     QDir().mkpath(file);
-    EXPECT_EQ(kept().speed, std::nullopt);
+    EXPECT_EQ(takenByTheGame().speed, std::nullopt);
     QDir().rmdir(file);
     ASSERT_TRUE(QFile::link("/dev/zero", file));
-    EXPECT_EQ(kept().speed, std::nullopt);
+    EXPECT_EQ(takenByTheGame().speed, std::nullopt);
 }
 
 TEST_F(SettingsFile, ASavedSpeedIsReadBack)
 {
     for (std::int32_t speed : {10, 150, 200}) {
         ASSERT_EQ(desktop::saveSettings({{"speed", std::to_string(speed)}}), desktop::Saved::Yes);
-        EXPECT_EQ(kept().speed, speed);
+        EXPECT_EQ(takenByTheGame().speed, speed);
     }
     EXPECT_EQ(folderListing(), QStringList{"krombat.conf"}) << "nothing is left beside the file";
 }
@@ -214,7 +214,7 @@ TEST_F(SettingsFile, ASaveReplacesTheFileWholeAndNeverWritesIntoIt)
     ASSERT_TRUE(old.open(QIODevice::ReadOnly)); // a reader that opened it before the save
     ASSERT_EQ(desktop::saveSettings({{"speed", "42"}}), desktop::Saved::Yes);
     EXPECT_EQ(old.readAll(), garbage) << "the old file was written into";
-    EXPECT_EQ(kept().speed, 42);
+    EXPECT_EQ(takenByTheGame().speed, 42);
     EXPECT_FALSE(contents().contains("other")) << "the file holds the settings and nothing else";
     EXPECT_EQ(folderListing(), QStringList{"krombat.conf"});
 }
@@ -348,13 +348,13 @@ TEST_F(SettingsFile, ASaveKeepsTheKindOfFileThePlayerMade)
         c.make(dotfiles, file);
         const std::map<std::string, std::string> before = everything(home.path());
         // the start reads it and changes nothing
-        EXPECT_EQ(kept().speed, c.speedAtStart) << c.what;
+        EXPECT_EQ(takenByTheGame().speed, c.speedAtStart) << c.what;
         EXPECT_EQ(everything(home.path()), before) << c.what << ": changed by reading";
 
         EXPECT_EQ(desktop::saveSettings({{"speed", "42"}, {"sound", "false"}}), c.saved) << c.what;
         std::map<std::string, std::string> after = everything(home.path());
         if (c.writtenTo) {
-            EXPECT_EQ(kept().speed, 42) << c.what;
+            EXPECT_EQ(takenByTheGame().speed, 42) << c.what;
             QFile written(home.path() + c.writtenTo);
             EXPECT_TRUE(written.open(QIODevice::ReadOnly)) << c.what;
             EXPECT_EQ(written.readAll().toStdString(), "[General]\nsound=false\nspeed=42\n") << c.what;
