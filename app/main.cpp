@@ -52,11 +52,11 @@ int playBattle(const QString& pictures)
         QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" KROMBAT_SOUNDS_RELATIVE)) + '/');
 
     battle::BattleScreen battleScreen(pictures.toStdString(), timers, report, random);
-    // the choices of the last run, kept whole each time one of them changes
-    desktop::Settings settings = desktop::loadSettings();
-    // "Звук" before the window copies the menu's marks
-    if (settings.soundOn)
-        battleScreen.applyKeptSound(*settings.soundOn);
+    // the choices of the last run, those the battle takes as they are; kept
+    // whole each time one of them changes. Before the window copies the menu's marks
+    battle::Setup kept;
+    desktop::Settings settings = battle::readKept(desktop::loadSettings(), kept);
+    battleScreen.startFrom(kept);
     desktop::BattleWindow window(battleScreen.form, timers);
     report.setParent(&window);
     report.holdUntilWindowShown();
@@ -65,8 +65,6 @@ int playBattle(const QString& pictures)
     battleScreen.form.setSoundCues(&sounds);
 
     window.create();
-    if (settings.speed)
-        window.view().deliver([&] { battleScreen.applyKeptSpeed(*settings.speed); });
     // the game goes on either way; the next run starts without it
     auto keep = [&settings, toldReadOnly = std::make_shared<bool>(false)](const char* what) {
         switch (desktop::saveSettings(settings)) {
@@ -82,13 +80,9 @@ int playBattle(const QString& pictures)
             return;
         }
     };
-    battleScreen.onSpeedApplied = [&settings, keep](std::int32_t speed) {
-        settings.speed = speed;
-        keep("speed");
-    };
-    battleScreen.onSoundChosen = [&settings, keep](bool on) {
-        settings.soundOn = on;
-        keep("sound choice");
+    battleScreen.onChoiceKept = [&settings, keep](const battle::KeptChoice& choice, const std::string& word) {
+        settings[choice.key] = word;
+        keep(choice.key);
     };
     // the sound module, the audio system and the sounds load once the battle
     // is on the screen; a cue before that is silent

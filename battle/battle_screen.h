@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/battle_values.h"
+#include "battle/kept_choices.h"
 #include "forms/form.h"
 #include "forms/keys.h"
 #include "forms/random.h"
@@ -48,6 +49,7 @@ class BattleScreen;
 // Everything of a battle screen that play changes, to compare by ==.
 struct ScreenState {
     BattleValues values;
+    Setup setup;                               // the kept choices in use
     std::vector<forms::ElementLooks> elements; // in creation order
     std::vector<int> timerIntervals;           // 0: stopped
     forms::Form::Memory form;
@@ -55,8 +57,9 @@ struct ScreenState {
     bool operator==(const ScreenState&) const = default;
 };
 
-// The battle's values are a base, so that its handlers name them plainly.
-class BattleScreen : public BattleValues {
+// The battle's values and the kept choices it starts from are bases, so
+// that its handlers name them plainly.
+class BattleScreen : public BattleValues, public Setup {
 public:
     // picFolder is the picture folder, ending in a separator.
     BattleScreen(std::string picFolder, forms::TimerService& timers, forms::ErrorReport& report, forms::Random& random);
@@ -134,9 +137,24 @@ public:
     BattleValues& values() { return *this; }
     const BattleValues& values() const { return *this; }
 
+    // ---- the kept choices (kept_choices.h): the setup in use ----
+    Setup& setup() { return *this; }
+    const Setup& setup() const { return *this; }
+    // The choices of an earlier run: in use and shown now (before the window
+    // copies the menu's marks), and every battle starts from them.
+    void startFrom(const Setup& kept);
+    // What the next battle starts from: a choice that waits for it is made here.
+    Setup& nextBattle() { return nextBattle_; }
+    // Once the player has made a kept choice, in setup() or, for one that
+    // waits, in nextBattle(): shown if it takes effect at once, and told.
+    void chosen(const KeptChoice& choice);
+    // Told each choice the player makes, as its word (the front end keeps it).
+    std::function<void(const KeptChoice& choice, const std::string& word)> onChoiceKept;
+
     // The state right after start-up, whatever came before: every element,
     // timer and value as built, the form's and the generator's memory
-    // forgotten, then the figures' first pictures and the starting values.
+    // forgotten, then the figures' first pictures and the starting values,
+    // the kept choices in use shown again.
     // It is the form's create handler (a picture that cannot be read leaves
     // its figure as built); a new battle calls it again.
     void start();
@@ -194,7 +212,7 @@ public:
     void onLizardStrikeTimer();
     // the keys that stand for a click: the same gesture on the same element (keyboard.cpp)
     void onActionKey(int key, unsigned shift);
-    // a new battle ("Новая игра", Ctrl+N): the starting state, the speed kept
+    // a new battle ("Новая игра", Ctrl+N): the starting state, the kept choices in use
     void onNewBattleClick();
     // the shell: leaving, credits, speed (app/)
     void onExitClick();
@@ -205,15 +223,8 @@ public:
     void onDoneClick();
     // Escape on the speed panel: it closes, nothing applied.
     void onSpeedCancel();
-    // A speed kept from an earlier run, applied after start(): the radio
-    // button of 10, 100 or 200 is selected, any other leaves the selection.
-    void applyKeptSpeed(std::int32_t kept);
-    // Told the speed each time "Готово" has applied it (the front end keeps it).
-    std::function<void(std::int32_t)> onSpeedApplied;
-    // "Звук" kept from an earlier run, applied before the window shows its menu.
-    void applyKeptSound(bool on);
-    // Told each time the player turns "Звук" over.
-    std::function<void(bool)> onSoundChosen;
+    // "Звук" turned over in the menu (sound_option.cpp).
+    void onSoundOptionClick();
 
     // A figure's frame, whose place is the figure's place in the battle, and its picture.
     const Image& frameOf(Figure figure) const;
@@ -226,8 +237,7 @@ private:
                  forms::PicturePrefetch&& storedPictures);
 
     std::vector<forms::ElementLooks> builtLooks_; // the elements as the constructor left them
-    // the speed button of the speed last applied: a new battle shows it again
-    forms::RadioButton* speedChosenWith_ = &normalButton;
+    Setup nextBattle_; // the kept choices as last made
     bool mayStep(Direction direction) const;
     void startStep(Direction direction);
     void takeWeapon(Weapon taken);

@@ -5,7 +5,7 @@ namespace battle {
 BattleValues BattleValues::beforeStart()
 {
     BattleValues v;
-    v.hitPoints = v.actionPoints = v.speed = 0;
+    v.hitPoints = v.actionPoints = 0;
     v.playersTurn = false;
     v.enemy = {0, 0, 0, 0, 0, {0, 0}};
     return v;

@@ -41,8 +41,6 @@ struct BattleValues {
     // the weapon in hand and how it fires (weapons.cpp holds what each means)
     Weapon weapon = Weapon::PlasmaGun;
     FireMode fireMode = FireMode::Plain;
-    // milliseconds added to each animation frame ("Скорость")
-    std::int32_t speed = 100;
 
     // each animation's own frame counter
     std::int32_t stepFrame = 0; // the player's step (movement.cpp)

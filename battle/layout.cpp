@@ -161,10 +161,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
           {"exitItem", "Выход", [this] { onExitClick(); }, {}, true}}},
         {"creditsMenu", "Авторы", {}, {{"creditsItem", "Авторы", [this] { onCreditsClick(); }, {}}}},
         {"optionsMenu", "Опции", {}, {{"speedItem", "Скорость", [this] { onSpeedClick(); }, {}},
-                                           soundOption(form, [this](bool on) {
-                                               if (onSoundChosen)
-                                                   onSoundChosen(on);
-                                           })}},
+                                           soundOption(*this)}},
     };
 
     ground.setPicture(stored("ground.jpg"));

@@ -1,6 +1,5 @@
 // The menu commands "Авторы" (the credits for five seconds) and "Скорость"
-// (the speed panel, its "Готово" and its Escape), and a speed kept from an
-// earlier run.
+// (the speed panel, its "Готово" and its Escape: the speed is a kept choice).
 #include "battle/battle_screen.h"
 
 #include "forms/convert.h"
@@ -39,34 +38,23 @@ void BattleScreen::onDoneClick()
         if (typed > 0 && typed < 200)
             speed = typed;
     }
-    for (forms::RadioButton* button : {&slowButton, &normalButton, &fastButton})
-        if (button->checked())
-            speedChosenWith_ = button;
+    if (fastButton.checked())
+        speedChosenWith = SpeedButton::Fast;
+    if (normalButton.checked())
+        speedChosenWith = SpeedButton::Normal;
+    if (slowButton.checked())
+        speedChosenWith = SpeedButton::Slow;
     speedPanel.setVisible(false);
-    if (onSpeedApplied)
-        onSpeedApplied(speed);
+    chosen(keptChoice("speed"));
 }
 
 void BattleScreen::onSpeedCancel()
 {
     // a dialog's Cancel: the speed stays, and the panel shows again the
     // choice that gave it, not what was clicked or typed since
-    speedChosenWith_->setChecked(true);
+    keptChoice("speed").show(*this);
     customSpeedEdit.setText("");
     speedPanel.setVisible(false);
-}
-
-void BattleScreen::applyKeptSpeed(std::int32_t kept)
-{
-    speed = kept;
-    // a typed speed keeps the button it was typed over, as within one run
-    if (kept == 10)
-        speedChosenWith_ = &fastButton;
-    else if (kept == 100)
-        speedChosenWith_ = &normalButton;
-    else if (kept == 200)
-        speedChosenWith_ = &slowButton;
-    speedChosenWith_->setChecked(true);
 }
 
 } // namespace battle

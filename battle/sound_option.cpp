@@ -4,29 +4,25 @@
 
 namespace battle {
 
-forms::MenuItem soundOption(forms::Form& form, std::function<void(bool)> chosen)
+forms::MenuItem soundOption(BattleScreen& screen)
 {
     return {.name = "soundOption",
             .caption = "Звук",
-            // the form has turned the mark over already
-            .onClick =
-                [&form, chosen = std::move(chosen)] {
-                    form.soundOn = form.findMenuItem("soundOption")->checked;
-                    // off is silence at once, not once what plays has died away
-                    if (!form.soundOn)
-                        form.stopSounds();
-                    chosen(form.soundOn);
-                },
+            .onClick = [&screen] { screen.onSoundOptionClick(); },
             .items = {},
             .whileReporting = false,
             .checkable = true,
-            .checked = form.soundOn};
+            .checked = screen.soundOn};
 }
 
-void BattleScreen::applyKeptSound(bool on)
+void BattleScreen::onSoundOptionClick()
 {
-    form.soundOn = on;
-    form.findMenuItem("soundOption")->checked = on;
+    // the form has turned the mark over already
+    soundOn = form.findMenuItem("soundOption")->checked;
+    // off is silence at once, not once what plays has died away
+    if (!soundOn)
+        form.stopSounds();
+    chosen(keptChoice("sound"));
 }
 
 } // namespace battle

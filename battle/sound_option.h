@@ -2,13 +2,13 @@
 // off, that lets the battle's sound cues through or holds them back.
 #pragma once
 
-#include <functional>
-
 #include "forms/form.h"
 
 namespace battle {
 
-// chosen is told the new mark each time the player turns it over.
-forms::MenuItem soundOption(forms::Form& form, std::function<void(bool)> chosen);
+class BattleScreen;
+
+// The menu item; the setup's soundOn marks it (kept_choices.cpp).
+forms::MenuItem soundOption(BattleScreen& screen);
 
 } // namespace battle

@@ -1,5 +1,6 @@
 // The starting state: the screen as built, then the first pictures of the
-// four figures and the battle's values (battle_values.h).
+// four figures, the battle's values (battle_values.h) and the kept choices
+// (kept_choices.h) shown.
 #include "battle/battle_screen.h"
 
 namespace battle {
@@ -16,11 +17,16 @@ void BattleScreen::start()
     loadPicture(clawBeast, pic("an/dch1.bmp"));
     loadPicture(lizard, pic("an/alh6.bmp"));
     values() = BattleValues{};
+    for (const KeptChoice& choice : keptChoices()) {
+        if (choice.effect == Takes::FromNextBattle)
+            choice.read(choice.word(nextBattle_), setup());
+        choice.show(*this);
+    }
 }
 
 ScreenState BattleScreen::state() const
 {
-    ScreenState s{values(), form.looks(), {}, form.memory(), random.seed()};
+    ScreenState s{values(), setup(), form.looks(), {}, form.memory(), random.seed()};
     for (const auto& timer : form.timers())
         s.timerIntervals.push_back(timer->interval());
     return s;

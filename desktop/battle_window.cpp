@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
@@ -76,19 +77,36 @@ void BattleWindow::addSubmenu(QMenu& menu, const std::vector<forms::MenuItem>& i
 void BattleWindow::addMenuItem(QAction& action, const forms::MenuItem& item)
 {
     actions_.emplace_back(&action, &item);
-    action.setCheckable(item.checkable);
+    action.setCheckable(item.checkable || !item.group.empty());
     action.setChecked(item.checked);
+    if (!item.group.empty()) {
+        // an exclusive QActionGroup: Qt draws radio marks, a screen reader
+        // is told radio menu items, and the marked one stays marked when chosen
+        QActionGroup*& group = groups_[item.group];
+        if (!group)
+            group = new QActionGroup(this);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+        group->addAction(&action);
+    }
     if (!item.shortcut.empty()) {
         // on the other keyboard layout too (Ctrl+Т): MenuBarKeys
         action.setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
         // the window's, wherever its focus is (the speed panel included)
         action.setShortcutContext(Qt::WindowShortcut);
     }
-    // Qt turns its own mark over; the form's item says what it is
-    connect(&action, &QAction::triggered, this, [this, &action, &item] {
+    // Qt turns its own marks over; the form's items say what they are: the
+    // chosen one and, for a group, every other of it
+    connect(&action, &QAction::triggered, this, [this, &item] {
         view_->deliver([&] { form_.chooseMenu(item.name); });
-        action.setChecked(item.checked);
+        showMarks();
     });
+}
+
+void BattleWindow::showMarks()
+{
+    for (const auto& [action, item] : actions_)
+        if (action->isCheckable())
+            action->setChecked(item->checked);
 }
 
 void BattleWindow::followReport()

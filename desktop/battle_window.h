@@ -5,8 +5,11 @@
 // as it lives, and unhooks in its destructor.
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
+#include <QActionGroup>
 #include <QMainWindow>
 #include <QMenu>
 
@@ -35,6 +38,8 @@ private:
     void buildMenu();
     void addSubmenu(QMenu& menu, const std::vector<forms::MenuItem>& items);
     void addMenuItem(QAction& action, const forms::MenuItem& item);
+    // Every check and radio mark as the form's menu has it.
+    void showMarks();
     // While the error report is open: the view takes no input and only the
     // menu items the form allows then can be chosen.
     void followReport();
@@ -43,6 +48,7 @@ private:
     QtTimerService& timers_;
     FormView* view_;
     std::vector<std::pair<QAction*, const forms::MenuItem*>> actions_;
+    std::map<std::string, QActionGroup*> groups_; // the form's menu groups, by name
     bool reportShown_ = false;
 };
 

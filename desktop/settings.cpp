@@ -18,9 +18,6 @@ namespace desktop {
 
 namespace {
 
-const QString speedKey = QStringLiteral("speed");
-const QString soundKey = QStringLiteral("sound");
-constexpr std::int32_t slowest = 200; // "Медленно"; typed speeds stay below it
 constexpr qint64 largest = 64 * 1024;  // far beyond any file of ours
 constexpr int mostLinks = 40;          // the kernel's own limit on the links of one path
 
@@ -76,14 +73,13 @@ Settings loadSettings(const QString& file)
     const QSettings stored(copy.fileName(), QSettings::IniFormat);
     if (stored.status() != QSettings::NoError)
         return settings; // a file half read is not trusted at all
-    bool whole = false;
-    const int speed = stored.value(speedKey).toString().toInt(&whole, 10);
-    if (whole && speed >= 1 && speed <= slowest)
-        settings.speed = speed;
-    // only the two words QSettings writes; anything else is no choice
-    const QString sound = stored.value(soundKey).toString();
-    if (sound == QStringLiteral("true") || sound == QStringLiteral("false"))
-        settings.soundOn = sound == QStringLiteral("true");
+    // the choices are the file's own lines, not those of a [section]; a
+    // value QSettings reads as a list or a variant is no word
+    for (const QString& key : stored.childKeys()) {
+        const QVariant value = stored.value(key);
+        if (value.typeId() == QMetaType::QString)
+            settings[key.toStdString()] = value.toString().toStdString();
+    }
     return settings;
 }
 
@@ -113,10 +109,8 @@ Saved saveSettings(const Settings& settings, const QString& file)
     next.close();
     {
         QSettings written(next.fileName(), QSettings::IniFormat);
-        if (settings.speed)
-            written.setValue(speedKey, *settings.speed);
-        if (settings.soundOn)
-            written.setValue(soundKey, *settings.soundOn);
+        for (const auto& [key, word] : settings)
+            written.setValue(QString::fromStdString(key), QString::fromStdString(word));
         written.sync();
         if (written.status() != QSettings::NoError)
             return Saved::Failed;

@@ -1,29 +1,27 @@
 // The player's choices kept between runs, in the desktop's configuration
 // folder: $XDG_CONFIG_HOME/krombat/krombat.conf (~/.config without it), an
 // INI file read and written through QSettings. Loaded once at start-up and
-// saved whole each time one of them changes; a choice that is missing or not
-// sound in the file is left out, and the game keeps its own starting value.
+// saved whole each time one of them changes. Each choice is a line "key=word";
+// which keys there are and what their words mean is the battle's
+// (battle/kept_choices.h), so this file knows no choice by name.
 #pragma once
 
-#include <cstdint>
-#include <optional>
+#include <map>
+#include <string>
 
 #include <QString>
 
 namespace desktop {
 
-struct Settings {
-    // The animation speed last applied, 1 to 200.
-    std::optional<std::int32_t> speed;
-    // "Звук": whether the battle's sounds are heard.
-    std::optional<bool> soundOn = {};
-};
+// The choices as words by key ("speed" -> "42").
+using Settings = std::map<std::string, std::string>;
 
 // krombat/krombat.conf in the user's configuration folder.
 QString settingsFile();
 
-// Reads the file. A file that is missing, unreadable, not an INI file or not
-// ours gives no choices; nothing is ever written here, nothing is shown.
+// Reads every choice of the file, as the word it holds. A file that is
+// missing, unreadable, not an INI file or not ours gives no choices; nothing
+// is ever written here, nothing is shown.
 Settings loadSettings(const QString& file = settingsFile());
 
 enum class Saved {

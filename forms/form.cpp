@@ -53,9 +53,26 @@ MenuItem* findIn(std::vector<MenuItem>& items, const std::string& name)
     }
     return nullptr;
 }
+
+void gatherGroup(std::vector<MenuItem>& items, const std::string& group, std::vector<MenuItem*>& into)
+{
+    for (MenuItem& item : items) {
+        if (item.group == group)
+            into.push_back(&item);
+        gatherGroup(item.items, group, into);
+    }
+}
 } // namespace
 
 MenuItem* Form::findMenuItem(const std::string& itemName) { return findIn(menu, itemName); }
+
+std::vector<MenuItem*> Form::menuGroup(const std::string& groupName)
+{
+    std::vector<MenuItem*> members;
+    if (!groupName.empty())
+        gatherGroup(menu, groupName, members);
+    return members;
+}
 
 void Form::create() { dispatch(onCreate); }
 
@@ -203,7 +220,10 @@ void Form::keyboardLost()
 void Form::chooseMenu(const std::string& itemName)
 {
     if (MenuItem* item = findMenuItem(itemName); item && menuItemAvailable(*item)) {
-        if (item->checkable)
+        if (!item->group.empty())
+            for (MenuItem* member : menuGroup(item->group))
+                member->checked = member == item;
+        else if (item->checkable)
             item->checked = !item->checked;
         dispatch(item->onClick);
     }

@@ -28,6 +28,11 @@ struct MenuItem {
     bool checked = false;
     // The key that chooses it, as "Ctrl+N" (empty: none); the front end binds it.
     std::string shortcut = {};
+    // One of several (a language, a level): the items of one group, by its
+    // name, are radio items of which exactly one is marked. Choosing one
+    // marks it and unmarks the others before onClick runs; choosing the
+    // marked one leaves it marked. Empty: no group.
+    std::string group = {};
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -93,6 +98,8 @@ public:
     const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
     Element* find(const std::string& elementName) const;
     MenuItem* findMenuItem(const std::string& itemName);
+    // The items of a menu group, in menu order.
+    std::vector<MenuItem*> menuGroup(const std::string& groupName);
 
     // Runs OnCreate; a failure there is reported and the form opens all the same.
     void create();

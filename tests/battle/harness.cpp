@@ -12,10 +12,19 @@ namespace test {
 
 namespace fs = std::filesystem;
 
-Battle::Battle(const std::string& picFolder, bool create) : screen(picFolder, clock, report, random)
+Battle::Battle(const std::string& picFolder, Opening opening) : screen(picFolder, clock, report, random)
 {
-    if (create)
+    screen.onChoiceKept = [this](const battle::KeptChoice& choice, const std::string& word) {
+        kept.push_back(std::string(choice.key) + "=" + word);
+    };
+    if (opening == Opening::Started)
         screen.form.create();
+}
+
+Battle::Battle(const battle::Setup& keptBefore, const std::string& picFolder) : Battle(picFolder, Opening::BuiltOnly)
+{
+    screen.startFrom(keptBefore);
+    screen.form.create();
 }
 
 void Battle::place(forms::Image& frame, forms::Image& figure, int left, int top)

@@ -62,8 +62,6 @@ TEST(SpeedPanel, ReturnInTheBoxDoesWhatGotovoDoes)
     for (const auto& c : cases) {
         Battle b;
         auto& t = b.screen;
-        std::vector<std::int32_t> told;
-        t.onSpeedApplied = [&told](std::int32_t speed) { told.push_back(speed); };
         t.form.chooseMenu("speedItem");
         b.click(*t.form.find(c.radio));
         t.customSpeedEdit.setText(c.typed);
@@ -71,7 +69,8 @@ TEST(SpeedPanel, ReturnInTheBoxDoesWhatGotovoDoes)
         EXPECT_EQ(t.speed, c.speed) << c.radio << " '" << c.typed << "'";
         EXPECT_EQ(t.speedPanel.visible(), c.error != nullptr) << c.typed;
         EXPECT_EQ(b.report.messages, c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
-        EXPECT_EQ(told, c.error ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{c.speed}) << c.typed;
+        EXPECT_EQ(b.kept, c.error ? std::vector<std::string>{} : std::vector<std::string>{"speed=" + std::to_string(c.speed)})
+            << c.typed;
     }
 }
 
@@ -95,18 +94,17 @@ TEST(SpeedPanel, EscapeClosesThePanelAndAppliesNothing)
     for (const auto& c : cases) {
         Battle b;
         auto& t = b.screen;
-        std::vector<std::int32_t> told;
         t.form.chooseMenu("speedItem");
         b.click(*t.form.find(c.applied));
         b.click(t.doneButton);
-        t.onSpeedApplied = [&told](std::int32_t speed) { told.push_back(speed); };
+        b.kept.clear();
         t.form.chooseMenu("speedItem");
         b.click(*t.form.find(c.clicked));
         t.customSpeedEdit.setText(c.typed);
         b.escapeOn(t.speedPanel);
         EXPECT_FALSE(t.speedPanel.visible()) << c.clicked << " '" << c.typed << "'";
         EXPECT_EQ(t.speed, c.speed) << c.clicked << " '" << c.typed << "'";
-        EXPECT_EQ(told, std::vector<std::int32_t>{}) << "nothing to keep";
+        EXPECT_EQ(b.kept, std::vector<std::string>{}) << "nothing to keep";
         EXPECT_EQ(b.report.messages, std::vector<std::string>{});
         t.form.chooseMenu("speedItem");
         for (const char* radio : {"fastButton", "normalButton", "slowButton"})
@@ -160,9 +158,10 @@ TEST(KeptSpeed, SelectsItsRadioButtonAndTimesTheNextStep)
     // a speed typed in an earlier run has no button: the start's stays
     const Case cases[] = {{10, "fastButton"}, {100, "normalButton"}, {200, "slowButton"}, {150, "normalButton"}, {1, "normalButton"}};
     for (const auto& c : cases) {
-        Battle b;
+        battle::Setup kept;
+        ASSERT_TRUE(battle::keptChoice("speed").read(std::to_string(c.kept), kept));
+        Battle b(kept);
         auto& t = b.screen;
-        t.applyKeptSpeed(c.kept);
         EXPECT_EQ(t.speed, c.kept);
         for (const char* radio : {"fastButton", "normalButton", "slowButton"})
             EXPECT_EQ(static_cast<forms::RadioButton*>(t.form.find(radio))->checked(),
@@ -181,8 +180,6 @@ TEST(KeptSpeed, TheFrontEndIsToldEachSpeedGotovoApplies)
 {
     Battle b;
     auto& t = b.screen;
-    std::vector<std::int32_t> told;
-    t.onSpeedApplied = [&told](std::int32_t speed) { told.push_back(speed); };
     t.form.chooseMenu("speedItem");
     b.click(t.slowButton);
     b.click(t.doneButton);
@@ -191,7 +188,7 @@ TEST(KeptSpeed, TheFrontEndIsToldEachSpeedGotovoApplies)
     b.click(t.doneButton);
     t.customSpeedEdit.setText("42");
     b.click(t.doneButton);
-    EXPECT_EQ(told, (std::vector<std::int32_t>{200, 42}));
+    EXPECT_EQ(b.kept, (std::vector<std::string>{"speed=200", "speed=42"}));
 }
 
 TEST(Credits, ShownForFiveSecondsFromTheFirstChoice)

@@ -97,10 +97,13 @@ const std::vector<Moment> moments = {
 // The speeds the player may have chosen before: each is kept, with its button.
 struct KeptSpeed {
     const char* button;
+    battle::SpeedButton chosenWith;
     const char* typed;
     int speed;
 };
-const KeptSpeed keptSpeeds[] = {{"normalButton", "", 100}, {"fastButton", "", 10}, {"slowButton", "42", 42}};
+const KeptSpeed keptSpeeds[] = {{"normalButton", battle::SpeedButton::Normal, "", 100},
+                                {"fastButton", battle::SpeedButton::Fast, "", 10},
+                                {"slowButton", battle::SpeedButton::Slow, "42", 42}};
 
 TEST(NewBattle, AtEveryMomentTheStateIsAFreshStartsWithTheSpeedKept)
 {
@@ -123,12 +126,11 @@ TEST(NewBattle, AtEveryMomentTheStateIsAFreshStartsWithTheSpeedKept)
             }
             t.form.chooseMenu("newBattleItem");
 
-            Battle fresh;
-            fresh.screen.applyKeptSpeed(kept.speed);
             // a speed typed over a button keeps that button, as within one run
-            static_cast<forms::RadioButton*>(fresh.screen.form.find(kept.button))->setChecked(true);
+            Battle fresh(battle::Setup{.speed = kept.speed, .speedChosenWith = kept.chosenWith});
             const battle::ScreenState now = t.state(), start = fresh.screen.state();
             EXPECT_TRUE(now.values == start.values);
+            EXPECT_TRUE(now.setup == start.setup);
             EXPECT_EQ(now.timerIntervals, start.timerIntervals);
             EXPECT_TRUE(now.form == start.form);
             EXPECT_EQ(now.seed, start.seed);
@@ -192,9 +194,8 @@ TEST(NewBattle, NotWhileAnErrorBoxIsOpen)
 TEST(NewBattle, AMissingPictureLeavesItsFigureAsBuiltWithTheSpeedKept)
 {
     test::PictureFolderCopy folder;
-    Battle b(folder.path());
+    Battle b(battle::Setup{.speed = 10, .speedChosenWith = battle::SpeedButton::Fast}, folder.path());
     auto& t = b.screen;
-    t.applyKeptSpeed(10);
     folder.remove("staygunl.bmp");
     for (int battle = 1; battle <= 2; ++battle) {
         t.form.chooseMenu("newBattleItem");

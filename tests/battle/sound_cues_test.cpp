@@ -220,19 +220,16 @@ TEST(SoundCues, ANewBattleStartsInSilenceWithTheSoundOptionKept)
 // each choice afterwards is told to the front end that keeps it.
 TEST(SoundCues, TheSoundOptionKeptFromAnEarlierRun)
 {
-    Battle b;
+    Battle b(battle::Setup{.soundOn = false});
     CueRecorder heard(b);
     auto& t = b.screen;
-    std::vector<bool> told;
-    t.onSoundChosen = [&](bool on) { told.push_back(on); };
-    t.applyKeptSound(false);
     EXPECT_FALSE(t.form.findMenuItem("soundOption")->checked);
     b.key(battle::VK_DOWN);
     b.release(battle::VK_DOWN);
     b.advance(450);
     EXPECT_TRUE(heard.cues.empty());
-    EXPECT_TRUE(told.empty()) << "applying a kept choice is no new choice";
+    EXPECT_TRUE(b.kept.empty()) << "applying a kept choice is no new choice";
     t.form.chooseMenu("soundOption");
     t.form.chooseMenu("soundOption");
-    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    EXPECT_EQ(b.kept, (std::vector<std::string>{"sound=true", "sound=false"}));
 }

@@ -108,7 +108,10 @@ TEST(StartingState, StartingAgainAfterAPlayedTurnEqualsAFreshStart)
 
     t.form.run([&] { t.start(); }); // as a menu command would
     const auto again = t.state();
-    const auto start = fresh.screen.state();
+    // the kept choices in use stay: the speed typed over "Быстро"
+    EXPECT_EQ(again.setup.speed, 42);
+    EXPECT_TRUE(t.fastButton.checked());
+    const auto start = Battle(t.setup(), folder.path()).screen.state();
     EXPECT_TRUE(again.values == start.values);
     EXPECT_TRUE(again.elements == start.elements);
     EXPECT_EQ(again.timerIntervals, start.timerIntervals);

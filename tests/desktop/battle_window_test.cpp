@@ -1,7 +1,9 @@
 // The window hooks itself into the form and the timers only while it lives.
 #include "desktop/battle_window.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -72,6 +74,71 @@ TEST(BattleWindow, ACheckableMenuItemFollowsTheFormsMark)
         EXPECT_EQ(action->isChecked(), expected);
     }
     EXPECT_EQ(chosen, 2);
+}
+
+// A menu group of the form is an exclusive QActionGroup: radio marks that
+// follow the form's, whichever item is chosen, and radio menu items with
+// their checked state for a screen reader.
+TEST(BattleWindow, AMenuGroupIsAnExclusiveActionGroupOfRadioItems)
+{
+    desktop::QtTimerService timers;
+    test_support::RecordingReport reports;
+    forms::Form form(timers, reports);
+    form.clientWidth = 100;
+    form.clientHeight = 80;
+    auto radio = [](const char* name, bool marked) {
+        return forms::MenuItem{.name = name, .caption = name, .onClick = {}, .items = {}, .whileReporting = false,
+                               .checkable = true, .checked = marked, .shortcut = {}, .group = "level"};
+    };
+    form.menu = {{"levels", "Уровень", {}, {radio("easy", false), radio("usual", true), radio("hard", false)}}};
+    desktop::BattleWindow window(form, timers);
+    QMenu* menu = window.menuBar()->actions().at(0)->menu();
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 3);
+    QActionGroup* group = actions[0]->actionGroup();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+    EXPECT_EQ(group->actions(), actions) << "one group for the three";
+
+    auto marks = [&] {
+        std::vector<bool> shown;
+        for (QAction* action : actions)
+            shown.push_back(action->isChecked());
+        return shown;
+    };
+    // as a screen reader is told them: checkable menu items, and which is
+    // checked (Qt 6.4 has no radio menu item role of its own)
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->childCount(), 3);
+    auto told = [&] {
+        std::vector<bool> checked;
+        for (int i = 0; i < read->childCount(); ++i) {
+            EXPECT_EQ(read->child(i)->role(), QAccessible::MenuItem) << i;
+            EXPECT_TRUE(read->child(i)->state().checkable) << i;
+            checked.push_back(read->child(i)->state().checked);
+        }
+        return checked;
+    };
+    EXPECT_EQ(marks(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(told(), marks());
+    const std::pair<int, std::vector<bool>> choices[] = {
+        {2, {false, false, true}}, {2, {false, false, true}}, {0, {true, false, false}}, {1, {false, true, false}}};
+    for (const auto& [chosen, expected] : choices) {
+        actions[chosen]->trigger();
+        EXPECT_EQ(marks(), expected) << chosen;
+        EXPECT_EQ(told(), expected) << chosen;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(form.menuGroup("level")[static_cast<std::size_t>(i)]->checked, expected[static_cast<std::size_t>(i)]);
+    }
+    // a handler that refuses the choice marks the item in use again: the
+    // window shows the form's marks, not what Qt made of the click
+    form.findMenuItem("hard")->onClick = [&form] {
+        for (forms::MenuItem* item : form.menuGroup("level"))
+            item->checked = item->name == "usual";
+    };
+    actions[2]->trigger();
+    EXPECT_EQ(marks(), (std::vector<bool>{false, true, false}));
 }
 
 // An item's key is the window's shortcut, wherever the focus is inside it;

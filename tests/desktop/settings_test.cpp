@@ -14,9 +14,24 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/kept_choices.h"
 #include "desktop/settings.h"
 
 namespace {
+
+// What the game takes from the file at start-up: the words the battle finds
+// sound, and the speed and "Звук" they give.
+struct Kept {
+    std::optional<std::int32_t> speed;
+    std::optional<bool> soundOn;
+};
+Kept takenByTheGame()
+{
+    battle::Setup setup;
+    const battle::KeptWords taken = battle::readKept(desktop::loadSettings(), setup);
+    return {taken.count("speed") ? std::optional(setup.speed) : std::nullopt,
+            taken.count("sound") ? std::optional(setup.soundOn) : std::nullopt};
+}
 
 class SettingsFile : public ::testing::Test {
 protected:
@@ -49,6 +64,19 @@ protected:
     QString folder, file;
 };
 
+// The file knows no choice by name: every line of it is read as its word,
+// and every word given is written, in the lines the game has always written.
+TEST_F(SettingsFile, AnyChoiceIsReadAndWrittenAsItsWord)
+{
+    write("[General]\nlanguage=ru\nsound=false\nspeed=42\n");
+    EXPECT_EQ(desktop::loadSettings(), (desktop::Settings{{"language", "ru"}, {"sound", "false"}, {"speed", "42"}}));
+    ASSERT_EQ(desktop::saveSettings({{"level", "hard"}, {"speed", "150"}, {"sound", "true"}}), desktop::Saved::Yes);
+    EXPECT_EQ(contents(), "[General]\nlevel=hard\nsound=true\nspeed=150\n");
+    // a list or a stored variant is no word
+    write("[General]\nspeed=10, 20\nsound=@Variant(\\0\\0\\0\\x7f\\0\\0\\0)\nlevel=hard\n");
+    EXPECT_EQ(desktop::loadSettings(), (desktop::Settings{{"level", "hard"}}));
+}
+
 TEST_F(SettingsFile, LivesInTheConfigurationFolderOfXdgConfigHome)
 {
     EXPECT_EQ(desktop::settingsFile(), file);
@@ -56,7 +84,7 @@ TEST_F(SettingsFile, LivesInTheConfigurationFolderOfXdgConfigHome)
 
 TEST_F(SettingsFile, AMissingFileGivesNoSpeedAndIsNotMade)
 {
-    EXPECT_EQ(desktop::loadSettings().speed, std::nullopt);
+    EXPECT_EQ(takenByTheGame().speed, std::nullopt);
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
@@ -94,8 +122,8 @@ TEST_F(SettingsFile, ASpeedReadBackCountsOnlyFromOneTo200)
     for (const Case& c : cases) {
         write(c.bytes);
         const QStringList before = folderListing();
-        EXPECT_EQ(desktop::loadSettings().speed, c.speed) << c.bytes.left(40).toStdString();
-        EXPECT_EQ(desktop::loadSettings().soundOn, std::nullopt) << c.bytes.left(40).toStdString();
+        EXPECT_EQ(takenByTheGame().speed, c.speed) << c.bytes.left(40).toStdString();
+        EXPECT_EQ(takenByTheGame().soundOn, std::nullopt) << c.bytes.left(40).toStdString();
         EXPECT_EQ(contents(), c.bytes) << "changed: " << c.bytes.left(40).toStdString();
         EXPECT_EQ(folderListing(), before) << c.bytes.left(40).toStdString();
     }
@@ -125,7 +153,7 @@ TEST_F(SettingsFile, TheSoundChoiceIsReadOnlyAsTrueOrFalse)
     };
     for (const Case& c : cases) {
         write(c.bytes);
-        const desktop::Settings read = desktop::loadSettings();
+        const Kept read = takenByTheGame();
         EXPECT_EQ(read.soundOn, c.soundOn) << c.bytes.toStdString();
         EXPECT_EQ(read.speed, c.speed) << c.bytes.toStdString();
         EXPECT_EQ(contents(), c.bytes) << "changed: " << c.bytes.toStdString();
@@ -134,12 +162,13 @@ TEST_F(SettingsFile, TheSoundChoiceIsReadOnlyAsTrueOrFalse)
 
 TEST_F(SettingsFile, BothChoicesAreSavedWholeAndReadBack)
 {
-    const desktop::Settings choices[] = {{150, false}, {10, true}, {std::nullopt, false}, {42, std::nullopt}};
+    const desktop::Settings choices[] = {{{"speed", "150"}, {"sound", "false"}},
+                                         {{"speed", "10"}, {"sound", "true"}},
+                                         {{"sound", "false"}},
+                                         {{"speed", "42"}}};
     for (const desktop::Settings& choice : choices) {
         ASSERT_EQ(desktop::saveSettings(choice), desktop::Saved::Yes);
-        const desktop::Settings read = desktop::loadSettings();
-        EXPECT_EQ(read.speed, choice.speed);
-        EXPECT_EQ(read.soundOn, choice.soundOn);
+        EXPECT_EQ(desktop::loadSettings(), choice);
     }
     EXPECT_EQ(folderListing(), QStringList{"krombat.conf"});
 }
@@ -148,31 +177,31 @@ TEST_F(SettingsFile, AFileChangedInPlaceIsReadAsItIsNow)
 {
     write("[General]\nspeed=150\n");
     const QDateTime written = QFileInfo(file).lastModified();
-    ASSERT_EQ(desktop::loadSettings().speed, 150);
+    ASSERT_EQ(takenByTheGame().speed, 150);
     // the same size and the same time: nothing but the bytes tells it changed
     write("[General]\nspeed=160\n");
     QFile changed(file);
     ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
     ASSERT_TRUE(changed.setFileTime(written, QFileDevice::FileModificationTime));
     changed.close();
-    EXPECT_EQ(desktop::loadSettings().speed, 160);
+    EXPECT_EQ(takenByTheGame().speed, 160);
 }
 
 TEST_F(SettingsFile, SomethingElseInItsPlaceGivesNoSpeed)
 {
     // a folder, and a device that a reader would read for ever
     QDir().mkpath(file);
-    EXPECT_EQ(desktop::loadSettings().speed, std::nullopt);
+    EXPECT_EQ(takenByTheGame().speed, std::nullopt);
     QDir().rmdir(file);
     ASSERT_TRUE(QFile::link("/dev/zero", file));
-    EXPECT_EQ(desktop::loadSettings().speed, std::nullopt);
+    EXPECT_EQ(takenByTheGame().speed, std::nullopt);
 }
 
 TEST_F(SettingsFile, ASavedSpeedIsReadBack)
 {
     for (std::int32_t speed : {10, 150, 200}) {
-        ASSERT_EQ(desktop::saveSettings({speed}), desktop::Saved::Yes);
-        EXPECT_EQ(desktop::loadSettings().speed, speed);
+        ASSERT_EQ(desktop::saveSettings({{"speed", std::to_string(speed)}}), desktop::Saved::Yes);
+        EXPECT_EQ(takenByTheGame().speed, speed);
     }
     EXPECT_EQ(folderListing(), QStringList{"krombat.conf"}) << "nothing is left beside the file";
 }
@@ -183,9 +212,9 @@ TEST_F(SettingsFile, ASaveReplacesTheFileWholeAndNeverWritesIntoIt)
     write(garbage);
     QFile old(file);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly)); // a reader that opened it before the save
-    ASSERT_EQ(desktop::saveSettings({42}), desktop::Saved::Yes);
+    ASSERT_EQ(desktop::saveSettings({{"speed", "42"}}), desktop::Saved::Yes);
     EXPECT_EQ(old.readAll(), garbage) << "the old file was written into";
-    EXPECT_EQ(desktop::loadSettings().speed, 42);
+    EXPECT_EQ(takenByTheGame().speed, 42);
     EXPECT_FALSE(contents().contains("other")) << "the file holds the settings and nothing else";
     EXPECT_EQ(folderListing(), QStringList{"krombat.conf"});
 }
@@ -194,7 +223,7 @@ TEST_F(SettingsFile, ASaveThatCannotBeDoneLeavesWhatWasThere)
 {
     // the file's place taken by a folder
     QDir().mkpath(file + "/inside");
-    EXPECT_EQ(desktop::saveSettings({42}), desktop::Saved::Failed);
+    EXPECT_EQ(desktop::saveSettings({{"speed", "42"}}), desktop::Saved::Failed);
     EXPECT_TRUE(QFileInfo(file + "/inside").isDir());
     EXPECT_EQ(folderListing(), QStringList{"krombat.conf"}) << "no half-written file left";
     // the configuration folder itself not a folder
@@ -203,7 +232,7 @@ TEST_F(SettingsFile, ASaveThatCannotBeDoneLeavesWhatWasThere)
     QFile blocker(folder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_EQ(desktop::saveSettings({42}), desktop::Saved::Failed);
+    EXPECT_EQ(desktop::saveSettings({{"speed", "42"}}), desktop::Saved::Failed);
     EXPECT_TRUE(QFileInfo(folder).isFile());
 }
 
@@ -319,13 +348,13 @@ TEST_F(SettingsFile, ASaveKeepsTheKindOfFileThePlayerMade)
         c.make(dotfiles, file);
         const std::map<std::string, std::string> before = everything(home.path());
         // the start reads it and changes nothing
-        EXPECT_EQ(desktop::loadSettings().speed, c.speedAtStart) << c.what;
+        EXPECT_EQ(takenByTheGame().speed, c.speedAtStart) << c.what;
         EXPECT_EQ(everything(home.path()), before) << c.what << ": changed by reading";
 
-        EXPECT_EQ(desktop::saveSettings({42, false}), c.saved) << c.what;
+        EXPECT_EQ(desktop::saveSettings({{"speed", "42"}, {"sound", "false"}}), c.saved) << c.what;
         std::map<std::string, std::string> after = everything(home.path());
         if (c.writtenTo) {
-            EXPECT_EQ(desktop::loadSettings().speed, 42) << c.what;
+            EXPECT_EQ(takenByTheGame().speed, 42) << c.what;
             QFile written(home.path() + c.writtenTo);
             EXPECT_TRUE(written.open(QIODevice::ReadOnly)) << c.what;
             EXPECT_EQ(written.readAll().toStdString(), "[General]\nsound=false\nspeed=42\n") << c.what;
