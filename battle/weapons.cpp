@@ -6,18 +6,13 @@
 namespace battle {
 
 namespace {
-const WeaponMode plasmaPlain{.weapon = Weapon::PlasmaGun,
-                             .fireMode = FireMode::Plain,
-                             .caption = "Плазменная пушка:выстрел",
-                             .cost = "5",
-                             .costLeft = 353,
-                             .reach = 35,
-                             .damage = {35, 69},
-                             .rounds = 1,
-                             .burst = false,
-                             .standRight = "staygun.bmp",
-                             .standLeft = "staygunl.bmp",
-                             .shotFrames = {"an/gs1p.bmp", "an/gs2p.bmp", "an/gs1p.bmp", "an/gs1p.bmp"}};
+// clang-format off: a weapon mode reads best as a row: weapon, mode, the red line, the cost and its
+// place, reach, damage of a round, rounds, burst, stand pictures, the shot's frames
+const WeaponMode plasmaPlain{Weapon::PlasmaGun, FireMode::Plain, "Плазменная пушка:выстрел", "5", 353,
+    35, {35, 69}, 1, false, "staygun.bmp", "staygunl.bmp", {"an/gs1p.bmp", "an/gs2p.bmp", "an/gs1p.bmp", "an/gs1p.bmp"}};
+const WeaponMode minigunBurst{Weapon::Minigun, FireMode::Plain, "Минипушка Авенжер:очередь", "6", 385,
+    25, {7, 10}, 40, true, "staymini.bmp", "stayminil.bmp", {"an/ms1p.bmp", "an/ms2p.bmp", "an/ms1p.bmp", "an/ms1p.bmp", "an/ms2p.bmp"}};
+// clang-format on
 // the aimed shot costs a point more and is otherwise the plain one
 const WeaponMode plasmaAimed = [] {
     WeaponMode aimed = plasmaPlain;
@@ -26,19 +21,6 @@ const WeaponMode plasmaAimed = [] {
     aimed.cost = "6";
     return aimed;
 }();
-const WeaponMode minigunBurst{
-    .weapon = Weapon::Minigun,
-    .fireMode = FireMode::Plain,
-    .caption = "Минипушка Авенжер:очередь",
-    .cost = "6",
-    .costLeft = 385,
-    .reach = 25,
-    .damage = {7, 10},
-    .rounds = 40,
-    .burst = true,
-    .standRight = "staymini.bmp",
-    .standLeft = "stayminil.bmp",
-    .shotFrames = {"an/ms1p.bmp", "an/ms2p.bmp", "an/ms1p.bmp", "an/ms1p.bmp", "an/ms2p.bmp"}};
 } // namespace
 
 const WeaponMode& weaponMode(Weapon weapon, FireMode fireMode)

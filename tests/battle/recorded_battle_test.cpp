@@ -1,0 +1,161 @@
+// One fixed battle played as it always has been: every step, shot, turn,
+// duel, fall and new battle leaves the screen (each element's place, looks,
+// caption and picture, the timers, the generator's seed) as the trace
+// committed beside this file says, moment by moment. A change that is meant
+// to keep the game as it is must leave the trace as it is; one that changes
+// what a player sees writes it again (KROMBAT_WRITE_TRACE=1) and says why.
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "forms/picture.h"
+#include "harness.h"
+
+using test::Battle;
+
+namespace {
+
+const std::string traceFile = std::string(KROMBAT_SOURCE_DIR) + "/tests/battle/recorded_battle.trace";
+
+// The screen as a player could see it, element by element, and what will move it next.
+std::map<std::string, std::string> moment(const Battle& b)
+{
+    const auto& t = b.screen;
+    std::map<std::string, std::string> now;
+    for (const forms::Element* element : t.form.elements()) {
+        const forms::ElementLooks looks = element->looks();
+        std::ostringstream out;
+        if (looks.visible) {
+            out << looks.bounds.left << "," << looks.bounds.top << "," << looks.bounds.width << "x" << looks.bounds.height
+                << (looks.enabled ? "" : " disabled");
+            if (!looks.caption.empty())
+                out << " \"" << looks.caption << "\"";
+            if (looks.picture && looks.picture->source().rfind(t.picFolder, 0) == 0)
+                out << " " << looks.picture->source().substr(t.picFolder.size());
+        } else {
+            out << "hidden";
+        }
+        now[element->name()] = out.str();
+    }
+    std::ostringstream timers;
+    for (const auto& timer : t.form.timers())
+        if (timer->running())
+            timers << " " << timer->name() << "/" << timer->interval();
+    now["~timers"] = timers.str();
+    now["~seed"] = std::to_string(t.random.seed());
+    return now;
+}
+
+// A line for each moment the screen changed: the time, the player's event if
+// any, and what changed since the moment before.
+class Recorder {
+public:
+    explicit Recorder(Battle& b) : b_(b) { note("start"); }
+    void act(const std::string& what, const std::function<void()>& event)
+    {
+        event();
+        note(what);
+    }
+    // Time passing in steps of 5 ms.
+    void wait(std::int64_t ms)
+    {
+        for (std::int64_t waited = 0; waited < ms; waited += 5) {
+            b_.advance(5);
+            if (moment(b_) != last_)
+                note("");
+        }
+    }
+    const std::string& trace() const { return trace_; }
+
+private:
+    void note(const std::string& what)
+    {
+        const auto now = moment(b_);
+        trace_ += std::to_string(b_.clock.now()) + (what.empty() ? "" : " " + what) + ":";
+        for (const auto& [name, looks] : now) {
+            const auto before = last_.find(name);
+            if (before == last_.end() || before->second != looks)
+                trace_ += " " + name + "=" + looks + ";";
+        }
+        trace_ += "\n";
+        last_ = now;
+    }
+    Battle& b_;
+    std::map<std::string, std::string> last_;
+    std::string trace_;
+};
+
+TEST(RecordedBattle, PlaysAsItAlwaysHas)
+{
+    Battle b;
+    auto& t = b.screen;
+    Recorder r(b);
+    auto key = [&](int code) {
+        b.key(code);
+        b.release(code);
+    };
+    r.act("pointer on Mudokop", [&] { b.hover(t.mudokop); });
+    for (int step = 0; step < 3; ++step) {
+        r.act("Right", [&] { key(battle::VK_RIGHT); });
+        r.wait(500);
+    }
+    r.act("Up", [&] { key(battle::VK_UP); });
+    r.wait(500);
+    r.act("own figure", [&] { b.click(t.player); });
+    r.wait(1000);
+    r.act("minigun", [&] { b.click(t.minigunIcon); });
+    r.act("ХОД", [&] { b.click(t.endTurn); });
+    r.wait(12000);
+    r.act("plasma gun", [&] { key('1'); });
+    r.act("aimed", [&] { key('1'); });
+    for (int step = 0; step < 20; ++step) {
+        r.act("Right", [&] { key(battle::VK_RIGHT); });
+        r.wait(500);
+    }
+    r.act("pointer on Mudokop", [&] { b.hover(t.mudokop); });
+    r.act("F", [&] { key('F'); });
+    r.wait(1000);
+    r.act("Down", [&] { key(battle::VK_DOWN); });
+    r.wait(500);
+    r.act("E", [&] { key('E'); });
+    r.wait(12000);
+    r.act("minigun", [&] { key('2'); });
+    r.act("Space", [&] { key(' '); });
+    r.wait(1500);
+    r.act("Left", [&] { key(battle::VK_LEFT); });
+    r.wait(500);
+    r.act("ХОД", [&] { b.click(t.endTurn); });
+    r.wait(12000);
+    for (int shot = 0; shot < 6; ++shot) {
+        r.act("own figure", [&] { b.click(t.player); });
+        r.wait(1000);
+        if (t.battleOver())
+            break;
+        r.act("ХОД", [&] { b.click(t.endTurn); });
+        r.wait(12000);
+    }
+    r.wait(1000);
+    r.act("new battle", [&] { t.onNewBattleClick(); });
+    r.act("Right", [&] { key(battle::VK_RIGHT); });
+    r.wait(500);
+
+    if (std::getenv("KROMBAT_WRITE_TRACE")) {
+        std::ofstream(traceFile, std::ios::binary) << r.trace();
+        GTEST_SKIP() << "written: " << traceFile;
+    }
+    std::ifstream in(traceFile, std::ios::binary);
+    ASSERT_TRUE(in) << traceFile;
+    std::stringstream expected;
+    expected << in.rdbuf();
+    std::istringstream want(expected.str()), got(r.trace());
+    std::string wantLine, gotLine;
+    for (int line = 1; std::getline(want, wantLine); ++line) {
+        ASSERT_TRUE(std::getline(got, gotLine)) << "the battle ended early, before line " << line << ": " << wantLine;
+        ASSERT_EQ(gotLine, wantLine) << "line " << line;
+    }
+    EXPECT_FALSE(std::getline(got, gotLine)) << "the battle went on: " << gotLine;
+}
+
+} // namespace
