@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Instructions per full repaint under callgrind, for the game's view, the
-# plain Qt way and one blit. Prints "<game> <plain> <blit>" (or "- - -"
-# without valgrind).
+# plain Qt way and one blit. Prints "<game> <plain> <blit>"; fails without
+# valgrind, or when it fails.
 #   bench/instructions.sh <bin folder> [repaints]
 set -euo pipefail
 bin=$1
 times=${2:-20}
-command -v valgrind >/dev/null || { echo "- - -"; exit 0; }
+command -v valgrind >/dev/null || { echo "instructions.sh: valgrind is not installed (make bench installs it)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -10,7 +10,10 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 game=() bare=()
 for _ in $(seq "$runs"); do
-    game+=("$("$bin/first-frame" "$bin/krombat" 2>/dev/null)")
-    bare+=("$("$bin/first-frame" "$bin/bare-window" 2>/dev/null)")
+    # a run that fails ends the script (set -e), so no median misses a run
+    ms=$("$bin/first-frame" "$bin/krombat")
+    game+=("$ms")
+    ms=$("$bin/first-frame" "$bin/bare-window")
+    bare+=("$ms")
 done
 echo "$(printf '%s\n' "${game[@]}" | median) $(printf '%s\n' "${bare[@]}" | median)"
