@@ -10,7 +10,7 @@ source "$here/virtual_display.sh"
 start_virtual_display
 
 echo "Machine: $(nproc) cores,$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2), load $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "Display: Xvfb $DISPLAY 1280x1024x24"
+echo "Display: Xvfb $DISPLAY 2304x1024x24"
 echo
 
 source "$here/table.sh"
@@ -24,18 +24,21 @@ take() {
 }
 figures() { cat "$work/$1"; }
 
-echo "[1/5] ticks and repaint (Google Benchmark)..." >&2
+echo "[1/6] ticks (Google Benchmark)..." >&2
 take gbench "$here/gbench.sh" "$bin"
-echo "[2/5] repaint instructions (callgrind)..." >&2
-take instructions "$here/instructions.sh" "$bin" 20
-read -r ir_game ir_plain ir_blit < "$work/instructions" || true
-echo "[3/5] start-up, 15 runs each..." >&2
+echo "[2/6] battle replay, time: 5 passes..." >&2
+take replay "$bin/battle-replay" 5
+replay() { awk -v key="$1" '$1 == key { printf "%.1f", $2 / 1e6 }' "$work/replay"; }
+echo "[3/6] battle replay, instructions (callgrind)..." >&2
+take instructions "$here/instructions.sh" "$bin"
+read -r ir_game ir_plain ir_limit < "$work/instructions" || true
+echo "[4/6] start-up, 15 runs each..." >&2
 take startup "$here/startup.sh" "$bin" 15
 read -r up_game up_bare < "$work/startup" || true
-echo "[4/5] idle and memory, 10 s..." >&2
+echo "[5/6] idle and memory, 10 s..." >&2
 take idle "$here/idle_memory.sh" "$bin" 10
 read -r cpu_game cpu_bare sw_game sw_bare kib_game kib_bare < "$work/idle" || true
-echo "[5/5] timer lateness, 50 shots and 50 steps, and as many on a bare QTimer..." >&2
+echo "[6/6] timer lateness, 50 shots and 50 steps, and as many on a bare QTimer..." >&2
 take timers "$bin/timer-lateness" 50
 
 gb() { awk -v key="$1" '$1 == key { print $2 }' "$work/gbench"; }
@@ -47,10 +50,11 @@ row "start-up to first painted frame, ms (median)" "${up_game:-}" "${up_bare:-}"
 row "walk tick + load go1p.bmp, us (vs decode)" "$(us BM_WalkTick)" "$(us BM_WalkTickBaseline)" 1.3
 row "shot tick + load gs1p.bmp, us (vs decode)" "$(us BM_ShotTick)" "$(us BM_ShotTickBaseline)" 1.3
 row "duel tick + load dch2.bmp, us (vs decode)" "$(us BM_DuelTick)" "$(us BM_DuelTickBaseline)" 1.3
-row "full repaint vs plain Qt, us (753x537)" "$(us BM_FullRepaint)" "$(us BM_FullRepaintPlainQt)" 1
-row "full repaint vs plain Qt, instructions" "${ir_game:-}" "${ir_plain:-}" 1
-row "full repaint vs one blit, us" "$(us BM_FullRepaint)" "$(us BM_FullRepaintOneBlit)" 1.5
-row "full repaint vs one blit, instructions" "${ir_game:-}" "${ir_blit:-}" 1.5
+steps=$(awk '$1 == "steps" { print $2 }' "$work/replay")
+row "battle replay vs plain Qt, instructions (${steps:-?} steps)" "${ir_game:-}" "${ir_plain:-}" 1
+info "battle replay vs plain Qt, ms (median of 5)" "$(replay game)" "$(replay plain)"
+row "battle replay vs the limit, instructions" "${ir_game:-}" "${ir_limit:-}" 1.5
+info "battle replay vs the limit, ms (median of 5)" "$(replay game)" "$(replay limit)"
 px=$(gb BM_WalkStepPixels.px_per_tick)
 info "pixels repainted per walk tick (vs all)" "$([[ -n $px ]] && printf %.0f "$px")" $((753 * 537))
 at_most "idle CPU time over 10 s, ms" "${cpu_game:-}" "${cpu_bare:-}"
@@ -71,7 +75,8 @@ Walk step repaint: $(gb BM_WalkStepPixels.rect_px_per_tick) px per tick in the r
 
 Commands (bin = $bin):
   bench/gbench.sh bin           krombat-bench, 9 random-interleaved repetitions, median CPU time
-  bench/instructions.sh bin 20  valgrind --tool=callgrind on bin/repaint-instructions game|plain|blit, per repaint
+  bin/battle-replay 5           the replay in three windows, pixels compared at every step; median of 5 passes
+  bench/instructions.sh bin     valgrind --tool=callgrind on bin/battle-replay 1: countedGame|Plain|Limit, inclusive
   bench/startup.sh bin 15       first-frame bin/krombat | bin/bare-window, in turns, medians
   bench/idle_memory.sh bin 10   /proc/<pid>/stat utime+stime, task/*/status voluntary_ctxt_switches, VmHWM
   bin/timer-lateness 50         the real BattleWindow on QtTimerService: onPlayerClick, onArrowRightClick/onArrowLeftClick

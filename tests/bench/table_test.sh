@@ -56,13 +56,13 @@ trap 'rm -rf "$work" "$err"' EXIT
 mkdir "$work/broken" "$work/bin"
 printf '#!/bin/sh\necho "valgrind: broken" >&2\nexit 1\n' >"$work/broken/valgrind"
 chmod +x "$work/broken/valgrind"
-if out=$(PATH="$work/broken:$PATH" bash "$src/bench/instructions.sh" "$work/bin" 1 2>/dev/null); then
+if out=$(PATH="$work/broken:$PATH" bash "$src/bench/instructions.sh" "$work/bin" 2>/dev/null); then
     fail "instructions.sh with valgrind broken succeeded, printing '$out'"
 fi
 # and none on the PATH at all
 mkdir "$work/tools"
 for tool in bash awk cat mktemp rm env; do ln -s "$(command -v $tool)" "$work/tools/$tool"; done
-if out=$(PATH="$work/tools" "$work/tools/bash" "$src/bench/instructions.sh" "$work/bin" 1 2>/dev/null); then
+if out=$(PATH="$work/tools" "$work/tools/bash" "$src/bench/instructions.sh" "$work/bin" 2>/dev/null); then
     fail "instructions.sh without valgrind succeeded, printing '$out'"
 fi
 exit $status
