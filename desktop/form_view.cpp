@@ -11,9 +11,15 @@
 #include <QPaintEvent>
 #include <QToolTip>
 
+#include "desktop/element_painter.h"
 #include "desktop/form_accessible.h"
 #include "desktop/keys.h"
 #include "desktop/qt_convert.h"
+
+// the plain way instead, while it is measured (CMake option KROMBAT_FRAME_CACHE)
+#ifndef KROMBAT_FRAME_CACHE
+#define KROMBAT_FRAME_CACHE 1
+#endif
 
 namespace desktop {
 
@@ -64,7 +70,9 @@ FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(
     connect(&releaseWait_, &QTimer::timeout, this, [this] { letReleaseThrough(); });
     // the first frame is drawn straight onto the window; the kept one is
     // made once that is on the screen, before any change needs it
+#if KROMBAT_FRAME_CACHE
     afterFirstFrame([this] { frame_.fill(); });
+#endif
 }
 
 void FormView::deliver(const std::function<void()>& input)
@@ -78,7 +86,9 @@ void FormView::deliver(const std::function<void()>& input)
 void FormView::refresh()
 {
     for (const forms::Rect& area : form_.takeChanges()) {
+#if KROMBAT_FRAME_CACHE
         frame_.invalidate(toQRect(area));
+#endif
         update(toQRect(area));
     }
     for (const auto& listener : listeners_)
@@ -88,7 +98,12 @@ void FormView::refresh()
 void FormView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+#if KROMBAT_FRAME_CACHE
     frame_.paint(painter, event->region());
+#else
+    for (const QRect& area : event->region())
+        paintForm(painter, form_, area);
+#endif
     // after this frame has reached the screen
     if (!afterFirstFrame_.empty())
         QTimer::singleShot(0, this, [this] { runAfterFirstFrame(); });

@@ -6,8 +6,14 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
+// the plain way instead, while it is measured (CMake option KROMBAT_TIMERFD)
+#ifndef KROMBAT_TIMERFD
+#define KROMBAT_TIMERFD 1
+#endif
+
 namespace desktop {
 
+#if KROMBAT_TIMERFD
 namespace {
 
 timespec toTimespec(int ms) { return timespec{ms / 1000, static_cast<long>(ms % 1000) * 1000000L}; }
@@ -62,5 +68,32 @@ void KernelTimer::expired()
     if (interval_ != 0)
         onTick_();
 }
+
+#else
+// The plain way: a precise QTimer.
+KernelTimer::KernelTimer(std::function<void()> onTick) : onTick_(std::move(onTick)), fd_(0)
+{
+    qtTimer_ = std::make_unique<QTimer>();
+    qtTimer_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(qtTimer_.get(), &QTimer::timeout, [this] { onTick_(); });
+}
+
+KernelTimer::~KernelTimer() = default;
+
+bool KernelTimer::start(int intervalMs)
+{
+    if (intervalMs <= 0)
+        return false;
+    qtTimer_->start(intervalMs);
+    interval_ = intervalMs;
+    return true;
+}
+
+void KernelTimer::stop()
+{
+    qtTimer_->stop();
+    interval_ = 0;
+}
+#endif
 
 } // namespace desktop

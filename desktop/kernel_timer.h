@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 namespace desktop {
 
@@ -30,6 +31,7 @@ private:
     int fd_ = -1;
     int interval_ = 0;
     std::unique_ptr<QSocketNotifier> notifier_;
+    std::unique_ptr<QTimer> qtTimer_; // without timerfd
 };
 
 } // namespace desktop
