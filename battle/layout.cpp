@@ -70,7 +70,8 @@ std::vector<std::string> storedPicturePaths()
 } // namespace
 
 BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, forms::ErrorReport& report, forms::Random& rng)
-    : BattleScreen(std::move(folder), timers, report, rng, forms::PicturePrefetch(KROMBAT_PREFETCH ? storedPicturePaths() : std::vector<std::string>{}))
+    : BattleScreen(std::move(folder), timers, report, rng, forms::PicturePrefetch(KROMBAT_PREFETCH ? storedPicturePaths()
+                                                                                   : (registerStoredPictures(), std::vector<std::string>{})))
 {
 }
 
