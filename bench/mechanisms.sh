@@ -2,8 +2,7 @@
 # Each mechanism of the desktop against the plain way, in one run on one
 # display: the game built with it (the build folder as it is) and without it
 # (the same folder configured with its CMake option OFF, only that option),
-# start-up to the first frame (in turns, medians), peak resident memory, and
-# for the kept frame the battle replay's instructions in the game's view.
+# start-up to the first frame (in turns, medians) and peak resident memory.
 # Prints "<mechanism> <measure> <with> <without>" lines; the folder is
 # configured back as it was at the end.
 #   bench/mechanisms.sh [build folder] [start-up runs]
@@ -14,28 +13,28 @@ runs=${2:-15}
 work=$(mktemp -d)
 source "$here/virtual_display.sh"
 start_virtual_display
-mechanisms=(FRAME_CACHE SOUND_MODULE TIMERFD PREFETCH)
+mechanisms=(SOUND_MODULE PREFETCH)
 restore() { cmake "$build" $(printf -- '-DKROMBAT_%s=ON ' "${mechanisms[@]}") >/dev/null; }
 trap 'restore; kill "$XVFB_PID" 2>/dev/null; rm -rf "$work"' EXIT
 
 # A copy of the game as built now, beside the build's pictures, sounds and module.
 keep() {
     mkdir -p "$work/$1/bin"
-    cp "$build/bin/krombat" "$build/bin/battle-replay" "$work/$1/bin/"
+    cp "$build/bin/krombat" "$work/$1/bin/"
     ln -s "$build/share" "$work/$1/share"
     ln -s "$build/lib" "$work/$1/lib"
 }
 restore
-cmake --build "$build" -j2 --target krombat battle-replay >/dev/null
+cmake --build "$build" -j2 --target krombat >/dev/null
 keep with
 for m in "${mechanisms[@]}"; do
     echo "building without $m..." >&2
     cmake "$build" "-DKROMBAT_$m=OFF" >/dev/null
-    cmake --build "$build" -j2 --target krombat battle-replay >/dev/null
+    cmake --build "$build" -j2 --target krombat >/dev/null
     keep "without-$m"
     cmake "$build" "-DKROMBAT_$m=ON" >/dev/null
 done
-cmake --build "$build" -j2 --target krombat battle-replay >/dev/null
+cmake --build "$build" -j2 --target krombat >/dev/null
 
 echo "Load at the start of the measures: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 for m in "${mechanisms[@]}"; do
@@ -45,8 +44,4 @@ for m in "${mechanisms[@]}"; do
     read -r _ _ _ _ kib_with kib_without < <("$here/idle_memory.sh" "$build/bin" 2 "$work/with/bin/krombat" "$work/without-$m/bin/krombat")
     echo "$m peak_KiB $kib_with $kib_without"
 done
-echo "measuring the replay with and without FRAME_CACHE (callgrind)..." >&2
-read -r ir_with _ < <("$here/instructions.sh" "$work/with/bin")
-read -r ir_without _ < <("$here/instructions.sh" "$work/without-FRAME_CACHE/bin")
-echo "FRAME_CACHE replay_instructions $ir_with $ir_without"
 echo "Load at the end: $(cut -d' ' -f1-3 /proc/loadavg)" >&2

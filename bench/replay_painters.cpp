@@ -57,7 +57,7 @@ LimitView::LimitView(const forms::Form& form) : form_(form), frame_(form.clientW
 void LimitView::finish()
 {
     QPainter painter(&frame_);
-    desktop::paintForm(painter, form_, frame_.rect());
+    desktop::paintForm(painter, form_, QRegion(frame_.rect()));
 }
 
 void LimitView::paintEvent(QPaintEvent* event)

@@ -16,11 +16,6 @@
 #include "desktop/keys.h"
 #include "desktop/qt_convert.h"
 
-// the plain way instead, while it is measured (CMake option KROMBAT_FRAME_CACHE)
-#ifndef KROMBAT_FRAME_CACHE
-#define KROMBAT_FRAME_CACHE 1
-#endif
-
 namespace desktop {
 
 namespace {
@@ -47,7 +42,7 @@ Qt::CursorShape toQtCursor(forms::Cursor cursor)
 
 } // namespace
 
-FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(form), frame_(form)
+FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(form)
 {
     setObjectName(QStringLiteral("client"));
     // the battlefield's painted buttons and figures, for screen readers
@@ -68,11 +63,6 @@ FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(
     releaseWait_.setSingleShot(true);
     releaseWait_.setInterval(50);
     connect(&releaseWait_, &QTimer::timeout, this, [this] { letReleaseThrough(); });
-    // the first frame is drawn straight onto the window; the kept one is
-    // made once that is on the screen, before any change needs it
-#if KROMBAT_FRAME_CACHE
-    afterFirstFrame([this] { frame_.fill(); });
-#endif
 }
 
 void FormView::deliver(const std::function<void()>& input)
@@ -86,9 +76,6 @@ void FormView::deliver(const std::function<void()>& input)
 void FormView::refresh()
 {
     for (const forms::Rect& area : form_.takeChanges()) {
-#if KROMBAT_FRAME_CACHE
-        frame_.invalidate(toQRect(area));
-#endif
         update(toQRect(area));
     }
     for (const auto& listener : listeners_)
@@ -98,12 +85,8 @@ void FormView::refresh()
 void FormView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-#if KROMBAT_FRAME_CACHE
-    frame_.paint(painter, event->region());
-#else
-    for (const QRect& area : event->region())
-        paintForm(painter, form_, area);
-#endif
+    // only what Qt asks for: its backing store keeps the rest
+    paintForm(painter, form_, event->region());
     // after this frame has reached the screen
     if (!afterFirstFrame_.empty())
         QTimer::singleShot(0, this, [this] { runAfterFirstFrame(); });
