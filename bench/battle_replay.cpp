@@ -112,7 +112,8 @@ public:
             runs_.push_back(std::make_unique<Run>(Painter(i), i * 768));
         QElapsedTimer waited;
         waited.start();
-        while (!std::all_of(runs_.begin(), runs_.end(), [](const auto& r) { return r->window->windowHandle()->isExposed(); })) {
+        while (!std::all_of(runs_.begin(), runs_.end(),
+                            [](const auto& r) { return r->window->windowHandle()->isExposed(); })) {
             if (waited.elapsed() > 10000)
                 fail("the windows were not shown");
             QCoreApplication::processEvents();

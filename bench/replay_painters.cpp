@@ -31,9 +31,9 @@ void PlainView::paintEvent(QPaintEvent* event)
             if (!image->picture())
                 continue;
             const QImage& pixels = image->seeThrough() ? image->picture()->seeThrough() : image->picture()->opaque();
-            painter.drawImage(bounds.topLeft(), pixels,
-                              QRect(0, 0, std::min(bounds.width(), pixels.width()),
-                                    std::min(bounds.height(), pixels.height())));
+            painter.drawImage(
+                bounds.topLeft(), pixels,
+                QRect(0, 0, std::min(bounds.width(), pixels.width()), std::min(bounds.height(), pixels.height())));
         } else if (const auto* label = dynamic_cast<const forms::Label*>(element)) {
             const forms::Label::Settings& settings = label->settings();
             if (!settings.seeThrough)
@@ -47,7 +47,8 @@ void PlainView::paintEvent(QPaintEvent* event)
     }
 }
 
-LimitView::LimitView(const forms::Form& form) : form_(form), frame_(form.clientWidth, form.clientHeight, QImage::Format_RGB32)
+LimitView::LimitView(const forms::Form& form)
+    : form_(form), frame_(form.clientWidth, form.clientHeight, QImage::Format_RGB32)
 {
     setFixedSize(form.clientWidth, form.clientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -71,7 +71,7 @@ table_end || ended=1
 cat <<COMMANDS
 
 Timer lateness (ms): $(awk '{ printf "%s p50 %s p95 %s max %s; ", $1, $2, $3, $4 }' "$work/timers")
-Walk step repaint: $(gb BM_WalkStepPixels.rect_px_per_tick) px per tick in the rectangles the form reports, $(gb BM_WalkStepPixels.px_per_tick) px in their union.
+Walk step repaint: $(gb BM_WalkStepPixels.rect_px_per_tick | xargs printf %.0f) px per tick in the rectangles the form reports, $(gb BM_WalkStepPixels.px_per_tick | xargs printf %.0f) px in their union.
 
 Commands (bin = $bin):
   bench/gbench.sh bin           krombat-bench, 9 random-interleaved repetitions, median CPU time
