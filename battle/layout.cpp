@@ -5,6 +5,11 @@
 #include "forms/picture.h"
 #include "forms/picture_prefetch.h"
 
+// the plain way instead, while it is measured (CMake option KROMBAT_PREFETCH)
+#ifndef KROMBAT_PREFETCH
+#define KROMBAT_PREFETCH 1
+#endif
+
 #include <QDir>
 
 // the stored pictures are compiled into this library; Qt wants them
@@ -65,7 +70,8 @@ std::vector<std::string> storedPicturePaths()
 } // namespace
 
 BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, forms::ErrorReport& report, forms::Random& rng)
-    : BattleScreen(std::move(folder), timers, report, rng, forms::PicturePrefetch(storedPicturePaths()))
+    : BattleScreen(std::move(folder), timers, report, rng, forms::PicturePrefetch(KROMBAT_PREFETCH ? storedPicturePaths()
+                                                                                   : (registerStoredPictures(), std::vector<std::string>{})))
 {
 }
 

@@ -1,5 +1,5 @@
 // A battle screen on virtual time with a report that shows nothing, created
-// and ready for the player, for the benchmarks that need no window.
+// and ready for the player (or left for the caller to create).
 #pragma once
 
 #include <string>
@@ -19,8 +19,11 @@ struct QuietBattle {
     forms::Random random{[] { return 43210u; }};
     battle::BattleScreen screen{KROMBAT_PICS_DIR, clock, report, random};
 
-    QuietBattle()
+    // created and its changes taken, unless the caller creates it
+    explicit QuietBattle(bool create = true)
     {
+        if (!create)
+            return;
         screen.form.create();
         screen.form.takeChanges();
     }

@@ -1,8 +1,9 @@
-# Sourced: starts Xvfb on a free display with a black root (-br), exports
+# Sourced: starts Xvfb on a free display with a black root (-br), wide enough
+# for the battle replay's three windows side by side, exports
 # DISPLAY and XVFB_PID, and stops it when the calling script exits.
 # Needs $work, a scratch folder of the caller.
 start_virtual_display() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 2304x1024x24 -br -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [[ -s $work/display ]] && break

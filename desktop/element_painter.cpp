@@ -37,22 +37,21 @@ void paintLabel(QPainter& painter, const forms::Label& label)
 
 } // namespace
 
-void paintForm(QPainter& painter, const forms::Form& form, const QRect& area)
+// One pass over the elements, each drawn once whatever number of rectangles
+// the region has. No element needs a clip of its own: a picture is drawn cut
+// to its element, and drawText clips a caption to its label.
+void paintForm(QPainter& painter, const forms::Form& form, const QRegion& region)
 {
-    painter.fillRect(area, toQColor(form.color));
+    for (const QRect& area : region)
+        painter.fillRect(area, toQColor(form.color));
     for (const forms::Element* element : form.elements()) {
-        if (!element->visible())
+        if (!element->visible() || !region.intersects(toQRect(element->bounds())))
             continue;
-        const QRect bounds = toQRect(element->bounds());
-        if (!bounds.intersects(area))
-            continue;
-        painter.setClipRect(bounds & area);
         if (const auto* image = dynamic_cast<const forms::Image*>(element))
             paintImage(painter, *image);
         else if (const auto* label = dynamic_cast<const forms::Label*>(element))
             paintLabel(painter, *label);
     }
-    painter.setClipping(false);
 }
 
 } // namespace desktop

@@ -2,7 +2,7 @@
 // under it, in creation order, over the form's colour.
 #pragma once
 
-#include <QRect>
+#include <QRegion>
 
 #include "forms/form.h"
 
@@ -10,7 +10,9 @@ class QPainter;
 
 namespace desktop {
 
-// Draws the part of the form inside area, every pixel of it.
-void paintForm(QPainter& painter, const forms::Form& form, const QRect& area);
+// Draws the part of the form inside region, every pixel of it, with a painter
+// clipped to that region (as Qt clips a widget's painter to the region of its
+// paint event): an element that reaches out of it is drawn whole.
+void paintForm(QPainter& painter, const forms::Form& form, const QRegion& region);
 
 } // namespace desktop

@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QToolTip>
 
+#include "desktop/element_painter.h"
 #include "desktop/form_accessible.h"
 #include "desktop/keys.h"
 #include "desktop/qt_convert.h"
@@ -41,7 +42,7 @@ Qt::CursorShape toQtCursor(forms::Cursor cursor)
 
 } // namespace
 
-FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(form), frame_(form)
+FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(form)
 {
     setObjectName(QStringLiteral("client"));
     // the battlefield's painted buttons and figures, for screen readers
@@ -62,9 +63,6 @@ FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(
     releaseWait_.setSingleShot(true);
     releaseWait_.setInterval(50);
     connect(&releaseWait_, &QTimer::timeout, this, [this] { letReleaseThrough(); });
-    // the first frame is drawn straight onto the window; the kept one is
-    // made once that is on the screen, before any change needs it
-    afterFirstFrame([this] { frame_.fill(); });
 }
 
 void FormView::deliver(const std::function<void()>& input)
@@ -78,7 +76,6 @@ void FormView::deliver(const std::function<void()>& input)
 void FormView::refresh()
 {
     for (const forms::Rect& area : form_.takeChanges()) {
-        frame_.invalidate(toQRect(area));
         update(toQRect(area));
     }
     for (const auto& listener : listeners_)
@@ -88,7 +85,8 @@ void FormView::refresh()
 void FormView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    frame_.paint(painter, event->region());
+    // only what Qt asks for: its backing store keeps the rest
+    paintForm(painter, form_, event->region());
     // after this frame has reached the screen
     if (!afterFirstFrame_.empty())
         QTimer::singleShot(0, this, [this] { runAfterFirstFrame(); });

@@ -1,5 +1,5 @@
-// The form's client area: shows the form's kept frame (FrameCache) and
-// hands pointer and key input to the form. Everything handed to the form
+// The form's client area: paints the form where Qt asks (element_painter.h)
+// and hands pointer and key input to the form. Everything handed to the form
 // (here, by the menu, the panel's controls or a timer) goes through
 // deliver(), which then repaints exactly what the form reports as changed.
 #pragma once
@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "desktop/frame_cache.h"
 #include "forms/form.h"
 
 namespace desktop {
@@ -53,7 +52,6 @@ private:
     void runAfterFirstFrame();
 
     forms::Form& form_;
-    FrameCache frame_;
     std::vector<std::function<void()>> listeners_;
     std::vector<std::function<void()>> afterFirstFrame_;
 

@@ -1,18 +1,17 @@
 #include "desktop/qt_timer_service.h"
 
-#include "desktop/kernel_timer.h"
-
 namespace desktop {
-
-QtTimerService::QtTimerService() = default;
-QtTimerService::~QtTimerService() = default;
 
 bool QtTimerService::start(forms::Timer& timer, int intervalMs)
 {
-    auto& kernelTimer = timers_[&timer];
-    if (!kernelTimer || !kernelTimer->valid()) // none was left last time: ask again
-        kernelTimer = std::make_unique<KernelTimer>([this, &timer] { tick(timer); });
-    return kernelTimer->start(intervalMs);
+    auto& qtimer = timers_[&timer];
+    if (!qtimer) {
+        qtimer = std::make_unique<QTimer>();
+        qtimer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(qtimer.get(), &QTimer::timeout, [this, &timer] { tick(timer); });
+    }
+    qtimer->start(intervalMs);
+    return qtimer->isActive();
 }
 
 void QtTimerService::stop(forms::Timer& timer)
@@ -24,7 +23,7 @@ void QtTimerService::stop(forms::Timer& timer)
 int QtTimerService::armedInterval(const forms::Timer& timer) const
 {
     auto it = timers_.find(&timer);
-    return it == timers_.end() ? 0 : it->second->interval();
+    return it == timers_.end() || !it->second->isActive() ? 0 : it->second->interval();
 }
 
 void QtTimerService::tick(forms::Timer& timer)

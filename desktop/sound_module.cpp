@@ -3,6 +3,15 @@
 #include <cstdio>
 #include <utility>
 
+// the plain way instead, while it is measured (CMake option KROMBAT_SOUND_MODULE)
+#ifndef KROMBAT_SOUND_MODULE
+#define KROMBAT_SOUND_MODULE 1
+#endif
+
+#if !KROMBAT_SOUND_MODULE
+extern "C" forms::SoundCues* krombatMakeSoundPlayer(const QString& folder);
+#endif
+
 namespace desktop {
 
 SoundModule::SoundModule(QString moduleFile, QString soundFolder)
@@ -17,7 +26,11 @@ void SoundModule::load()
     if (tried_)
         return;
     tried_ = true;
+#if KROMBAT_SOUND_MODULE
     const auto make = reinterpret_cast<MakeSoundPlayer>(library_.resolve(makeSoundPlayerSymbol));
+#else
+    const MakeSoundPlayer make = krombatMakeSoundPlayer;
+#endif
     if (!make) {
         std::fprintf(stderr, "krombat: no sound (%s); the game goes on without it\n",
                      qPrintable(library_.errorString()));

@@ -1,49 +1,12 @@
-// A full repaint of the battle screen by the game's view next to its two
-// baselines, each a widget rendered whole into a 753x537 image: the same
-// frame painted the plain Qt way, and one blit of the finished frame. And how
-// many pixels one walk step asks to repaint, tick by tick.
-#include <QImage>
+// How many pixels one walk step asks to repaint, tick by tick.
 #include <QRegion>
 
 #include <benchmark/benchmark.h>
 
-#include "desktop/form_view.h"
 #include "desktop/qt_convert.h"
-#include "plain_frames.h"
 #include "quiet_battle.h"
 
 namespace {
-
-void renderWhole(benchmark::State& state, QWidget& widget)
-{
-    QImage target(widget.size(), QImage::Format_RGB32);
-    for (auto _ : state) {
-        widget.render(&target);
-        benchmark::DoNotOptimize(target.constBits());
-    }
-}
-
-void BM_FullRepaint(benchmark::State& state)
-{
-    bench::QuietBattle b;
-    desktop::FormView view(b.screen.form);
-    renderWhole(state, view);
-}
-
-void BM_FullRepaintPlainQt(benchmark::State& state)
-{
-    bench::QuietBattle b;
-    bench::PlainQtFrame plain(b.screen.form);
-    renderWhole(state, plain);
-}
-
-void BM_FullRepaintOneBlit(benchmark::State& state)
-{
-    bench::QuietBattle b;
-    desktop::FormView view(b.screen.form);
-    bench::OneBlitFrame blit(bench::renderedFrame(view));
-    renderWhole(state, blit);
-}
 
 // One step to the right in its three ticks: the area of the rectangles the
 // form reports (overlaps counted twice) and of their union, which is what
@@ -75,7 +38,4 @@ void BM_WalkStepPixels(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_FullRepaint);
-BENCHMARK(BM_FullRepaintPlainQt);
-BENCHMARK(BM_FullRepaintOneBlit);
 BENCHMARK(BM_WalkStepPixels)->Iterations(1);
