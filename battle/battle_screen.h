@@ -225,6 +225,8 @@ public:
     void onSpeedCancel();
     // "Звук" turned over in the menu (sound_option.cpp).
     void onSoundOptionClick();
+    // A level chosen under "Сложность": the next battle's (difficulty.cpp).
+    void onDifficultyClick(Difficulty level);
 
     // A figure's frame, whose place is the figure's place in the battle, and its picture.
     const Image& frameOf(Figure figure) const;

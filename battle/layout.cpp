@@ -1,6 +1,7 @@
 // The battle screen's elements with their places, looks and handlers, and
 // its menu and timers, all made in the order of creation.
 #include "battle/battle_screen.h"
+#include "battle/difficulty.h"
 #include "battle/sound_option.h"
 #include "forms/picture.h"
 #include "forms/picture_prefetch.h"
@@ -161,7 +162,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
           {"exitItem", "Выход", [this] { onExitClick(); }, {}, true}}},
         {"creditsMenu", "Авторы", {}, {{"creditsItem", "Авторы", [this] { onCreditsClick(); }, {}}}},
         {"optionsMenu", "Опции", {}, {{"speedItem", "Скорость", [this] { onSpeedClick(); }, {}},
-                                           soundOption(*this)}},
+                                           difficultyMenu(*this), soundOption(*this)}},
     };
 
     ground.setPicture(stored("ground.jpg"));
