@@ -30,4 +30,28 @@ std::string levelChosenNote(Difficulty level, bool fromNextBattle)
     return QCoreApplication::translate("battle::texts", "Сложность «%1» — с новой битвы.").arg(name).toStdString();
 }
 
+std::string winsInARowLine(std::int32_t wins, bool longestYet)
+{
+    const char* line = longestYet ? QT_TRANSLATE_NOOP("battle::texts", "Побед подряд: %1 — рекорд!")
+                                  : QT_TRANSLATE_NOOP("battle::texts", "Побед подряд: %1");
+    return QCoreApplication::translate("battle::texts", line).arg(wins).toStdString();
+}
+
+std::string tallyLine(std::int32_t won, std::int32_t lost)
+{
+    return QCoreApplication::translate("battle::texts", "Побед: %1, поражений: %2").arg(won).arg(lost).toStdString();
+}
+
+std::string fewestTurnsLine(std::int32_t turns)
+{
+    // the Russian word for turns by the number: 1, 21 ход; 2-4, 22 хода; 5-20, 25 ходов
+    const std::int32_t lastTwo = turns % 100, last = turns % 10;
+    const char* line = QT_TRANSLATE_NOOP("battle::texts", "Лучший результат: %1 ходов");
+    if (last == 1 && lastTwo != 11)
+        line = QT_TRANSLATE_NOOP("battle::texts", "Лучший результат: %1 ход");
+    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        line = QT_TRANSLATE_NOOP("battle::texts", "Лучший результат: %1 хода");
+    return QCoreApplication::translate("battle::texts", line).arg(turns).toStdString();
+}
+
 } // namespace battle::texts

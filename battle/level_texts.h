@@ -1,4 +1,4 @@
-// Every text a player reads about the levels, in
+// Every text a player reads about the levels and the record of battles, in
 // one place for the translators.
 #pragma once
 
@@ -16,5 +16,13 @@ std::string levelName(Difficulty level);
 // The message screen's line when a level is chosen: it is the next battle's
 // unless it is the one in use already.
 std::string levelChosenNote(Difficulty level, bool fromNextBattle);
+
+// The banner's record line after a win: "Побед подряд: 3", and whether the
+// run is the longest yet.
+std::string winsInARowLine(std::int32_t wins, bool longestYet);
+// After a loss: the level's wins and losses.
+std::string tallyLine(std::int32_t won, std::int32_t lost);
+// A win in fewer turns than ever: "Лучший результат: 4 хода".
+std::string fewestTurnsLine(std::int32_t turns);
 
 } // namespace battle::texts
