@@ -9,12 +9,14 @@
 #include <utility>
 
 #include "battle/battle_screen.h"
+#include "battle/level_texts.h"
 #include "desktop/battle_window.h"
 #include "desktop/form_view.h"
 #include "desktop/message_box_report.h"
 #include "desktop/qt_timer_service.h"
 #include "desktop/record_file.h"
 #include "desktop/settings.h"
+#include "desktop/statistics_window.h"
 #include "desktop/sound_module.h"
 #include "forms/picture_folder.h"
 #include "forms/random.h"
@@ -101,6 +103,13 @@ int playBattle(const QString& pictures)
                 std::fprintf(stderr, "krombat: the record of battles could not be kept in %s\n",
                              qPrintable(desktop::recordFile()));
         };
+    auto text = [](const std::string& words) { return QString::fromStdString(words); };
+    desktop::StatisticsWindow statistics(
+        window,
+        {text(battle::texts::statisticsTitle()), text(battle::texts::resetRecord()), text(battle::texts::resetQuestion()),
+         text(battle::texts::yes()), text(battle::texts::no()), text(battle::texts::close())},
+        [&battleScreen] { return battleScreen.recordTable(); }, [&battleScreen] { battleScreen.clearRecord(); });
+    battleScreen.onStatisticsAsked = [&statistics] { statistics.showRecord(); };
     // the sound module, the audio system and the sounds load once the battle
     // is on the screen; a cue before that is silent
     window.view().afterFirstFrame([&sounds] { sounds.load(); });

@@ -159,6 +159,12 @@ public:
     Record record;
     // Told the whole record each time a battle has counted (the front end keeps it).
     std::function<void(const Record& record)> onRecordCounted;
+    // "Статистика": the record as a table, a header and a row a level (record.cpp).
+    std::vector<std::vector<std::string>> recordTable() const;
+    // The record cleared, every level, and told as a count is.
+    void clearRecord();
+    // Told when the player asks for "Статистика" (the front end shows recordTable()).
+    std::function<void()> onStatisticsAsked;
 
     // The state right after start-up, whatever came before: every element,
     // timer and value as built, the form's and the generator's memory
@@ -223,6 +229,7 @@ public:
     void onActionKey(int key, unsigned shift);
     // a new battle ("Новая игра", Ctrl+N): the starting state, the kept choices in use
     void onNewBattleClick();
+    void onStatisticsClick();
     // the shell: leaving, credits, speed (app/)
     void onExitClick();
     void onGameOverTimer();

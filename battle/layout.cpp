@@ -2,6 +2,7 @@
 // its menu and timers, all made in the order of creation.
 #include "battle/battle_screen.h"
 #include "battle/difficulty.h"
+#include "battle/level_texts.h"
 #include "battle/sound_option.h"
 #include "forms/picture.h"
 #include "forms/picture_prefetch.h"
@@ -161,6 +162,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     form.menu = {
         {"gameMenu", "Игра", {},
          {{.name = "newBattleItem", .caption = "Новая игра", .onClick = [this] { onNewBattleClick(); }, .items = {}, .shortcut = "Ctrl+N"},
+          {"statisticsItem", texts::statisticsTitle(), [this] { onStatisticsClick(); }, {}},
           {"exitItem", "Выход", [this] { onExitClick(); }, {}, true}}},
         {"creditsMenu", "Авторы", {}, {{"creditsItem", "Авторы", [this] { onCreditsClick(); }, {}}}},
         {"optionsMenu", "Опции", {}, {{"speedItem", "Скорость", [this] { onSpeedClick(); }, {}},

@@ -54,4 +54,26 @@ std::string fewestTurnsLine(std::int32_t turns)
     return QCoreApplication::translate("battle::texts", line).arg(turns).toStdString();
 }
 
+std::string statisticsTitle() { return tr(QT_TRANSLATE_NOOP("battle::texts", "Статистика")); }
+
+std::vector<std::string> statisticsHeader()
+{
+    return {difficultyTitle(),
+            tr(QT_TRANSLATE_NOOP("battle::texts", "Побед")),
+            tr(QT_TRANSLATE_NOOP("battle::texts", "Поражений")),
+            tr(QT_TRANSLATE_NOOP("battle::texts", "Побед подряд")),
+            tr(QT_TRANSLATE_NOOP("battle::texts", "Лучшая серия")),
+            tr(QT_TRANSLATE_NOOP("battle::texts", "Меньше всего ходов"))};
+}
+
+std::string noWinYet() { return tr(QT_TRANSLATE_NOOP("battle::texts", "—")); }
+std::string resetRecord() { return tr(QT_TRANSLATE_NOOP("battle::texts", "Сбросить")); }
+std::string resetQuestion()
+{
+    return tr(QT_TRANSLATE_NOOP("battle::texts", "Сбросить статистику всех уровней? Её нельзя будет вернуть."));
+}
+std::string yes() { return tr(QT_TRANSLATE_NOOP("battle::texts", "Да")); }
+std::string no() { return tr(QT_TRANSLATE_NOOP("battle::texts", "Нет")); }
+std::string close() { return tr(QT_TRANSLATE_NOOP("battle::texts", "Закрыть")); }
+
 } // namespace battle::texts

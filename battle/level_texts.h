@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "battle/kept_choices.h"
 
@@ -24,5 +25,16 @@ std::string winsInARowLine(std::int32_t wins, bool longestYet);
 std::string tallyLine(std::int32_t won, std::int32_t lost);
 // A win in fewer turns than ever: "Лучший результат: 4 хода".
 std::string fewestTurnsLine(std::int32_t turns);
+
+// "Статистика": the menu item, the window's title, its table's header and
+// an empty cell, its button, the question before a reset and its answers.
+std::string statisticsTitle();
+std::vector<std::string> statisticsHeader();
+std::string noWinYet();
+std::string resetRecord();
+std::string resetQuestion();
+std::string yes();
+std::string no();
+std::string close();
 
 } // namespace battle::texts

@@ -95,6 +95,31 @@ std::optional<Record> readRecord(const KeptWords& words)
     return record;
 }
 
+std::vector<std::vector<std::string>> BattleScreen::recordTable() const
+{
+    std::vector<std::vector<std::string>> table{texts::statisticsHeader()};
+    for (const Difficulty level : difficulties) {
+        const LevelRecord& r = record.at(level);
+        table.push_back({texts::levelName(level), std::to_string(r.won), std::to_string(r.lost),
+                         std::to_string(r.winsInARow), std::to_string(r.mostWinsInARow),
+                         r.fewestTurns ? std::to_string(r.fewestTurns) : texts::noWinYet()});
+    }
+    return table;
+}
+
+void BattleScreen::clearRecord()
+{
+    record = {};
+    if (onRecordCounted)
+        onRecordCounted(record);
+}
+
+void BattleScreen::onStatisticsClick()
+{
+    if (onStatisticsAsked)
+        onStatisticsAsked();
+}
+
 void BattleScreen::countFall(bool won)
 {
     LevelRecord& level = record.at(difficulty);

@@ -261,3 +261,33 @@ TEST(RecordWords, WordsThatAreNoRecordAreRefused)
 }
 
 } // namespace
+
+namespace {
+
+// "Игра" → "Статистика" asks the front end for the window; the table is the
+// record, a row a level; a reset clears every level and is told as a count is.
+TEST(RecordOfBattles, StatisticsShowAndResetTheRecord)
+{
+    Battle b;
+    auto& t = b.screen;
+    Told told(t);
+    int asked = 0;
+    t.onStatisticsAsked = [&asked] { ++asked; };
+    t.record.at(Difficulty::Hard) = {.won = 4, .lost = 2, .winsInARow = 1, .mostWinsInARow = 3, .fewestTurns = 6};
+    winNow(b);
+    t.form.chooseMenu("statisticsItem");
+    EXPECT_EQ(asked, 1);
+    using Table = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(t.recordTable(),
+              (Table{{"Сложность", "Побед", "Поражений", "Побед подряд", "Лучшая серия", "Меньше всего ходов"},
+                     {"Лёгкая", "0", "0", "0", "0", "—"},
+                     {"Обычная", "1", "0", "1", "1", "1"},
+                     {"Трудная", "4", "2", "1", "3", "6"}}));
+    t.clearRecord();
+    EXPECT_EQ(t.record, battle::Record{});
+    ASSERT_EQ(told.records.size(), 2u);
+    EXPECT_EQ(told.records.back(), battle::Record{});
+    EXPECT_EQ(t.recordTable()[2], (std::vector<std::string>{"Обычная", "0", "0", "0", "0", "—"}));
+}
+
+} // namespace
