@@ -167,14 +167,24 @@ played_game)
         [[ -n $window_closed && -z $fall_seen ]] && fall_recorded
         turn=$((turn + 1)) ap=10
     done
-    [[ $(mudokop_left) == none ]] && echo "Mudokop fell in turn $turn after $shots shots" ||
+    if [[ $(mudokop_left) == none ]]; then
+        echo "Mudokop fell in turn $turn after $shots shots"
+        counted=won
+    else
         echo "the player fell in turn $turn"
+        counted=lost
+    fi
     keep fall
+    # the record's line above the outcome: lime letters on the banner's black
+    (($(lime 340 16 206 7) > 30)) || fail "no record's line over the outcome ($shot)"
 
     # the window closes by itself after the fall (3 s on virtual time), and
     # the program ends with code 0
     wait_exit 30
     [[ $status -eq 0 ]] || fail "the program ended with code $status"
+    # the battle counted, at the first run's level, and kept
+    record=$XDG_DATA_HOME/krombat/record.conf
+    grep -qx "normal.$counted=1" "$record" || fail "the $counted battle is not in $record: $(cat "$record" 2>&1)"
     echo "ok: $scenario in $(seconds_since "$started") s"
     exit 0
     ;;
