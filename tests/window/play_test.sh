@@ -185,6 +185,23 @@ played_game)
     # the battle counted, at the first run's level, and kept
     record=$XDG_DATA_HOME/krombat/record.conf
     grep -qx "normal.$counted=1" "$record" || fail "the $counted battle is not in $record: $(cat "$record" 2>&1)"
+    # the next run shows it in "Статистика": the row of "Обычная", its wins and losses
+    start_game "$program"
+    find_window
+    until_seen 30 restart "the battle drawn again" drawn 0
+    choose_menu Игра Статистика
+    a11y where --wait 15 "table cell" "Обычная" >/dev/null || fail "no row \"Обычная\" in \"Статистика\""
+    row=$(a11y tree | grep -A2 'table cell "Обычная"' | sed -n 's/.*table cell "\([^"]*\)".*/\1/p' | tr '\n' ' ')
+    if [[ $counted == won ]]; then expected="Обычная 1 0 "; else expected="Обычная 0 1 "; fi
+    [[ $row == "$expected" ]] || fail "\"Статистика\" shows \"$row\" for \"Обычная\", not \"$expected\""
+    # Escape closes it (the window system's word: the screen reader's may lag behind)
+    shown_statistics() { xdotool search --onlyvisible --name '^Статистика$' 2>/dev/null | head -n1; }
+    [[ -n $(shown_statistics) ]] || fail "no window \"Статистика\" on the screen"
+    press Escape
+    for _ in $(seq 300); do [[ -z $(shown_statistics) ]] && break; sleep 0.05; done
+    [[ -z $(shown_statistics) ]] || fail "\"Статистика\" still open after Escape"
+    choose_menu Игра Выход
+    wait_exit 15
     echo "ok: $scenario in $(seconds_since "$started") s"
     exit 0
     ;;
