@@ -22,6 +22,9 @@ StatisticsWindow::StatisticsWindow(QWidget& over, StatisticsTexts texts, std::fu
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setFocusPolicy(Qt::NoFocus); // a table to read: no cell to mark as current
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* resetButton = buttons->addButton(texts_.reset, QDialogButtonBox::ResetRole);
     resetButton->setObjectName(QStringLiteral("reset"));
@@ -57,7 +60,8 @@ void StatisticsWindow::fill()
         width += table_->columnWidth(column);
     for (int row = 0; row < table_->rowCount(); ++row)
         height += table_->rowHeight(row);
-    table_->setMinimumSize(width, height);
+    table_->setFixedSize(width, height);
+    adjustSize();
 }
 
 void StatisticsWindow::showRecord()
