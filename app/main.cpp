@@ -9,11 +9,14 @@
 #include <utility>
 
 #include "battle/battle_screen.h"
+#include "battle/level_texts.h"
 #include "desktop/battle_window.h"
 #include "desktop/form_view.h"
 #include "desktop/message_box_report.h"
 #include "desktop/qt_timer_service.h"
+#include "desktop/record_file.h"
 #include "desktop/settings.h"
+#include "desktop/statistics_window.h"
 #include "desktop/sound_module.h"
 #include "forms/picture_folder.h"
 #include "forms/random.h"
@@ -57,6 +60,15 @@ int playBattle(const QString& pictures)
     battle::Setup kept;
     desktop::Settings settings = battle::readKept(desktop::loadSettings(), kept);
     battleScreen.startFrom(kept);
+    // the record of battles; a file that holds none is the player's to mend:
+    // left as it is, and this run counts its battles without keeping them
+    const std::optional<desktop::Settings> recordWords = desktop::loadRecordWords();
+    const std::optional<battle::Record> record = recordWords ? battle::readRecord(*recordWords) : std::nullopt;
+    if (record)
+        battleScreen.record = *record;
+    else
+        std::fprintf(stderr, "krombat: %s holds no record of battles: it is left as it is, and this run's are not kept\n",
+                     qPrintable(desktop::recordFile()));
     desktop::BattleWindow window(battleScreen.form, timers);
     report.setParent(&window);
     report.holdUntilWindowShown();
@@ -84,6 +96,20 @@ int playBattle(const QString& pictures)
         settings[choice.key] = word;
         keep(choice.key);
     };
+    if (record)
+        battleScreen.onRecordCounted = [told = std::make_shared<bool>(false)](const battle::Record& counted) {
+            if (desktop::saveSettings(battle::recordWords(counted), desktop::recordFile()) != desktop::Saved::Yes &&
+                !std::exchange(*told, true))
+                std::fprintf(stderr, "krombat: the record of battles could not be kept in %s\n",
+                             qPrintable(desktop::recordFile()));
+        };
+    auto text = [](const std::string& words) { return QString::fromStdString(words); };
+    desktop::StatisticsWindow statistics(
+        window,
+        {text(battle::texts::statisticsTitle()), text(battle::texts::resetRecord()), text(battle::texts::resetQuestion()),
+         text(battle::texts::yes()), text(battle::texts::no()), text(battle::texts::close())},
+        [&battleScreen] { return battleScreen.recordTable(); }, [&battleScreen] { battleScreen.clearRecord(); });
+    battleScreen.onStatisticsAsked = [&statistics] { statistics.showRecord(); };
     // the sound module, the audio system and the sounds load once the battle
     // is on the screen; a cue before that is silent
     window.view().afterFirstFrame([&sounds] { sounds.load(); });

@@ -9,6 +9,7 @@
 
 #include "battle/battle_values.h"
 #include "battle/kept_choices.h"
+#include "battle/record.h"
 #include "forms/form.h"
 #include "forms/keys.h"
 #include "forms/random.h"
@@ -119,6 +120,9 @@ public:
     Label& outcomeBorder;
     Label& outcomeLabel;
     Label& newBattleHintLabel;
+    // the record's lines above the outcome: the run of wins or the tally, a new best
+    Label& recordLabel;
+    Label& bestLabel;
 
     Timer& walkUpTimer;
     Timer& walkRightTimer;
@@ -150,6 +154,17 @@ public:
     void chosen(const KeptChoice& choice);
     // Told each choice the player makes, as its word (the front end keeps it).
     std::function<void(const KeptChoice& choice, const std::string& word)> onChoiceKept;
+
+    // ---- the record of battles (record.h): the front end's kept one, from start-up ----
+    Record record;
+    // Told the whole record each time a battle has counted (the front end keeps it).
+    std::function<void(const Record& record)> onRecordCounted;
+    // "Статистика": the record as a table, a header and a row a level (record.cpp).
+    std::vector<std::vector<std::string>> recordTable() const;
+    // The record cleared, every level, and told as a count is.
+    void clearRecord();
+    // Told when the player asks for "Статистика" (the front end shows recordTable()).
+    std::function<void()> onStatisticsAsked;
 
     // The state right after start-up, whatever came before: every element,
     // timer and value as built, the form's and the generator's memory
@@ -214,6 +229,7 @@ public:
     void onActionKey(int key, unsigned shift);
     // a new battle ("Новая игра", Ctrl+N): the starting state, the kept choices in use
     void onNewBattleClick();
+    void onStatisticsClick();
     // the shell: leaving, credits, speed (app/)
     void onExitClick();
     void onGameOverTimer();
@@ -225,6 +241,8 @@ public:
     void onSpeedCancel();
     // "Звук" turned over in the menu (sound_option.cpp).
     void onSoundOptionClick();
+    // A level chosen under "Сложность": the next battle's (difficulty.cpp).
+    void onDifficultyClick(Difficulty level);
 
     // A figure's frame, whose place is the figure's place in the battle, and its picture.
     const Image& frameOf(Figure figure) const;
@@ -247,6 +265,8 @@ private:
     void payShot();
     void fall(Image& figure);
     void showOutcome(bool won);
+    // The battle ended by a fall counted at its level, and the banner's record lines (record.cpp).
+    void countFall(bool won);
     void showCry(forms::Sound cry);
     // Moves a cry or a shout left and up as far as it needs to lie whole in the field.
     void keepInField(Label& words);

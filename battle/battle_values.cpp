@@ -7,6 +7,7 @@ BattleValues BattleValues::beforeStart()
     BattleValues v;
     v.hitPoints = v.actionPoints = 0;
     v.playersTurn = false;
+    v.turn = 0;
     v.enemy = {0, 0, 0, 0, 0, {0, 0}};
     return v;
 }

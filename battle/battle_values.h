@@ -35,6 +35,8 @@ struct BattleValues {
     std::int32_t hitPoints = 150, actionPoints = 10;
     Facing facing = Facing::Right;
     bool playersTurn = true;
+    // the player's turns of this battle, the one under way counted (record.h)
+    std::int32_t turn = 1;
     // the keys down whose press was taken: their auto-repeat is no new press,
     // while another key's press acts at once (keyboard.cpp)
     std::set<std::int32_t> keysTaken;

@@ -75,6 +75,7 @@ void BattleScreen::returnTurn()
     actionPoints = 10;
     actionPointsLabel.setCaption("10");
     playersTurn = true;
+    ++turn;
 }
 
 } // namespace battle

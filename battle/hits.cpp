@@ -21,8 +21,12 @@ void BattleScreen::showCry(forms::Sound cry)
 
 void BattleScreen::fall(Image& figure)
 {
+    // a further hit on a fallen figure ends no second battle
+    const bool ends = !figureFallen;
     figureFallen = true;
     showOutcome(&figure == &mudokop);
+    if (ends)
+        countFall(&figure == &mudokop);
     figure.setLeft(figure.left() - 24);
     figure.setTop(figure.top() + 24);
     loadPicture(figure, pic("dead.bmp"));

@@ -1,4 +1,4 @@
-// The table of the kept choices: the speed and "Звук".
+// The table of the kept choices: the speed, "Звук" and "Сложность".
 #include "battle/kept_choices.h"
 
 #include <stdexcept>
@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "battle/battle_screen.h"
+#include "battle/difficulty.h"
 
 namespace battle {
 
@@ -49,6 +50,17 @@ bool readSound(const std::string& word, Setup& into)
     return true;
 }
 
+// A level by its word; any other word is no level.
+bool readDifficulty(const std::string& word, Setup& into)
+{
+    for (const Difficulty level : difficulties)
+        if (word == difficultyWord(level)) {
+            into.difficulty = level;
+            return true;
+        }
+    return false;
+}
+
 const std::vector<KeptChoice> choices = {
     {.key = "speed",
      .effect = Takes::AtOnce, // the next frame of any animation is timed by it
@@ -63,6 +75,15 @@ const std::vector<KeptChoice> choices = {
          [](BattleScreen& screen) {
              screen.form.soundOn = screen.soundOn;
              screen.form.findMenuItem("soundOption")->checked = screen.soundOn;
+         }},
+    {.key = "difficulty",
+     .effect = Takes::FromNextBattle, // the battle under way keeps its Mudokop
+     .word = [](const Setup& s) { return difficultyWord(s.difficulty); },
+     .read = readDifficulty,
+     .show =
+         [](BattleScreen& screen) {
+             for (forms::MenuItem* item : screen.form.menuGroup("difficulty"))
+                 item->checked = item->name == difficultyWord(screen.difficulty) + "Item";
          }},
 };
 

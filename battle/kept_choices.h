@@ -16,6 +16,9 @@ class BattleScreen;
 // The radio buttons of the speed panel.
 enum class SpeedButton { Slow, Normal, Fast };
 
+// "Сложность": how hard Mudokop is to fell (difficulty.cpp).
+enum class Difficulty { Easy, Normal, Hard };
+
 // What a battle starts from besides its starting values: every kept choice,
 // at its value for a player who has chosen nothing yet.
 struct Setup {
@@ -26,6 +29,8 @@ struct Setup {
     SpeedButton speedChosenWith = SpeedButton::Normal;
     // "Звук": the battle's sounds are heard
     bool soundOn = true;
+    // "Сложность": the level of the battle; a choice waits for the next battle
+    Difficulty difficulty = Difficulty::Normal;
 
     bool operator==(const Setup&) const = default;
 };

@@ -1,6 +1,8 @@
 // The battle screen's elements with their places, looks and handlers, and
 // its menu and timers, all made in the order of creation.
 #include "battle/battle_screen.h"
+#include "battle/difficulty.h"
+#include "battle/level_texts.h"
 #include "battle/sound_option.h"
 #include "forms/picture.h"
 #include "forms/picture_prefetch.h"
@@ -133,10 +135,12 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
       fastButton(form.addTo<forms::RadioButton>(speedPanel, "fastButton", Rect{32, 8, 113, 17}, "Быстро", 2)),
       customSpeedEdit(form.addTo<forms::Edit>(speedPanel, "customSpeedEdit", Rect{32, 72, 121, 21}, "", 3)),
       doneButton(form.addTo<forms::Button>(speedPanel, "doneButton", Rect{56, 112, 75, 25}, "Готово", 4)),
-      outcomeBorder(form.add<Label>("outcomeBorder", Rect{194, 48, 364, 108}, "", outcome(10, colors::lime, colors::lime))),
+      outcomeBorder(form.add<Label>("outcomeBorder", Rect{194, 0, 364, 156}, "", outcome(10, colors::lime, colors::lime))),
       outcomeLabel(form.add<Label>("outcomeLabel", Rect{198, 52, 356, 62}, "", outcome(40, colors::yellow))),
       newBattleHintLabel(form.add<Label>("newBattleHintLabel", Rect{198, 114, 356, 38}, "Ctrl+N — новая битва",
                                          outcome(16, colors::lime))),
+      recordLabel(form.add<Label>("recordLabel", Rect{198, 4, 356, 22}, "", outcome(16, colors::lime))),
+      bestLabel(form.add<Label>("bestLabel", Rect{198, 26, 356, 22}, "", outcome(16, colors::yellow))),
       walkUpTimer(form.addTimer("walkUpTimer", [this] { onWalkTimer(Direction::Up); })),
       walkRightTimer(form.addTimer("walkRightTimer", [this] { onWalkTimer(Direction::Right); })),
       walkLeftTimer(form.addTimer("walkLeftTimer", [this] { onWalkTimer(Direction::Left); })),
@@ -164,10 +168,11 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     form.menu = {
         {"gameMenu", "Игра", {},
          {{.name = "newBattleItem", .caption = "Новая игра", .onClick = [this] { onNewBattleClick(); }, .items = {}, .shortcut = "Ctrl+N"},
+          {"statisticsItem", texts::statisticsTitle(), [this] { onStatisticsClick(); }, {}},
           {"exitItem", "Выход", [this] { onExitClick(); }, {}, true}}},
         {"creditsMenu", "Авторы", {}, {{"creditsItem", "Авторы", [this] { onCreditsClick(); }, {}}}},
         {"optionsMenu", "Опции", {}, {{"speedItem", "Скорость", [this] { onSpeedClick(); }, {}},
-                                           soundOption(*this)}},
+                                           difficultyMenu(*this), soundOption(*this)}},
     };
 
     ground.setPicture(stored("ground.jpg"));
@@ -238,7 +243,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     customSpeedEdit.onReturn = [this] { onDoneClick(); };
     speedPanel.onCancel = [this] { onSpeedCancel(); };
     // shown by the fall; it takes no pointer, as nothing can be done then but leaving or a new battle
-    for (Label* part : {&outcomeBorder, &outcomeLabel, &newBattleHintLabel}) {
+    for (Label* part : {&outcomeBorder, &outcomeLabel, &newBattleHintLabel, &recordLabel, &bestLabel}) {
         part->setVisible(false);
         part->setEnabled(false);
     }

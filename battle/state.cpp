@@ -2,6 +2,7 @@
 // four figures, the battle's values (battle_values.h) and the kept choices
 // (kept_choices.h) shown.
 #include "battle/battle_screen.h"
+#include "battle/difficulty.h"
 
 namespace battle {
 
@@ -22,6 +23,8 @@ void BattleScreen::start()
             choice.read(choice.word(nextBattle_), setup());
         choice.show(*this);
     }
+    // Mudokop as strong as the level in use
+    enemy.hitPoints = enemy.fullHitPoints = mudokopHitPointsAt(difficulty);
 }
 
 ScreenState BattleScreen::state() const

@@ -15,7 +15,15 @@ TEST(KeptChoices, EachValueReadsBackFromItsWord)
                                     {.speed = 42, .speedChosenWith = battle::SpeedButton::Normal, .soundOn = false},
                                     {.speed = 1, .speedChosenWith = battle::SpeedButton::Normal, .soundOn = true},
                                     {.speed = 200, .speedChosenWith = battle::SpeedButton::Slow, .soundOn = false},
-                                    {.speed = 10, .speedChosenWith = battle::SpeedButton::Fast, .soundOn = true}};
+                                    {.speed = 10, .speedChosenWith = battle::SpeedButton::Fast, .soundOn = true},
+                                    {.speed = 100,
+                                     .speedChosenWith = battle::SpeedButton::Normal,
+                                     .soundOn = true,
+                                     .difficulty = battle::Difficulty::Easy},
+                                    {.speed = 100,
+                                     .speedChosenWith = battle::SpeedButton::Normal,
+                                     .soundOn = true,
+                                     .difficulty = battle::Difficulty::Hard}};
     for (const battle::Setup& setup : setups) {
         battle::KeptWords words;
         for (const battle::KeptChoice& choice : battle::keptChoices())
@@ -39,6 +47,10 @@ TEST(KeptChoices, AWordThatIsNoValueIsLeftOut)
         {{{"speed", "0x64"}, {"sound", "1"}, {"level", "hard"}}, {}},
         {{{"speed", "-5"}, {"sound", "true"}}, {{"sound", "true"}}},
         {{{"speed", ""}}, {}},
+        {{{"difficulty", "hard"}}, {{"difficulty", "hard"}}},
+        {{{"difficulty", "Hard"}, {"sound", "true"}}, {{"sound", "true"}}},
+        {{{"difficulty", "трудная"}}, {}},
+        {{{"difficulty", ""}}, {}},
     };
     for (const Case& c : cases) {
         battle::Setup setup;

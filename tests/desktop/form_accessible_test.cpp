@@ -1,11 +1,15 @@
 // The battlefield as a screen reader sees it: the painted elements that take
 // a click, by name and role, where they are now and whether they take it now.
 #include <QAccessible>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <gtest/gtest.h>
 
 #include "battle/harness.h"
+#include "desktop/battle_window.h"
 #include "desktop/form_view.h"
+#include "desktop/qt_timer_service.h"
 
 namespace {
 
@@ -97,6 +101,45 @@ TEST_F(AccessibleBattle, TheEnemiesTurnDisablesWhatThePlayerMayNotClick)
     EXPECT_FALSE(named("Плазменная пушка")->state().disabled); // a choice of weapon is always open
     battle.runUntil([&] { return battle.screen.endTurn.enabled(); }, 600000);
     EXPECT_FALSE(endTurn->state().disabled);
+}
+
+} // namespace
+
+namespace {
+
+// "Опции" → "Сложность" of the game's own menu, as a screen reader is told
+// it: three checkable menu items (Qt 6.4 has no radio menu item role), of
+// which exactly one is checked, the level chosen, however often one is.
+TEST(AccessibleLevels, TheLevelsAreCheckableItemsOfWhichOneIsChecked)
+{
+    test::Battle battle;
+    desktop::QtTimerService timers;
+    desktop::BattleWindow window(battle.screen.form, timers);
+    QMenu* levels = nullptr;
+    for (QAction* title : window.menuBar()->actions())
+        for (QAction* item : title->menu() ? title->menu()->actions() : QList<QAction*>{})
+            if (item->text() == QStringLiteral("Сложность"))
+                levels = item->menu();
+    ASSERT_NE(levels, nullptr);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(levels);
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->childCount(), 3);
+    auto told = [&] {
+        std::vector<std::pair<QString, bool>> items;
+        for (int i = 0; i < read->childCount(); ++i) {
+            EXPECT_EQ(read->child(i)->role(), QAccessible::MenuItem) << i;
+            EXPECT_TRUE(read->child(i)->state().checkable) << i;
+            items.emplace_back(read->child(i)->text(QAccessible::Name), read->child(i)->state().checked);
+        }
+        return items;
+    };
+    using Told = std::vector<std::pair<QString, bool>>;
+    EXPECT_EQ(told(), (Told{{"Лёгкая", false}, {"Обычная", true}, {"Трудная", false}}));
+    for (const int chosen : {2, 2, 0}) {
+        levels->actions().at(chosen)->trigger();
+        const Told expected{{"Лёгкая", chosen == 0}, {"Обычная", false}, {"Трудная", chosen == 2}};
+        EXPECT_EQ(told(), expected) << chosen;
+    }
 }
 
 } // namespace

@@ -5,8 +5,9 @@
 set -euo pipefail
 mkdir -p "$artifacts"
 work=$(mktemp -d)
-# the game keeps its speed here: each test starts from none and leaves none behind
-export XDG_CONFIG_HOME=$work/config
+# the game keeps its speed and its record of battles here: each test starts
+# from none and leaves none behind
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 xvfb_pid= game_pid= bus_pid= wm_pid=
 cleanup_steps=() # commands a script adds, run at exit before the rest
 # kill_tree PID: the process and every process it started

@@ -167,14 +167,41 @@ played_game)
         [[ -n $window_closed && -z $fall_seen ]] && fall_recorded
         turn=$((turn + 1)) ap=10
     done
-    [[ $(mudokop_left) == none ]] && echo "Mudokop fell in turn $turn after $shots shots" ||
+    if [[ $(mudokop_left) == none ]]; then
+        echo "Mudokop fell in turn $turn after $shots shots"
+        counted=won
+    else
         echo "the player fell in turn $turn"
+        counted=lost
+    fi
     keep fall
+    # the record's line above the outcome: lime letters on the banner's black
+    (($(lime 340 16 206 7) > 30)) || fail "no record's line over the outcome ($shot)"
 
     # the window closes by itself after the fall (3 s on virtual time), and
     # the program ends with code 0
     wait_exit 30
     [[ $status -eq 0 ]] || fail "the program ended with code $status"
+    # the battle counted, at the first run's level, and kept
+    record=$XDG_DATA_HOME/krombat/record.conf
+    grep -qx "normal.$counted=1" "$record" || fail "the $counted battle is not in $record: $(cat "$record" 2>&1)"
+    # the next run shows it in "Статистика": the row of "Обычная", its wins and losses
+    start_game "$program"
+    find_window
+    until_seen 30 restart "the battle drawn again" drawn 0
+    choose_menu Игра Статистика
+    a11y where --wait 15 "table cell" "Обычная" >/dev/null || fail "no row \"Обычная\" in \"Статистика\""
+    row=$(a11y tree | grep -A2 'table cell "Обычная"' | sed -n 's/.*table cell "\([^"]*\)".*/\1/p' | tr '\n' ' ')
+    if [[ $counted == won ]]; then expected="Обычная 1 0 "; else expected="Обычная 0 1 "; fi
+    [[ $row == "$expected" ]] || fail "\"Статистика\" shows \"$row\" for \"Обычная\", not \"$expected\""
+    # Escape closes it (the window system's word: the screen reader's may lag behind)
+    shown_statistics() { xdotool search --onlyvisible --name '^Статистика$' 2>/dev/null | head -n1; }
+    [[ -n $(shown_statistics) ]] || fail "no window \"Статистика\" on the screen"
+    press Escape
+    for _ in $(seq 300); do [[ -z $(shown_statistics) ]] && break; sleep 0.05; done
+    [[ -z $(shown_statistics) ]] || fail "\"Статистика\" still open after Escape"
+    choose_menu Игра Выход
+    wait_exit 15
     echo "ok: $scenario in $(seconds_since "$started") s"
     exit 0
     ;;

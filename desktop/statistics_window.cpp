@@ -1,0 +1,97 @@
+#include "desktop/statistics_window.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "desktop/panel_look.h"
+
+namespace desktop {
+
+StatisticsWindow::StatisticsWindow(QWidget& over, StatisticsTexts texts, std::function<Cells()> cells,
+                                   std::function<void()> reset)
+    : QDialog(&over), texts_(std::move(texts)), cells_(std::move(cells)), reset_(std::move(reset)),
+      table_(new QTableWidget(this))
+{
+    setObjectName(QStringLiteral("statistics"));
+    setWindowTitle(texts_.title);
+    setPalette(panelPalette());
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setFocusPolicy(Qt::NoFocus); // a table to read: no cell to mark as current
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* resetButton = buttons->addButton(texts_.reset, QDialogButtonBox::ResetRole);
+    resetButton->setObjectName(QStringLiteral("reset"));
+    buttons->addButton(texts_.close, QDialogButtonBox::RejectRole);
+    connect(resetButton, &QPushButton::clicked, this, [this] { askToReset(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table_);
+    layout->addWidget(buttons);
+    // closed, it hands the keys back to the game's window: with no window
+    // manager nobody else would
+    connect(this, &QDialog::finished, &over, [&over] { over.activateWindow(); });
+}
+
+void StatisticsWindow::fill()
+{
+    const Cells cells = cells_();
+    if (cells.empty())
+        return;
+    table_->setColumnCount(static_cast<int>(cells.front().size()));
+    table_->setRowCount(static_cast<int>(cells.size()) - 1);
+    for (std::size_t column = 0; column < cells.front().size(); ++column)
+        table_->setHorizontalHeaderItem(static_cast<int>(column),
+                                        new QTableWidgetItem(QString::fromStdString(cells.front()[column])));
+    for (std::size_t row = 1; row < cells.size(); ++row)
+        for (std::size_t column = 0; column < cells[row].size(); ++column)
+            table_->setItem(static_cast<int>(row) - 1, static_cast<int>(column),
+                            new QTableWidgetItem(QString::fromStdString(cells[row][column])));
+    table_->resizeColumnsToContents();
+    // the whole table, no scrolling
+    int width = 2 * table_->frameWidth(), height = 2 * table_->frameWidth() + table_->horizontalHeader()->height();
+    for (int column = 0; column < table_->columnCount(); ++column)
+        width += table_->columnWidth(column);
+    for (int row = 0; row < table_->rowCount(); ++row)
+        height += table_->rowHeight(row);
+    table_->setFixedSize(width, height);
+    adjustSize();
+}
+
+void StatisticsWindow::showRecord()
+{
+    fill();
+    show();
+    raise();
+    activateWindow();
+}
+
+void StatisticsWindow::askToReset()
+{
+    if (question_)
+        return;
+    question_ = new QMessageBox(QMessageBox::Question, texts_.title, texts_.resetQuestion,
+                                QMessageBox::Yes | QMessageBox::No, this);
+    question_->setObjectName(QStringLiteral("resetQuestion"));
+    question_->setPalette(panelPalette());
+    question_->button(QMessageBox::Yes)->setText(texts_.yes);
+    question_->button(QMessageBox::No)->setText(texts_.no);
+    question_->setDefaultButton(QMessageBox::No);
+    question_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question_, &QMessageBox::finished, this, [this, box = question_] {
+        question_ = nullptr;
+        if (box->clickedButton() == box->button(QMessageBox::Yes)) {
+            reset_();
+            fill();
+        }
+    });
+    question_->open();
+}
+
+} // namespace desktop

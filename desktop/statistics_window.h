@@ -1,0 +1,44 @@
+// "Игра" → "Статистика": the record of battles as a table, a row a level, in
+// the look of the game's other windows, with "Сбросить", which asks once
+// before it clears the record. Escape or "Закрыть" closes it. What the cells
+// say and what clearing does are the battle's: the window only shows them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QDialog>
+
+class QMessageBox;
+class QTableWidget;
+
+namespace desktop {
+
+// The cells of the table, the first row its header.
+using Cells = std::vector<std::vector<std::string>>;
+
+// The window's own words, in the game's language.
+struct StatisticsTexts {
+    QString title, reset, resetQuestion, yes, no, close;
+};
+
+class StatisticsWindow : public QDialog {
+public:
+    StatisticsWindow(QWidget& over, StatisticsTexts texts, std::function<Cells()> cells, std::function<void()> reset);
+    // Shows the record as it is now, brought up again when already open.
+    void showRecord();
+    // The question before a reset while it is open, else nullptr.
+    QMessageBox* question() const { return question_; }
+
+private:
+    void fill();
+    void askToReset();
+    StatisticsTexts texts_;
+    std::function<Cells()> cells_;
+    std::function<void()> reset_;
+    QTableWidget* table_;
+    QMessageBox* question_ = nullptr;
+};
+
+} // namespace desktop
