@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "battle/battle_screen.h"
 #include "desktop/battle_window.h"
 #include "desktop/form_view.h"
+#include "desktop/language.h"
 #include "desktop/message_box_report.h"
 #include "desktop/qt_timer_service.h"
 #include "desktop/settings.h"
@@ -110,7 +112,10 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("КРОМБАТ"));
-    QApplication::setApplicationDisplayName(QStringLiteral("КРОМБАТ"));
+    // the player's language before the first word is put anywhere
+    desktop::Translation translation;
+    translation.use(desktop::gameLanguageFor(QLocale::system().uiLanguages()));
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("battle", "КРОМБАТ"));
     // a Wayland desktop finds the entry, and so the icon, by the window's app id
     QGuiApplication::setDesktopFileName(QStringLiteral(KROMBAT_APP_ID));
 

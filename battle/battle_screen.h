@@ -159,6 +159,9 @@ public:
     // its figure as built); a new battle calls it again.
     void start();
     ScreenState state() const;
+    // The words that stand from the start (the caption, the menus, the hints,
+    // the weapon line, the panel), in the language of the translator in use.
+    void sayWords();
 
     // The full path of a picture: the folder and the name ("an/go1v.bmp").
     std::string pic(const std::string& name) const { return picFolder + name; }

@@ -1,6 +1,7 @@
 #include "desktop/help.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QKeySequence>
@@ -43,24 +44,25 @@ QString howToPlayText()
 QString aboutText()
 {
     // version from the build, licence and address from the AppStream metadata
-    return QStringLiteral("<h3>КРОМБАТ</h3>"
-                          "<p>Пошаговая битва с Мудокопом.</p>"
-                          "<p>Версия " KROMBAT_VERSION "</p>"
-                          "<p>Лицензия " KROMBAT_LICENSE "</p>"
-                          "<p><a href=\"" KROMBAT_HOMEPAGE "\">" KROMBAT_HOMEPAGE "</a></p>");
+    return QCoreApplication::translate("desktop::Help", "<h3>КРОМБАТ</h3>"
+                                                        "<p>Пошаговая битва с Мудокопом.</p>"
+                                                        "<p>Версия %1</p>"
+                                                        "<p>Лицензия %2</p>")
+               .arg(QStringLiteral(KROMBAT_VERSION), QStringLiteral(KROMBAT_LICENSE)) +
+           QStringLiteral("<p><a href=\"" KROMBAT_HOMEPAGE "\">" KROMBAT_HOMEPAGE "</a></p>");
 }
 
 QDialog* makeHowToPlayDialog(QWidget& over)
 {
     auto* dialog = new QDialog(&over);
     dialog->setObjectName(QStringLiteral("howToPlay"));
-    dialog->setWindowTitle(QStringLiteral("Как играть"));
+    dialog->setWindowTitle(QCoreApplication::translate("desktop::Help", "Как играть"));
     dialog->setPalette(panelPalette());
     auto* text = new QTextBrowser(dialog);
     text->setMarkdown(howToPlayText());
     colourLikeThePanel(*text->document());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Закрыть"));
+    buttons->button(QDialogButtonBox::Close)->setText(QCoreApplication::translate("desktop::Help", "Закрыть"));
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(text);
@@ -77,10 +79,11 @@ QDialog* makeHowToPlayDialog(QWidget& over)
 
 void addHelpMenu(QMenuBar& bar, QWidget& window)
 {
-    QMenu* help = bar.addMenu(MenuBarKeys::withMnemonic(QStringLiteral("Справка"))); // Alt+С, as the other titles
+    QMenu* help = bar.addMenu(MenuBarKeys::withMnemonic(
+        QCoreApplication::translate("desktop::Help", "Справка"))); // Alt+С, as the other titles
     help->setObjectName(QStringLiteral("helpMenu"));
 
-    QAction* howToPlay = help->addAction(QStringLiteral("Как играть"));
+    QAction* howToPlay = help->addAction(QCoreApplication::translate("desktop::Help", "Как играть"));
     howToPlay->setShortcut(QKeySequence(Qt::Key_F1));
     howToPlay->setShortcutContext(Qt::WindowShortcut);
     // one dialog, brought up again when it is already open
@@ -92,11 +95,11 @@ void addHelpMenu(QMenuBar& bar, QWidget& window)
         dialog->activateWindow();
     });
 
-    QAction* about = help->addAction(QStringLiteral("О программе"));
+    QAction* about = help->addAction(QCoreApplication::translate("desktop::Help", "О программе"));
     QObject::connect(about, &QAction::triggered, &window, [&window, box = QPointer<QMessageBox>()]() mutable {
         if (!box) {
-            box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("О программе"), panelStyleElement() + aboutText(),
-                                  QMessageBox::Ok, &window);
+            box = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::translate("desktop::Help", "О программе"),
+                                  panelStyleElement() + aboutText(), QMessageBox::Ok, &window);
             box->setObjectName(QStringLiteral("about"));
             box->setPalette(panelPalette());
             box->setIconPixmap(window.windowIcon().pixmap(64));

@@ -7,6 +7,8 @@ mkdir -p "$artifacts"
 work=$(mktemp -d)
 # the game keeps its speed here: each test starts from none and leaves none behind
 export XDG_CONFIG_HOME=$work/config
+# the game speaks the language of the player's list; these tests read its Russian words
+export LANGUAGE=${LANGUAGE:-ru}
 xvfb_pid= game_pid= bus_pid= wm_pid=
 cleanup_steps=() # commands a script adds, run at exit before the rest
 # kill_tree PID: the process and every process it started

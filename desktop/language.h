@@ -1,0 +1,36 @@
+// The language the game speaks: its own texts through the catalogues
+// compiled into the program (translations/), the Russian source texts where
+// no catalogue is loaded.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+namespace desktop {
+
+// "ru" where Russian comes first among the languages the game has in the
+// player's list (as QLocale::uiLanguages gives it: "de-DE", "ru_RU", "en"),
+// else "en": a language without a catalogue is passed over, and a list with
+// none of the game's (the C locale, German alone) gets English.
+QString gameLanguageFor(const QStringList& uiLanguages);
+
+// Installs the catalogue of one language into the application for as long
+// as it lives; another call puts another in its place.
+class Translation {
+public:
+    Translation() = default;
+    Translation(const Translation&) = delete;
+    Translation& operator=(const Translation&) = delete;
+    ~Translation();
+    // "ru" or "en" (gameLanguageFor); what language is in use afterwards
+    void use(const QString& language);
+    const QString& language() const { return language_; }
+
+private:
+    QTranslator game_;
+    bool installed_ = false;
+    QString language_ = QStringLiteral("ru");
+};
+
+} // namespace desktop

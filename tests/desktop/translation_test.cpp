@@ -1,0 +1,263 @@
+// The game in English: the catalogue holds a finished translation of every
+// text battle/ and desktop/ mark for translation, the program carries it,
+// the player's languages choose it, and a screen with it installed shows the
+// English of every kind of text the battle puts on the screen.
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "../battle/harness.h"
+#include "desktop/language.h"
+
+namespace {
+
+struct Entry {
+    QString translation;
+    QString type; // empty: finished
+};
+using Catalogue = std::map<std::pair<QString, QString>, Entry>; // by context and source
+
+Catalogue readCatalogue(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    Catalogue catalogue;
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"source")
+            source = xml.readElementText();
+        else if (xml.name() == u"translation") {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            catalogue[{context, source}] = {xml.readElementText(), type};
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return catalogue;
+}
+
+// Every (context, source) that battle/ and desktop/ mark: QT_TRANSLATE_NOOP and
+// QCoreApplication::translate with their string literals, joined as C++ joins
+// adjacent ones.
+std::set<std::pair<QString, QString>> markedTexts()
+{
+    static const QRegularExpression marked(QString::fromUtf8(
+        R"re((?:QT_TRANSLATE_NOOP|QCoreApplication::translate)\(\s*"([^"]+)",\s*((?:"(?:[^"\\]|\\.)*"\s*)+)[,)])re"));
+    static const QRegularExpression literal(QString::fromUtf8(R"re("((?:[^"\\]|\\.)*)")re"));
+    std::set<std::pair<QString, QString>> texts;
+    for (const char* folder : {"/battle", "/desktop"}) {
+        QDirIterator files(QStringLiteral(KROMBAT_SOURCE_DIR) + QLatin1String(folder), {"*.cpp", "*.h"}, QDir::Files);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            const QString code = QString::fromUtf8(file.readAll());
+            for (const auto& m : marked.globalMatch(code)) {
+                QString source;
+                for (const auto& part : literal.globalMatch(m.captured(2)))
+                    source += part.captured(1);
+                source.replace(QLatin1String("\\n"), QLatin1String("\n"))
+                    .replace(QLatin1String("\\\""), QLatin1String("\""));
+                texts.insert({m.captured(1), source});
+            }
+        }
+    }
+    return texts;
+}
+
+const QString englishCatalogue = QStringLiteral(KROMBAT_SOURCE_DIR "/translations/krombat_en.ts");
+
+TEST(Catalogue, EveryMarkedTextHasAFinishedEnglishTranslation)
+{
+    const Catalogue catalogue = readCatalogue(englishCatalogue);
+    const auto marked = markedTexts();
+    ASSERT_GT(marked.size(), 40u) << "the sources were read";
+    for (const auto& [context, source] : marked) {
+        const auto found = catalogue.find({context, source});
+        ASSERT_NE(found, catalogue.end()) << "not in the catalogue (run the lupdate target): " << context.toStdString()
+                                          << ": " << source.toStdString();
+        EXPECT_TRUE(found->second.type.isEmpty()) << found->second.type.toStdString() << ": " << source.toStdString();
+        EXPECT_FALSE(found->second.translation.isEmpty()) << source.toStdString();
+    }
+}
+
+TEST(Catalogue, HoldsNothingUnfinishedOrGoneAndKeepsEveryPlaceholder)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    for (const auto& [key, entry] : readCatalogue(englishCatalogue)) {
+        EXPECT_TRUE(entry.type.isEmpty()) << entry.type.toStdString() << ": " << key.second.toStdString();
+        std::multiset<QString> inSource, inTranslation;
+        for (const auto& m : placeholder.globalMatch(key.second))
+            inSource.insert(m.captured());
+        for (const auto& m : placeholder.globalMatch(entry.translation))
+            inTranslation.insert(m.captured());
+        EXPECT_EQ(inSource, inTranslation) << key.second.toStdString();
+    }
+}
+
+TEST(Catalogue, TheProgramCarriesItCompiled)
+{
+    QTranslator compiled;
+    ASSERT_TRUE(compiled.load(QStringLiteral(":/translations/krombat_en.qm")));
+    for (const auto& [key, entry] : readCatalogue(englishCatalogue))
+        EXPECT_EQ(compiled.translate(key.first.toUtf8().constData(), key.second.toUtf8().constData()),
+                  entry.translation)
+            << key.second.toStdString();
+}
+
+TEST(Language, RussianWhereItComesFirstAmongTheGamesElseEnglish)
+{
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"ru-RU"}, "ru"},
+        {{"ru_RU"}, "ru"},
+        {{"en-US"}, "en"},
+        {{"de-DE"}, "en"},
+        {{"C"}, "en"},
+        {{}, "en"},
+        {{"de-DE", "ru-RU", "en-US"}, "ru"},
+        {{"de", "en", "ru"}, "en"},
+        {{"uk-UA", "ru"}, "ru"},
+    };
+    for (const auto& [languages, chosen] : cases)
+        EXPECT_EQ(desktop::gameLanguageFor(languages), QLatin1String(chosen)) << languages.join(' ').toStdString();
+}
+
+// A battle built while the English catalogue is installed, as the program
+// builds it for an English-speaking player.
+struct English : ::testing::Test {
+    desktop::Translation translation;
+    English() { translation.use(QStringLiteral("en")); }
+};
+
+TEST_F(English, EveryKindOfTextTheBattleShows)
+{
+    using Shown = std::function<std::string(test::Battle&)>;
+    const std::pair<const char*, Shown> cases[] = {
+        {"the weapon line", [](test::Battle& b) { return b.screen.weaponModeLabel.caption(); }},
+        {"the weapon line, the minigun",
+         [](test::Battle& b) {
+             b.click(b.screen.minigunIcon);
+             return b.screen.weaponModeLabel.caption();
+         }},
+        {"the weapon line, the aimed shot",
+         [](test::Battle& b) {
+             b.click(b.screen.plasmaGunIcon);
+             return b.screen.weaponModeLabel.caption();
+         }},
+        {"the readout",
+         [](test::Battle& b) {
+             b.hover(b.screen.mudokop);
+             return b.screen.conditionLabel.caption();
+         }},
+        {"the readout, below zero",
+         [](test::Battle& b) {
+             b.screen.enemy.hitPoints = -1;
+             b.hover(b.screen.mudokop);
+             return b.screen.conditionLabel.caption();
+         }},
+        {"the report of a hit withstood",
+         [](test::Battle& b) {
+             b.screen.applyHit(battle::Figure::Player, {35, 35}, 1, false);
+             return b.screen.messageLabel.caption();
+         }},
+        {"the report of a hit on Mudokop",
+         [](test::Battle& b) {
+             b.screen.applyHit(battle::Figure::Mudokop, {50, 50}, 1, false);
+             return b.screen.messageLabel.caption();
+         }},
+        {"the report of the fall",
+         [](test::Battle& b) {
+             b.screen.hitPoints = 35;
+             b.screen.applyHit(battle::Figure::Player, {35, 35}, 1, false);
+             return b.screen.messageLabel.caption();
+         }},
+        {"the banner",
+         [](test::Battle& b) {
+             b.screen.enemy.hitPoints = 35;
+             b.screen.applyHit(battle::Figure::Mudokop, {35, 35}, 1, false);
+             return b.screen.outcomeLabel.caption() + " / " + b.screen.newBattleHintLabel.caption();
+         }},
+        {"the menus",
+         [](test::Battle& b) {
+             std::string captions;
+             for (const forms::MenuItem& menu : b.screen.form.menu) {
+                 captions += menu.caption + ":";
+                 for (const forms::MenuItem& item : menu.items)
+                     captions += " " + item.caption;
+                 captions += ";";
+             }
+             return captions;
+         }},
+        {"the speed panel",
+         [](test::Battle& b) {
+             const auto& s = b.screen;
+             return s.fastButton.caption + " " + s.normalButton.caption + " " + s.slowButton.caption + " " +
+                    s.speedRangeLabel.caption() + " " + s.doneButton.caption;
+         }},
+        {"the hints", [](test::Battle& b) { return b.screen.player.hint + " / " + b.screen.clawBeast.hint; }},
+    };
+    const std::map<std::string, std::string> expected = {
+        {"the weapon line", "Plasma gun: shot"},
+        {"the weapon line, the minigun", "Avenger minigun: burst"},
+        {"the weapon line, the aimed shot", "Plasma gun: aimed shot"},
+        {"the readout", "Unhurt"},
+        {"the readout, below zero", "DeadWounded"},
+        {"the report of a hit withstood", "You lose 35 hit points. Splashed with plasma, you hold on..."},
+        {"the report of a hit on Mudokop", "Mudokop loses 50 hit points. Mudokop looks in a bad way..."},
+        {"the report of the fall", "You lose 35 hit points and fall dead..."},
+        {"the banner", "Victory! / Ctrl+N — new battle"},
+        {"the menus", "Game: New game Exit;Credits: Credits;Options: Speed Sound;"},
+        {"the speed panel", "Fast Normal Slow (From 0 to 200) Done"},
+        {"the hints", "THAT'S YOU!!!! DON'T SHOOT!!! / Very angry Deathtalon"},
+    };
+    for (const auto& [name, shown] : cases) {
+        test::Battle b;
+        EXPECT_EQ(shown(b), expected.at(name)) << name;
+    }
+}
+
+TEST_F(English, TheCriesAndShouts)
+{
+    const std::set<std::string> cries = {"Warfkhrrrr!!", "Aaarrrghhh!!", "That hurts...", "I'll get you yet!!!"};
+    const std::set<std::string> shouts = {"You're finished!", "For Tavrin!!!", "Oops... A mistake...",
+                                          "Chita drita... [sighs]!"};
+    std::set<std::string> criesSeen, shoutsSeen;
+    for (std::uint32_t ms = 0; ms < 64 && (criesSeen.size() < 4 || shoutsSeen.size() < 4); ++ms) {
+        test::Battle b;
+        b.millisecond = ms * 977;
+        b.screen.applyHit(battle::Figure::Mudokop, {1, 1}, 1, false);
+        criesSeen.insert(b.screen.cryLabel.caption());
+        b.placeMudokopSteps(30);
+        b.click(b.screen.endTurn);
+        b.advance(150);
+        shoutsSeen.insert(b.screen.shoutLabel.caption());
+    }
+    EXPECT_EQ(criesSeen, cries);
+    EXPECT_EQ(shoutsSeen, shouts);
+}
+
+TEST(Russian, WithoutACatalogueTheSourceTextsStand)
+{
+    desktop::Translation translation;
+    translation.use(QStringLiteral("en"));
+    translation.use(QStringLiteral("ru"));
+    test::Battle b;
+    EXPECT_EQ(b.screen.weaponModeLabel.caption(), "Плазменная пушка:выстрел");
+    EXPECT_EQ(b.screen.form.findMenuItem("gameMenu")->caption, "Игра");
+    EXPECT_EQ(QCoreApplication::translate("battle", "КРОМБАТ"), QStringLiteral("КРОМБАТ"));
+}
+
+} // namespace
