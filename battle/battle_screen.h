@@ -228,6 +228,14 @@ public:
     void onSpeedCancel();
     // "Звук" turned over in the menu (sound_option.cpp).
     void onSoundOptionClick();
+    // A language chosen under "Язык" (language_option.cpp).
+    void onLanguageClick(Language chosenLanguage);
+    // The setup's language marked in the menu, handed to the front end
+    // (onLanguage) and every standing word put again in it.
+    void speakLanguage();
+    // Told the language in use whenever it is shown: the front end installs
+    // its catalogue, so that said() speaks it.
+    std::function<void(Language)> onLanguage;
 
     // A figure's frame, whose place is the figure's place in the battle, and its picture.
     const Image& frameOf(Figure figure) const;

@@ -1,4 +1,4 @@
-// The table of the kept choices: the speed and "Звук".
+// The table of the kept choices: the speed, "Звук" and "Язык".
 #include "battle/kept_choices.h"
 
 #include <stdexcept>
@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "battle/battle_screen.h"
+#include "battle/language_option.h"
 
 namespace battle {
 
@@ -64,6 +65,11 @@ const std::vector<KeptChoice> choices = {
              screen.form.soundOn = screen.soundOn;
              screen.form.findMenuItem("soundOption")->checked = screen.soundOn;
          }},
+    {.key = "language",
+     .effect = Takes::AtOnce, // the menus, the panel and every word put from now on
+     .word = [](const Setup& s) { return std::string(languageWord(s.language)); },
+     .read = readLanguage,
+     .show = [](BattleScreen& screen) { screen.speakLanguage(); }},
 };
 
 } // namespace

@@ -13,6 +13,10 @@ namespace battle {
 
 class BattleScreen;
 
+// "Язык": the player's list of languages (Russian where it comes before
+// English, else English), or one chosen.
+enum class Language { System, Russian, English };
+
 // The radio buttons of the speed panel.
 enum class SpeedButton { Slow, Normal, Fast };
 
@@ -26,6 +30,8 @@ struct Setup {
     SpeedButton speedChosenWith = SpeedButton::Normal;
     // "Звук": the battle's sounds are heard
     bool soundOn = true;
+    // "Язык": the language the game speaks
+    Language language = Language::System;
 
     bool operator==(const Setup&) const = default;
 };

@@ -1,6 +1,7 @@
 // The battle screen's elements with their places, looks and handlers, and
 // its menu and timers, all made in the order of creation.
 #include "battle/battle_screen.h"
+#include "battle/language_option.h"
 #include "battle/sound_option.h"
 #include "forms/picture.h"
 #include "forms/picture_prefetch.h"
@@ -159,7 +160,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
           {"exitItem", "", [this] { onExitClick(); }, {}, true}}},
         {"creditsMenu", "", {}, {{"creditsItem", "", [this] { onCreditsClick(); }, {}}}},
         {"optionsMenu", "", {}, {{"speedItem", "", [this] { onSpeedClick(); }, {}},
-                                           soundOption(*this)}},
+                                           soundOption(*this), languageOption(*this)}},
     };
 
     ground.setPicture(stored("ground.jpg"));

@@ -23,6 +23,11 @@ void BattleScreen::sayWords()
     menuCaption("optionsMenu", QT_TRANSLATE_NOOP("battle", "Опции"));
     menuCaption("speedItem", QT_TRANSLATE_NOOP("battle", "Скорость"));
     menuCaption("soundOption", QT_TRANSLATE_NOOP("battle", "Звук"));
+    menuCaption("languageMenu", QT_TRANSLATE_NOOP("battle", "Язык"));
+    menuCaption("systemLanguageItem", QT_TRANSLATE_NOOP("battle", "Как в системе"));
+    // a language is named in itself, whatever the game speaks
+    menuCaption("russianItem", QT_TRANSLATE_NOOP("battle", "Русский"));
+    menuCaption("englishItem", QT_TRANSLATE_NOOP("battle", "English"));
 
     lizard.hint = said(QT_TRANSLATE_NOOP("battle", "Злой Ванамингос"));
     mudokop.hint = said(QT_TRANSLATE_NOOP("battle", "Mudokop"));

@@ -77,13 +77,21 @@ QDialog* makeHowToPlayDialog(QWidget& over)
     return dialog;
 }
 
-void addHelpMenu(QMenuBar& bar, QWidget& window)
+void sayHelpMenu(QMenu& help)
 {
-    QMenu* help = bar.addMenu(MenuBarKeys::withMnemonic(
-        QCoreApplication::translate("desktop::Help", "Справка"))); // Alt+С, as the other titles
+    // Alt+С, as the other titles
+    help.setTitle(MenuBarKeys::withMnemonic(QCoreApplication::translate("desktop::Help", "Справка")));
+    const QList<QAction*> items = help.actions();
+    items.at(0)->setText(QCoreApplication::translate("desktop::Help", "Как играть"));
+    items.at(1)->setText(QCoreApplication::translate("desktop::Help", "О программе"));
+}
+
+QMenu* addHelpMenu(QMenuBar& bar, QWidget& window)
+{
+    QMenu* help = bar.addMenu(QString());
     help->setObjectName(QStringLiteral("helpMenu"));
 
-    QAction* howToPlay = help->addAction(QCoreApplication::translate("desktop::Help", "Как играть"));
+    QAction* howToPlay = help->addAction(QString());
     howToPlay->setShortcut(QKeySequence(Qt::Key_F1));
     howToPlay->setShortcutContext(Qt::WindowShortcut);
     // one dialog, brought up again when it is already open
@@ -95,7 +103,7 @@ void addHelpMenu(QMenuBar& bar, QWidget& window)
         dialog->activateWindow();
     });
 
-    QAction* about = help->addAction(QCoreApplication::translate("desktop::Help", "О программе"));
+    QAction* about = help->addAction(QString());
     QObject::connect(about, &QAction::triggered, &window, [&window, box = QPointer<QMessageBox>()]() mutable {
         if (!box) {
             box = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::translate("desktop::Help", "О программе"),
@@ -112,6 +120,8 @@ void addHelpMenu(QMenuBar& bar, QWidget& window)
         box->raise();
         box->activateWindow();
     });
+    sayHelpMenu(*help);
+    return help;
 }
 
 } // namespace desktop

@@ -155,92 +155,112 @@
         <translation>Sound</translation>
     </message>
     <message>
+        <location filename="../battle/words.cpp" line="26"/>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
         <location filename="../battle/words.cpp" line="27"/>
+        <source>Как в системе</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <location filename="../battle/words.cpp" line="29"/>
+        <source>Русский</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <location filename="../battle/words.cpp" line="30"/>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <location filename="../battle/words.cpp" line="32"/>
         <source>Злой Ванамингос</source>
         <translation>Angry Vanamingos</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="28"/>
+        <location filename="../battle/words.cpp" line="33"/>
         <source>Mudokop</source>
         <translation>Mudokop</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="29"/>
+        <location filename="../battle/words.cpp" line="34"/>
         <source>Очень злой Смертокогт</source>
         <translation>Very angry Deathtalon</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="30"/>
+        <location filename="../battle/words.cpp" line="35"/>
         <source>ЭТО ТЫ!!!!НЕ СТРЕЛЯЙ!!!</source>
         <translation>THAT&apos;S YOU!!!! DON&apos;T SHOOT!!!</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="31"/>
+        <location filename="../battle/words.cpp" line="36"/>
         <source>Плазменная пушка</source>
         <translation>Plasma gun</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="32"/>
+        <location filename="../battle/words.cpp" line="37"/>
         <source>Минипушка Авенжер</source>
         <translation>Avenger minigun</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="33"/>
+        <location filename="../battle/words.cpp" line="38"/>
         <source>ХОД</source>
         <translation>End turn</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="34"/>
+        <location filename="../battle/words.cpp" line="39"/>
         <source>Шаг влево</source>
         <translation>Step left</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="35"/>
+        <location filename="../battle/words.cpp" line="40"/>
         <source>Шаг вверх</source>
         <translation>Step up</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="36"/>
+        <location filename="../battle/words.cpp" line="41"/>
         <source>Шаг вправо</source>
         <translation>Step right</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="37"/>
+        <location filename="../battle/words.cpp" line="42"/>
         <source>Шаг вниз</source>
         <translation>Step down</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="40"/>
+        <location filename="../battle/words.cpp" line="45"/>
         <source>КРОМБАТ. Пошаговая битва с Мудокопом. Программирование, рисунки и тесты: команда разработчиков КРОМБАТа.</source>
         <translation>Krombat. A turn-based battle with Mudokop. Programming, pictures and tests: the Krombat development team.</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="42"/>
+        <location filename="../battle/words.cpp" line="47"/>
         <source>(От 0 до 200)</source>
         <translation>(From 0 to 200)</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="43"/>
+        <location filename="../battle/words.cpp" line="48"/>
         <source>Медленно</source>
         <translation>Slow</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="44"/>
+        <location filename="../battle/words.cpp" line="49"/>
         <source>Нормально</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="45"/>
+        <location filename="../battle/words.cpp" line="50"/>
         <source>Быстро</source>
         <translation>Fast</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="46"/>
+        <location filename="../battle/words.cpp" line="51"/>
         <source>Готово</source>
         <translation>Done</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="47"/>
+        <location filename="../battle/words.cpp" line="52"/>
         <source>Ctrl+N — новая битва</source>
         <translation>Ctrl+N — new battle</translation>
     </message>
@@ -262,7 +282,7 @@
     </message>
     <message>
         <location filename="../desktop/help.cpp" line="59"/>
-        <location filename="../desktop/help.cpp" line="86"/>
+        <location filename="../desktop/help.cpp" line="85"/>
         <source>Как играть</source>
         <translation>How to play</translation>
     </message>
@@ -277,8 +297,8 @@
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../desktop/help.cpp" line="98"/>
-        <location filename="../desktop/help.cpp" line="101"/>
+        <location filename="../desktop/help.cpp" line="86"/>
+        <location filename="../desktop/help.cpp" line="109"/>
         <source>О программе</source>
         <translation>About</translation>
     </message>

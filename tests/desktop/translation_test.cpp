@@ -2,9 +2,12 @@
 // text battle/ and desktop/ mark for translation, the program carries it,
 // the player's languages choose it, and a screen with it installed shows the
 // English of every kind of text the battle puts on the screen.
+#include <QAction>
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -17,7 +20,9 @@
 #include <utility>
 
 #include "../battle/harness.h"
+#include "desktop/battle_window.h"
 #include "desktop/language.h"
+#include "desktop/qt_timer_service.h"
 
 namespace {
 
@@ -219,7 +224,7 @@ TEST_F(English, EveryKindOfTextTheBattleShows)
         {"the report of a hit on Mudokop", "Mudokop loses 50 hit points. Mudokop looks in a bad way..."},
         {"the report of the fall", "You lose 35 hit points and fall dead..."},
         {"the banner", "Victory! / Ctrl+N — new battle"},
-        {"the menus", "Game: New game Exit;Credits: Credits;Options: Speed Sound;"},
+        {"the menus", "Game: New game Exit;Credits: Credits;Options: Speed Sound Language;"},
         {"the speed panel", "Fast Normal Slow (From 0 to 200) Done"},
         {"the hints", "THAT'S YOU!!!! DON'T SHOOT!!! / Very angry Deathtalon"},
     };
@@ -247,6 +252,44 @@ TEST_F(English, TheCriesAndShouts)
     }
     EXPECT_EQ(criesSeen, cries);
     EXPECT_EQ(shoutsSeen, shouts);
+}
+
+// "Опции" → "Язык" in the real window: the menus, the window's title, the
+// menu "Справка" and the battle's words change at once, and back.
+TEST(Language, ChosenInTheMenuTheWindowSpeaksItAtOnce)
+{
+    desktop::Translation translation;
+    test::Battle b;
+    b.screen.onLanguage = [&translation](battle::Language language) {
+        translation.use(language == battle::Language::English ? QStringLiteral("en") : QStringLiteral("ru"));
+    };
+    desktop::QtTimerService timers;
+    desktop::BattleWindow window(b.screen.form, timers);
+    auto titles = [&window] {
+        QCoreApplication::sendPostedEvents(); // the catalogue's change reaches the widgets posted
+        QStringList shown;
+        for (const QAction* title : window.menuBar()->actions())
+            shown << title->text().remove(u'&');
+        return shown.join(u' ');
+    };
+    auto item = [&window](const QString& caption) {
+        for (QAction* found : window.findChildren<QAction*>())
+            if (found->text() == caption)
+                return found;
+        ADD_FAILURE() << "no item " << caption.toStdString();
+        return new QAction(&window);
+    };
+    EXPECT_EQ(titles(), QStringLiteral("Игра Авторы Опции Справка"));
+    item(QStringLiteral("English"))->trigger();
+    EXPECT_EQ(titles(), QStringLiteral("Game Credits Options Help"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Krombat"));
+    EXPECT_EQ(b.screen.weaponModeLabel.caption(), "Plasma gun: shot");
+    EXPECT_TRUE(item(QStringLiteral("English"))->isChecked());
+    EXPECT_EQ(item(QStringLiteral("Language"))->menu()->title(), QStringLiteral("Language"));
+    item(QStringLiteral("Русский"))->trigger();
+    EXPECT_EQ(titles(), QStringLiteral("Игра Авторы Опции Справка"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("КРОМБАТ"));
+    EXPECT_EQ(b.screen.weaponModeLabel.caption(), "Плазменная пушка:выстрел");
 }
 
 TEST(Russian, WithoutACatalogueTheSourceTextsStand)
