@@ -1,6 +1,7 @@
 #include "desktop/language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 
 namespace desktop {
 
@@ -18,19 +19,25 @@ Translation::~Translation()
 {
     if (installed_)
         QCoreApplication::removeTranslator(&game_);
+    if (qtInstalled_)
+        QCoreApplication::removeTranslator(&qt_);
 }
 
 void Translation::use(const QString& language)
 {
     if (installed_)
         QCoreApplication::removeTranslator(&game_);
-    installed_ = false;
+    if (qtInstalled_)
+        QCoreApplication::removeTranslator(&qt_);
+    installed_ = qtInstalled_ = false;
     language_ = language;
-    // Russian is the source: its texts need no catalogue
-    if (language == u"ru")
-        return;
+    // the Russian catalogue holds the source texts and the form layer's failures
     if (game_.load(QStringLiteral(":/translations/krombat_") + language + QStringLiteral(".qm")))
         installed_ = QCoreApplication::installTranslator(&game_);
+    // Qt speaks English of itself
+    if (language != u"en" &&
+        qt_.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qtInstalled_ = QCoreApplication::installTranslator(&qt_);
 }
 
 } // namespace desktop

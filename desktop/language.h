@@ -15,7 +15,8 @@ namespace desktop {
 // none of the game's (the C locale, German alone) gets English.
 QString gameLanguageFor(const QStringList& uiLanguages);
 
-// Installs the catalogue of one language into the application for as long
+// Installs the catalogue of one language, and Qt's own for its dialogs
+// (QLibraryInfo's translations folder; a missing one leaves Qt's English), into the application for as long
 // as it lives; another call puts another in its place.
 class Translation {
 public:
@@ -29,7 +30,9 @@ public:
 
 private:
     QTranslator game_;
+    QTranslator qt_; // Qt's own dialogs' catalogue (qtbase_<language>.qm)
     bool installed_ = false;
+    bool qtInstalled_ = false;
     QString language_ = QStringLiteral("ru");
 };
 

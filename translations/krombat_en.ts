@@ -306,11 +306,54 @@
 <context>
     <name>desktop::MessageBoxReport</name>
     <message>
-        <location filename="../desktop/message_box_report.cpp" line="87"/>
+        <location filename="../desktop/message_box_report.cpp" line="89"/>
         <source>Файл игры: %1
 Он отсутствует или повреждён; переустановка игры восстановит его.</source>
         <translation>Game file: %1
 It is missing or damaged; reinstalling the game will restore it.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::Failure</name>
+    <message>
+        <location filename="../desktop/failure_words.cpp" line="16"/>
+        <source>Cannot open file %1</source>
+        <translation>Cannot open file %1</translation>
+    </message>
+    <message>
+        <location filename="../desktop/failure_words.cpp" line="17"/>
+        <source>Bitmap image is not valid</source>
+        <translation>Bitmap image is not valid</translation>
+    </message>
+    <message>
+        <location filename="../desktop/failure_words.cpp" line="18"/>
+        <source>GIF image is not valid</source>
+        <translation>GIF image is not valid</translation>
+    </message>
+    <message>
+        <location filename="../desktop/failure_words.cpp" line="19"/>
+        <source>JPEG image is not valid</source>
+        <translation>JPEG image is not valid</translation>
+    </message>
+    <message>
+        <location filename="../desktop/failure_words.cpp" line="20"/>
+        <source>Unknown picture file extension (%1)</source>
+        <translation>Unknown picture file extension (%1)</translation>
+    </message>
+    <message>
+        <location filename="../desktop/failure_words.cpp" line="22"/>
+        <source>Picture %1 is too large</source>
+        <translation>Picture %1 is too large</translation>
+    </message>
+    <message>
+        <location filename="../desktop/failure_words.cpp" line="23"/>
+        <source>Not enough timers available</source>
+        <translation>Not enough timers available</translation>
+    </message>
+    <message>
+        <location filename="../desktop/failure_words.cpp" line="24"/>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -21,6 +22,7 @@
 
 #include "../battle/harness.h"
 #include "desktop/battle_window.h"
+#include "desktop/failure_words.h"
 #include "desktop/language.h"
 #include "desktop/qt_timer_service.h"
 
@@ -84,33 +86,37 @@ std::set<std::pair<QString, QString>> markedTexts()
 }
 
 const QString englishCatalogue = QStringLiteral(KROMBAT_SOURCE_DIR "/translations/krombat_en.ts");
+const QString russianCatalogue = QStringLiteral(KROMBAT_SOURCE_DIR "/translations/krombat_ru.ts");
 
-TEST(Catalogue, EveryMarkedTextHasAFinishedEnglishTranslation)
+TEST(Catalogue, EveryMarkedTextHasAFinishedTranslationInEachCatalogue)
 {
-    const Catalogue catalogue = readCatalogue(englishCatalogue);
     const auto marked = markedTexts();
     ASSERT_GT(marked.size(), 40u) << "the sources were read";
-    for (const auto& [context, source] : marked) {
-        const auto found = catalogue.find({context, source});
-        ASSERT_NE(found, catalogue.end()) << "not in the catalogue (run the lupdate target): " << context.toStdString()
-                                          << ": " << source.toStdString();
-        EXPECT_TRUE(found->second.type.isEmpty()) << found->second.type.toStdString() << ": " << source.toStdString();
-        EXPECT_FALSE(found->second.translation.isEmpty()) << source.toStdString();
-    }
+    for (const QString& path : {englishCatalogue, russianCatalogue})
+        for (const Catalogue catalogue = readCatalogue(path); const auto& [context, source] : marked) {
+            const auto found = catalogue.find({context, source});
+            ASSERT_NE(found, catalogue.end())
+                << "not in the catalogue (run the lupdate target): " << context.toStdString() << ": "
+                << source.toStdString();
+            EXPECT_TRUE(found->second.type.isEmpty())
+                << found->second.type.toStdString() << ": " << source.toStdString();
+            EXPECT_FALSE(found->second.translation.isEmpty()) << source.toStdString();
+        }
 }
 
 TEST(Catalogue, HoldsNothingUnfinishedOrGoneAndKeepsEveryPlaceholder)
 {
     static const QRegularExpression placeholder(QStringLiteral("%\\d"));
-    for (const auto& [key, entry] : readCatalogue(englishCatalogue)) {
-        EXPECT_TRUE(entry.type.isEmpty()) << entry.type.toStdString() << ": " << key.second.toStdString();
-        std::multiset<QString> inSource, inTranslation;
-        for (const auto& m : placeholder.globalMatch(key.second))
-            inSource.insert(m.captured());
-        for (const auto& m : placeholder.globalMatch(entry.translation))
-            inTranslation.insert(m.captured());
-        EXPECT_EQ(inSource, inTranslation) << key.second.toStdString();
-    }
+    for (const QString& path : {englishCatalogue, russianCatalogue})
+        for (const auto& [key, entry] : readCatalogue(path)) {
+            EXPECT_TRUE(entry.type.isEmpty()) << entry.type.toStdString() << ": " << key.second.toStdString();
+            std::multiset<QString> inSource, inTranslation;
+            for (const auto& m : placeholder.globalMatch(key.second))
+                inSource.insert(m.captured());
+            for (const auto& m : placeholder.globalMatch(entry.translation))
+                inTranslation.insert(m.captured());
+            EXPECT_EQ(inSource, inTranslation) << key.second.toStdString();
+        }
 }
 
 TEST(Catalogue, TheProgramCarriesItCompiled)
@@ -290,6 +296,46 @@ TEST(Language, ChosenInTheMenuTheWindowSpeaksItAtOnce)
     EXPECT_EQ(titles(), QStringLiteral("Игра Авторы Опции Справка"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("КРОМБАТ"));
     EXPECT_EQ(b.screen.weaponModeLabel.caption(), "Плазменная пушка:выстрел");
+}
+
+// The form layer's failures stay as they are in the battle's report; the box
+// shows them in the player's language, the full stop kept where it was.
+TEST(Language, TheBoxShowsAFailureInThePlayersLanguage)
+{
+    const struct {
+        const char* message;
+        const char* russian;
+    } cases[] = {
+        {"Cannot open file /usr/share/krombat/pics/dead.bmp.",
+         "Не удаётся открыть файл /usr/share/krombat/pics/dead.bmp."},
+        {"Cannot open file /tmp/x-", "Не удаётся открыть файл /tmp/x-"},
+        {"'12a' is not a valid integer value.", "«12a» — не целое число."},
+        {"Bitmap image is not valid.", "Изображение BMP повреждено."},
+        {"Picture /p/ground.jpg is too large.", "Картинка /p/ground.jpg слишком велика."},
+        {"Something else.", "Something else."},
+    };
+    desktop::Translation translation;
+    for (const auto& c : cases) {
+        translation.use(QStringLiteral("ru"));
+        EXPECT_EQ(desktop::shownFailure(QString::fromUtf8(c.message)), QString::fromUtf8(c.russian)) << c.message;
+        translation.use(QStringLiteral("en"));
+        EXPECT_EQ(desktop::shownFailure(QString::fromUtf8(c.message)), QString::fromUtf8(c.message)) << c.message;
+    }
+}
+
+// Qt's own dialogs speak Russian with the Russian game, English with the
+// English one.
+TEST(Language, QtsOwnTextsFollowTheLanguage)
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ru.qm")))
+        GTEST_SKIP() << "no qtbase_ru.qm (qt6-translations-l10n)";
+    desktop::Translation translation;
+    translation.use(QStringLiteral("ru"));
+    const QString russian = QCoreApplication::translate("QMessageBox", "Show Details...");
+    EXPECT_NE(russian, QStringLiteral("Show Details..."));
+    EXPECT_FALSE(russian.isEmpty());
+    translation.use(QStringLiteral("en"));
+    EXPECT_EQ(QCoreApplication::translate("QMessageBox", "Show Details..."), QStringLiteral("Show Details..."));
 }
 
 TEST(Russian, WithoutACatalogueTheSourceTextsStand)
