@@ -338,6 +338,27 @@ TEST(Language, QtsOwnTextsFollowTheLanguage)
     EXPECT_EQ(QCoreApplication::translate("QMessageBox", "Show Details..."), QStringLiteral("Show Details..."));
 }
 
+// The window's title in each language is the name the desktop entry and the
+// AppStream metadata give the game in it.
+TEST(Catalogue, TheWindowIsCalledAsTheDesktopCallsTheGame)
+{
+    auto read = [](const char* name) {
+        QFile file(QStringLiteral(KROMBAT_SOURCE_DIR "/packaging/") + QLatin1String(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return QString::fromUtf8(file.readAll());
+    };
+    const QString entry = read("org.krombat.Krombat.desktop");
+    const QString metadata = read("org.krombat.Krombat.metainfo.xml");
+    const QString english =
+        readCatalogue(englishCatalogue).at({QStringLiteral("battle"), QStringLiteral("КРОМБАТ")}).translation;
+    const QString russian = QStringLiteral("КРОМБАТ");
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nName=") + english + u'\n')) << english.toStdString();
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nName[ru]=") + russian + u'\n'));
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nKeywords[ru]=")));
+    EXPECT_TRUE(metadata.contains(QStringLiteral("<name>") + english + QStringLiteral("</name>")));
+    EXPECT_TRUE(metadata.contains(QStringLiteral("<name xml:lang=\"ru\">") + russian + QStringLiteral("</name>")));
+}
+
 TEST(Russian, WithoutACatalogueTheSourceTextsStand)
 {
     desktop::Translation translation;
