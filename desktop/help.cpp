@@ -35,7 +35,8 @@ void keysBackWhenClosed(QDialog& dialog, QWidget& window)
 QString howToPlayText()
 {
     registerHelpText();
-    QFile file(QStringLiteral(":/help/how_to_play.md"));
+    //: the help's text in this language, compiled in by desktop/help.qrc
+    QFile file(QCoreApplication::translate("desktop::Help", ":/help/how_to_play.md"));
     if (!file.open(QIODevice::ReadOnly))
         return {}; // compiled in: it is always there
     return QString::fromUtf8(file.readAll());

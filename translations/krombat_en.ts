@@ -76,12 +76,12 @@
     <message>
         <location filename="../battle/readout.cpp" line="30"/>
         <source>Ранен</source>
-        <translation>Wounded</translation>
+        <translation>Hurt</translation>
     </message>
     <message>
         <location filename="../battle/readout.cpp" line="32"/>
         <source>Тяжело ранен</source>
-        <translation>Badly wounded</translation>
+        <translation>Badly hurt</translation>
     </message>
     <message>
         <location filename="../battle/readout.cpp" line="34"/>
@@ -91,7 +91,7 @@
     <message>
         <location filename="../battle/readout.cpp" line="44"/>
         <source>МёртвРанен</source>
-        <translation>DeadWounded</translation>
+        <translation>DeadHurt</translation>
     </message>
     <message>
         <location filename="../battle/shot.cpp" line="75"/>
@@ -276,29 +276,35 @@
 <context>
     <name>desktop::Help</name>
     <message>
-        <location filename="../desktop/help.cpp" line="47"/>
+        <location filename="../desktop/help.cpp" line="39"/>
+        <source>:/help/how_to_play.md</source>
+        <extracomment>the help&apos;s text in this language, compiled in by desktop/help.qrc</extracomment>
+        <translation>:/help/how_to_play_en.md</translation>
+    </message>
+    <message>
+        <location filename="../desktop/help.cpp" line="48"/>
         <source>&lt;h3&gt;КРОМБАТ&lt;/h3&gt;&lt;p&gt;Пошаговая битва с Мудокопом.&lt;/p&gt;&lt;p&gt;Версия %1&lt;/p&gt;&lt;p&gt;Лицензия %2&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Krombat&lt;/h3&gt;&lt;p&gt;A turn-based battle with Mudokop.&lt;/p&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;License %2&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../desktop/help.cpp" line="59"/>
-        <location filename="../desktop/help.cpp" line="85"/>
+        <location filename="../desktop/help.cpp" line="60"/>
+        <location filename="../desktop/help.cpp" line="86"/>
         <source>Как играть</source>
         <translation>How to play</translation>
     </message>
     <message>
-        <location filename="../desktop/help.cpp" line="65"/>
+        <location filename="../desktop/help.cpp" line="66"/>
         <source>Закрыть</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../desktop/help.cpp" line="83"/>
+        <location filename="../desktop/help.cpp" line="84"/>
         <source>Справка</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../desktop/help.cpp" line="86"/>
-        <location filename="../desktop/help.cpp" line="109"/>
+        <location filename="../desktop/help.cpp" line="87"/>
+        <location filename="../desktop/help.cpp" line="110"/>
         <source>О программе</source>
         <translation>About</translation>
     </message>

@@ -276,29 +276,35 @@
 <context>
     <name>desktop::Help</name>
     <message>
-        <location filename="../desktop/help.cpp" line="47"/>
+        <location filename="../desktop/help.cpp" line="39"/>
+        <source>:/help/how_to_play.md</source>
+        <extracomment>the help&apos;s text in this language, compiled in by desktop/help.qrc</extracomment>
+        <translation>:/help/how_to_play.md</translation>
+    </message>
+    <message>
+        <location filename="../desktop/help.cpp" line="48"/>
         <source>&lt;h3&gt;КРОМБАТ&lt;/h3&gt;&lt;p&gt;Пошаговая битва с Мудокопом.&lt;/p&gt;&lt;p&gt;Версия %1&lt;/p&gt;&lt;p&gt;Лицензия %2&lt;/p&gt;</source>
         <translation>&lt;h3&gt;КРОМБАТ&lt;/h3&gt;&lt;p&gt;Пошаговая битва с Мудокопом.&lt;/p&gt;&lt;p&gt;Версия %1&lt;/p&gt;&lt;p&gt;Лицензия %2&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../desktop/help.cpp" line="59"/>
-        <location filename="../desktop/help.cpp" line="85"/>
+        <location filename="../desktop/help.cpp" line="60"/>
+        <location filename="../desktop/help.cpp" line="86"/>
         <source>Как играть</source>
         <translation>Как играть</translation>
     </message>
     <message>
-        <location filename="../desktop/help.cpp" line="65"/>
+        <location filename="../desktop/help.cpp" line="66"/>
         <source>Закрыть</source>
         <translation>Закрыть</translation>
     </message>
     <message>
-        <location filename="../desktop/help.cpp" line="83"/>
+        <location filename="../desktop/help.cpp" line="84"/>
         <source>Справка</source>
         <translation>Справка</translation>
     </message>
     <message>
-        <location filename="../desktop/help.cpp" line="86"/>
-        <location filename="../desktop/help.cpp" line="109"/>
+        <location filename="../desktop/help.cpp" line="87"/>
+        <location filename="../desktop/help.cpp" line="110"/>
         <source>О программе</source>
         <translation>О программе</translation>
     </message>

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -23,6 +24,7 @@
 #include "../battle/harness.h"
 #include "desktop/battle_window.h"
 #include "desktop/failure_words.h"
+#include "desktop/help.h"
 #include "desktop/language.h"
 #include "desktop/qt_timer_service.h"
 
@@ -225,7 +227,7 @@ TEST_F(English, EveryKindOfTextTheBattleShows)
         {"the weapon line, the minigun", "Avenger minigun: burst"},
         {"the weapon line, the aimed shot", "Plasma gun: aimed shot"},
         {"the readout", "Unhurt"},
-        {"the readout, below zero", "DeadWounded"},
+        {"the readout, below zero", "DeadHurt"},
         {"the report of a hit withstood", "You lose 35 hit points. Splashed with plasma, you hold on..."},
         {"the report of a hit on Mudokop", "Mudokop loses 50 hit points. Mudokop looks in a bad way..."},
         {"the report of the fall", "You lose 35 hit points and fall dead..."},
@@ -238,6 +240,12 @@ TEST_F(English, EveryKindOfTextTheBattleShows)
         test::Battle b;
         EXPECT_EQ(shown(b), expected.at(name)) << name;
     }
+}
+
+TEST_F(English, TheHelpAndAbout)
+{
+    EXPECT_TRUE(desktop::howToPlayText().startsWith(QStringLiteral("# How to play\n")));
+    EXPECT_TRUE(desktop::aboutText().startsWith(QStringLiteral("<h3>Krombat</h3>")));
 }
 
 TEST_F(English, TheCriesAndShouts)
@@ -370,4 +378,47 @@ TEST(Russian, WithoutACatalogueTheSourceTextsStand)
     EXPECT_EQ(QCoreApplication::translate("battle", "КРОМБАТ"), QStringLiteral("КРОМБАТ"));
 }
 
+} // namespace
+
+namespace {
+// The English words stand where the Russian ones do: the report inside the
+// message screen (129 x 57, wrapped), each line of the readout and the weapon
+// line no wider than the widest Russian one in its place, or inside its box.
+TEST_F(English, EveryTextFitsItsPlace)
+{
+    const Catalogue catalogue = readCatalogue(englishCatalogue);
+    auto english = [&catalogue](const char* russian) {
+        return catalogue.at({QStringLiteral("battle"), QString::fromUtf8(russian)}).translation.toStdString();
+    };
+    test::Battle b;
+    const auto& t = b.screen;
+    auto width = [](const forms::Label& label, const std::string& text) {
+        return forms::measureText(label.settings().font, text).width;
+    };
+    for (const char* report :
+         {"Вы ранены на%1жизней. Слегка заляпанные плазмой вы выдерживаете...",
+          "Вы ранены на %1 жизней и падаете замертво...", "Mudokop ранен на %1 жизней.Mudokop похоже совсем плох..."}) {
+        const std::string worst = QString::fromStdString(english(report)).arg(390).toStdString();
+        EXPECT_LE(forms::measureText(t.messageLabel.settings().font, worst, t.messageLabel.width()).height,
+                  t.messageLabel.height())
+            << worst;
+    }
+    int widestRussianCondition = 0, widestEnglishCondition = 0;
+    for (const char* condition : {"Цел", "Ранен", "Тяжело ранен", "Почти мёртв", "МёртвРанен", "Мёртв"}) {
+        widestRussianCondition = std::max(widestRussianCondition, width(t.conditionLabel, condition));
+        widestEnglishCondition = std::max(widestEnglishCondition, width(t.conditionLabel, english(condition)));
+    }
+    EXPECT_LE(widestEnglishCondition, widestRussianCondition);
+    int widestRussianWeapon = 0, widestEnglishWeapon = 0;
+    for (const char* line :
+         {"Плазменная пушка:выстрел", "Минипушка Авенжер:очередь", "Плазменная пушка:Приц. выстрел"}) {
+        widestRussianWeapon = std::max(widestRussianWeapon, width(t.weaponModeLabel, line));
+        widestEnglishWeapon = std::max(widestEnglishWeapon, width(t.weaponModeLabel, english(line)));
+    }
+    EXPECT_LE(widestEnglishWeapon, widestRussianWeapon);
+    for (const char* banner : {"Победа!", "Поражение"})
+        EXPECT_LE(width(t.outcomeLabel, english(banner)), t.outcomeLabel.width()) << banner;
+    EXPECT_LE(width(t.newBattleHintLabel, english("Ctrl+N — новая битва")), t.newBattleHintLabel.width());
+    EXPECT_LE(width(t.speedRangeLabel, english("(От 0 до 200)")) + t.speedRangeLabel.left(), t.speedPanel.width());
+}
 } // namespace
