@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "battle/level_texts.h"
 #include "desktop/battle_window.h"
 #include "desktop/form_view.h"
+#include "desktop/language.h"
 #include "desktop/message_box_report.h"
 #include "desktop/qt_timer_service.h"
 #include "desktop/record_file.h"
@@ -42,8 +44,20 @@ int leave(int code)
     return code;
 }
 
+// The catalogue of a language chosen under "Язык"; the system's is the one
+// the player's languages ask for.
+QString catalogueOf(battle::Language language)
+{
+    switch (language) {
+    case battle::Language::Russian: return QStringLiteral("ru");
+    case battle::Language::English: return QStringLiteral("en");
+    case battle::Language::System: break;
+    }
+    return desktop::gameLanguageFor(QLocale::system().uiLanguages());
+}
+
 // The battle in its window until the window closes; its exit code.
-int playBattle(const QString& pictures)
+int playBattle(const QString& pictures, desktop::Translation& translation)
 {
     desktop::QtTimerService timers;
     desktop::MessageBoxReport report;
@@ -55,6 +69,11 @@ int playBattle(const QString& pictures)
         QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" KROMBAT_SOUNDS_RELATIVE)) + '/');
 
     battle::BattleScreen battleScreen(pictures.toStdString(), timers, report, random);
+    // "Язык": the catalogue of the language in use, then the battle says its words again
+    battleScreen.onLanguage = [&translation](battle::Language language) {
+        translation.use(catalogueOf(language));
+        QApplication::setApplicationDisplayName(QCoreApplication::translate("battle", "КРОМБАТ"));
+    };
     // the choices of the last run, those the battle takes as they are; kept
     // whole each time one of them changes. Before the window copies the menu's marks
     battle::Setup kept;
@@ -136,7 +155,10 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("КРОМБАТ"));
-    QApplication::setApplicationDisplayName(QStringLiteral("КРОМБАТ"));
+    // the player's language before the first word is put anywhere
+    desktop::Translation translation;
+    translation.use(catalogueOf(battle::Language::System));
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("battle", "КРОМБАТ"));
     // a Wayland desktop finds the entry, and so the icon, by the window's app id
     QGuiApplication::setDesktopFileName(QStringLiteral(KROMBAT_APP_ID));
 
@@ -148,5 +170,5 @@ int main(int argc, char** argv)
         return leave(1);
     }
 
-    return leave(playBattle(pictures));
+    return leave(playBattle(pictures, translation));
 }

@@ -174,6 +174,9 @@ public:
     // its figure as built); a new battle calls it again.
     void start();
     ScreenState state() const;
+    // The words that stand from the start (the caption, the menus, the hints,
+    // the weapon line, the panel), in the language of the translator in use.
+    void sayWords();
 
     // The full path of a picture: the folder and the name ("an/go1v.bmp").
     std::string pic(const std::string& name) const { return picFolder + name; }
@@ -243,6 +246,14 @@ public:
     void onSoundOptionClick();
     // A level chosen under "Сложность": the next battle's (difficulty.cpp).
     void onDifficultyClick(Difficulty level);
+    // A language chosen under "Язык" (language_option.cpp).
+    void onLanguageClick(Language chosenLanguage);
+    // The setup's language marked in the menu, handed to the front end
+    // (onLanguage) and every standing word put again in it.
+    void speakLanguage();
+    // Told the language in use whenever it is shown: the front end installs
+    // its catalogue, so that said() speaks it.
+    std::function<void(Language)> onLanguage;
 
     // A figure's frame, whose place is the figure's place in the battle, and its picture.
     const Image& frameOf(Figure figure) const;

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 
+#include "battle/words.h"
 #include "forms/convert.h"
 
 namespace battle {
 
 namespace {
 
-const char* const shouts[4] = {"Тебе конец!", "За Тавринь!!!", "Упс...Ошибка...", "Чита дрита...[вздыхает]!"};
+const char* const shouts[4] = {QT_TRANSLATE_NOOP("battle", "Тебе конец!"), QT_TRANSLATE_NOOP("battle", "За Тавринь!!!"),
+                               QT_TRANSLATE_NOOP("battle", "Упс...Ошибка..."),
+                               QT_TRANSLATE_NOOP("battle", "Чита дрита...[вздыхает]!")};
 
 // His step to the left: three moves of 4 pixels, each picture held for its
 // time; the tick after the third ends the step.
@@ -37,7 +40,7 @@ void BattleScreen::shout(const Image& frame)
                                          : forms::Sound::LizardCry);
     shoutLabel.setLeft(frame.left());
     shoutLabel.setTop(frame.top() - 12);
-    shoutLabel.setCaption(shouts[random.below(4)]);
+    shoutLabel.setCaption(said(shouts[random.below(4)]));
     keepInField(shoutLabel);
 }
 

@@ -2,12 +2,15 @@
 // figure, and for the player or Mudokop the fall and the end of the game.
 #include "battle/battle_screen.h"
 
+#include "battle/words.h"
 #include "forms/convert.h"
 
 namespace battle {
 
 namespace {
-const char* const cries[4] = {"Варфкхр-р-р-р!!", "А-а-а-р-р-гх-х!!", "Это больно...", "Я до тебя ещё доберусь!!!"};
+const char* const cries[4] = {
+    QT_TRANSLATE_NOOP("battle", "Варфкхр-р-р-р!!"), QT_TRANSLATE_NOOP("battle", "А-а-а-р-р-гх-х!!"),
+    QT_TRANSLATE_NOOP("battle", "Это больно..."), QT_TRANSLATE_NOOP("battle", "Я до тебя ещё доберусь!!!")};
 }
 
 void BattleScreen::showCry(forms::Sound cry)
@@ -15,7 +18,7 @@ void BattleScreen::showCry(forms::Sound cry)
     form.cue(cry);
     cryTimer.setInterval(3600);
     random.randomize();
-    cryLabel.setCaption(cries[random.below(4)]);
+    cryLabel.setCaption(said(cries[random.below(4)]));
     keepInField(cryLabel);
 }
 
@@ -47,14 +50,17 @@ void BattleScreen::applyHit(Figure target, Damage damage, std::int32_t rounds, b
         const std::int32_t taken = roll(damage);
         hitPoints = hitPoints - taken;
         if (hitPoints > 0) {
-            messageLabel.setCaption("Вы ранены на" + intToStr(taken) + "жизней. Слегка заляпанные плазмой вы выдерживаете...");
+            messageLabel.setCaption(
+                said(QT_TRANSLATE_NOOP("battle", "Вы ранены на%1жизней. Слегка заляпанные плазмой вы выдерживаете..."),
+                     taken));
             cryLabel.setLeft(playerFrame.left());
             cryLabel.setTop(player.top() + player.height());
             hitPointsLabel.setCaption(intToStr(hitPoints));
             showCry(forms::Sound::SoldierCry);
         } else {
             // the report of the fall, not of a hit the player withstood
-            messageLabel.setCaption("Вы ранены на " + intToStr(taken) + " жизней и падаете замертво...");
+            messageLabel.setCaption(
+                said(QT_TRANSLATE_NOOP("battle", "Вы ранены на %1 жизней и падаете замертво..."), taken));
             hitPointsLabel.setCaption("0"); // a fallen player has no hit points left, never fewer
             fall(player);
         }
@@ -67,7 +73,8 @@ void BattleScreen::applyHit(Figure target, Damage damage, std::int32_t rounds, b
         enemy.hitPoints = enemy.hitPoints - taken;
         cryLabel.setLeft(mudokopFrame.left());
         cryLabel.setTop(mudokop.top() + mudokop.height());
-        messageLabel.setCaption("Mudokop ранен на " + intToStr(taken) + " жизней.Mudokop похоже совсем плох...");
+        messageLabel.setCaption(
+            said(QT_TRANSLATE_NOOP("battle", "Mudokop ранен на %1 жизней.Mudokop похоже совсем плох..."), taken));
         if (enemy.hitPoints > 0)
             showCry(forms::Sound::SoldierCry);
         else

@@ -1,4 +1,4 @@
-// The table of the kept choices: the speed, "Звук" and "Сложность".
+// The table of the kept choices: the speed, "Звук", "Сложность" and "Язык".
 #include "battle/kept_choices.h"
 
 #include <stdexcept>
@@ -7,6 +7,7 @@
 
 #include "battle/battle_screen.h"
 #include "battle/difficulty.h"
+#include "battle/language_option.h"
 
 namespace battle {
 
@@ -85,6 +86,11 @@ const std::vector<KeptChoice> choices = {
              for (forms::MenuItem* item : screen.form.menuGroup("difficulty"))
                  item->checked = item->name == difficultyWord(screen.difficulty) + "Item";
          }},
+    {.key = "language",
+     .effect = Takes::AtOnce, // the menus, the panel and every word put from now on
+     .word = [](const Setup& s) { return std::string(languageWord(s.language)); },
+     .read = readLanguage,
+     .show = [](BattleScreen& screen) { screen.speakLanguage(); }},
 };
 
 } // namespace

@@ -13,6 +13,10 @@ namespace battle {
 
 class BattleScreen;
 
+// "Язык": the player's list of languages (Russian where it comes before
+// English, else English), or one chosen.
+enum class Language { System, Russian, English };
+
 // The radio buttons of the speed panel.
 enum class SpeedButton { Slow, Normal, Fast };
 
@@ -31,6 +35,8 @@ struct Setup {
     bool soundOn = true;
     // "Сложность": the level of the battle; a choice waits for the next battle
     Difficulty difficulty = Difficulty::Normal;
+    // "Язык": the language the game speaks
+    Language language = Language::System;
 
     bool operator==(const Setup&) const = default;
 };

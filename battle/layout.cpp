@@ -3,6 +3,7 @@
 #include "battle/battle_screen.h"
 #include "battle/difficulty.h"
 #include "battle/level_texts.h"
+#include "battle/language_option.h"
 #include "battle/sound_option.h"
 #include "forms/picture.h"
 #include "forms/picture_prefetch.h"
@@ -96,7 +97,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
       minigunIcon(form.add<Image>("minigunIcon", Rect{379, 447, 91, 62}, true, false)),
       hitPointsLabel(form.add<Label>("hitPointsLabel", Rect{201, 450, 0, 0}, "150", text(16, true, colors::teal))),
       fullHitPointsLabel(form.add<Label>("fullHitPointsLabel", Rect{233, 450, 0, 0}, "150", text(16, true, colors::lime))),
-      weaponModeLabel(form.add<Label>("weaponModeLabel", Rect{258, 516, 0, 0}, "Плазменная пушка:выстрел", text(16, true, colors::red))),
+      weaponModeLabel(form.add<Label>("weaponModeLabel", Rect{258, 516, 0, 0}, "", text(16, true, colors::red))),
       fullActionPointsLabel(form.add<Label>("fullActionPointsLabel", Rect{233, 469, 0, 0}, "/10", text(16, true, colors::lime))),
       actionPointsLabel(form.add<Label>("actionPointsLabel", Rect{201, 469, 0, 0}, "10", text(16, true, colors::teal))),
       distanceLabel(form.add<Label>("distanceLabel", Rect{593, 452, 20, 20}, "", fixed(text(16, true, colors::lime), false))),
@@ -124,21 +125,20 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
       }())),
       conditionLabel(form.add<Label>("conditionLabel", Rect{593, 472, 0, 0}, "", text(11, true, colors::lime))),
       speedPanel(form.add<forms::Panel>("speedPanel", Rect{286, 196, 185, 145})),
-      speedRangeLabel(form.addTo<Label>(speedPanel, "speedRangeLabel", Rect{52, 96, 0, 0}, "(От 0 до 200)",
+      speedRangeLabel(form.addTo<Label>(speedPanel, "speedRangeLabel", Rect{52, 96, 0, 0}, "",
                                [] {
                                    auto s = text(11, true, colors::red, false);
                                    s.background = colors::buttonFace;
                                    return s;
                                }())),
-      slowButton(form.addTo<forms::RadioButton>(speedPanel, "slowButton", Rect{32, 56, 113, 17}, "Медленно", 0)),
-      normalButton(form.addTo<forms::RadioButton>(speedPanel, "normalButton", Rect{32, 32, 113, 17}, "Нормально", 1)),
-      fastButton(form.addTo<forms::RadioButton>(speedPanel, "fastButton", Rect{32, 8, 113, 17}, "Быстро", 2)),
+      slowButton(form.addTo<forms::RadioButton>(speedPanel, "slowButton", Rect{32, 56, 113, 17}, "", 0)),
+      normalButton(form.addTo<forms::RadioButton>(speedPanel, "normalButton", Rect{32, 32, 113, 17}, "", 1)),
+      fastButton(form.addTo<forms::RadioButton>(speedPanel, "fastButton", Rect{32, 8, 113, 17}, "", 2)),
       customSpeedEdit(form.addTo<forms::Edit>(speedPanel, "customSpeedEdit", Rect{32, 72, 121, 21}, "", 3)),
-      doneButton(form.addTo<forms::Button>(speedPanel, "doneButton", Rect{56, 112, 75, 25}, "Готово", 4)),
+      doneButton(form.addTo<forms::Button>(speedPanel, "doneButton", Rect{56, 112, 75, 25}, "", 4)),
       outcomeBorder(form.add<Label>("outcomeBorder", Rect{194, 0, 364, 156}, "", outcome(10, colors::lime, colors::lime))),
       outcomeLabel(form.add<Label>("outcomeLabel", Rect{198, 52, 356, 62}, "", outcome(40, colors::yellow))),
-      newBattleHintLabel(form.add<Label>("newBattleHintLabel", Rect{198, 114, 356, 38}, "Ctrl+N — новая битва",
-                                         outcome(16, colors::lime))),
+      newBattleHintLabel(form.add<Label>("newBattleHintLabel", Rect{198, 114, 356, 38}, "", outcome(16, colors::lime))),
       recordLabel(form.add<Label>("recordLabel", Rect{198, 4, 356, 22}, "", outcome(16, colors::lime))),
       bestLabel(form.add<Label>("bestLabel", Rect{198, 26, 356, 22}, "", outcome(16, colors::yellow))),
       walkUpTimer(form.addTimer("walkUpTimer", [this] { onWalkTimer(Direction::Up); })),
@@ -157,7 +157,6 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     auto stored = [&storedPictures](const char* name) { return storedPictures.take(storedPath(name)); };
 
     form.name = "battleScreen";
-    form.caption = "КРОМБАТ";
     form.clientWidth = windowWidth;
     form.clientHeight = windowHeight;
     form.color = colors::black;
@@ -166,13 +165,13 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     form.onKeyDown = [this](int key, unsigned shift) { onFormKeyDown(key, shift); };
     form.onKeyUp = [this](int key, unsigned shift) { onFormKeyUp(key, shift); };
     form.menu = {
-        {"gameMenu", "Игра", {},
-         {{.name = "newBattleItem", .caption = "Новая игра", .onClick = [this] { onNewBattleClick(); }, .items = {}, .shortcut = "Ctrl+N"},
-          {"statisticsItem", texts::statisticsTitle(), [this] { onStatisticsClick(); }, {}},
-          {"exitItem", "Выход", [this] { onExitClick(); }, {}, true}}},
-        {"creditsMenu", "Авторы", {}, {{"creditsItem", "Авторы", [this] { onCreditsClick(); }, {}}}},
-        {"optionsMenu", "Опции", {}, {{"speedItem", "Скорость", [this] { onSpeedClick(); }, {}},
-                                           difficultyMenu(*this), soundOption(*this)}},
+        {"gameMenu", "", {},
+         {{.name = "newBattleItem", .caption = "", .onClick = [this] { onNewBattleClick(); }, .items = {}, .shortcut = "Ctrl+N"},
+          {"statisticsItem", "", [this] { onStatisticsClick(); }, {}},
+          {"exitItem", "", [this] { onExitClick(); }, {}, true}}},
+        {"creditsMenu", "", {}, {{"creditsItem", "", [this] { onCreditsClick(); }, {}}}},
+        {"optionsMenu", "", {}, {{"speedItem", "", [this] { onSpeedClick(); }, {}},
+                                           difficultyMenu(*this), soundOption(*this), languageOption(*this)}},
     };
 
     ground.setPicture(stored("ground.jpg"));
@@ -182,13 +181,12 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     readoutFrame.setPicture(stored("range_frame.bmp"));
     weaponFrame.setPicture(stored("weapon_frame.gif"));
 
-    auto figure = [](Image& image, const char* hint) {
+    auto figure = [](Image& image) {
         image.cursor = Cursor::Cross;
-        image.hint = hint;
         image.showHint = true;
     };
-    figure(lizard, "Злой Ванамингос");
-    figure(mudokop, "Mudokop");
+    figure(lizard);
+    figure(mudokop);
     mudokop.onClick = [this] { onMudokopClick(); };
     mudokop.onMouseMove = [this] { onMudokopMouseMove(); };
 
@@ -198,12 +196,10 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     minigunIcon.setPicture(stored("minigun.jpg"));
     minigunIcon.cursor = Cursor::HandPoint;
     minigunIcon.onClick = [this] { onMinigunClick(); };
-    plasmaGunIcon.accessibleName = "Плазменная пушка";
-    minigunIcon.accessibleName = "Минипушка Авенжер";
 
     savedPicture.setVisible(false);
-    figure(clawBeast, "Очень злой Смертокогт");
-    figure(player, "ЭТО ТЫ!!!!НЕ СТРЕЛЯЙ!!!");
+    figure(clawBeast);
+    figure(player);
     player.onClick = [this] { onPlayerClick(); };
 
     messageScreen.setPicture(stored("message_screen.jpg"));
@@ -211,27 +207,22 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     endTurn.onClick = [this] { onEndTurnClick(); };
     endTurn.onMouseDown = [this] { onEndTurnMouseDown(); };
     endTurn.onMouseUp = [this] { onEndTurnMouseUp(); };
-    endTurn.accessibleName = "ХОД";
     plateA.setPicture(stored("plate_a.bmp"));
     plateB.setPicture(stored("plate_b.bmp"));
     plateC.setPicture(stored("plate_c.bmp"));
     directionCross.setPicture(stored("cross.jpg"));
 
-    auto arrow = [&stored](Image& image, const char* picture, const char* accessibleName,
-                           std::function<void()> onClick) {
+    auto arrow = [&stored](Image& image, const char* picture, std::function<void()> onClick) {
         image.setPicture(stored(picture));
         image.cursor = Cursor::HandPoint;
-        image.accessibleName = accessibleName;
         image.onClick = std::move(onClick);
     };
-    arrow(arrowLeft, "arrow_left.bmp", "Шаг влево", [this] { onArrowClick(Direction::Left); });
-    arrow(arrowUp, "arrow_up.bmp", "Шаг вверх", [this] { onArrowClick(Direction::Up); });
-    arrow(arrowRight, "arrow_right.bmp", "Шаг вправо", [this] { onArrowClick(Direction::Right); });
-    arrow(arrowDown, "arrow_down.bmp", "Шаг вниз", [this] { onArrowClick(Direction::Down); });
+    arrow(arrowLeft, "arrow_left.bmp", [this] { onArrowClick(Direction::Left); });
+    arrow(arrowUp, "arrow_up.bmp", [this] { onArrowClick(Direction::Up); });
+    arrow(arrowRight, "arrow_right.bmp", [this] { onArrowClick(Direction::Right); });
+    arrow(arrowDown, "arrow_down.bmp", [this] { onArrowClick(Direction::Down); });
 
     creditsLabel.setVisible(false);
-    creditsLabel.setCaption("КРОМБАТ. Пошаговая битва с Мудокопом. Программирование, рисунки и тесты: "
-                  "команда разработчиков КРОМБАТа.");
     speedPanel.setVisible(false);
     forms::Font controls = text(11, true, colors::windowText).font;
     for (forms::Control* control : std::initializer_list<forms::Control*>{&slowButton, &normalButton, &fastButton, &doneButton})
@@ -248,6 +239,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
         part->setEnabled(false);
     }
 
+    sayWords();
     builtLooks_ = form.looks(); // what start() puts back
 }
 

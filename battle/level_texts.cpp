@@ -6,20 +6,20 @@ namespace battle::texts {
 
 namespace {
 
-std::string tr(const char* text) { return QCoreApplication::translate("battle::texts", text).toStdString(); }
+std::string translated(const char* text) { return QCoreApplication::translate("battle::texts", text).toStdString(); }
 
 } // namespace
 
-std::string difficultyTitle() { return tr(QT_TRANSLATE_NOOP("battle::texts", "Сложность")); }
+std::string difficultyTitle() { return translated(QT_TRANSLATE_NOOP("battle::texts", "Сложность")); }
 
 std::string levelName(Difficulty level)
 {
     switch (level) {
-    case Difficulty::Easy: return tr(QT_TRANSLATE_NOOP("battle::texts", "Лёгкая"));
-    case Difficulty::Hard: return tr(QT_TRANSLATE_NOOP("battle::texts", "Трудная"));
+    case Difficulty::Easy: return translated(QT_TRANSLATE_NOOP("battle::texts", "Лёгкая"));
+    case Difficulty::Hard: return translated(QT_TRANSLATE_NOOP("battle::texts", "Трудная"));
     case Difficulty::Normal: break;
     }
-    return tr(QT_TRANSLATE_NOOP("battle::texts", "Обычная"));
+    return translated(QT_TRANSLATE_NOOP("battle::texts", "Обычная"));
 }
 
 std::string levelChosenNote(Difficulty level, bool fromNextBattle)
@@ -54,26 +54,26 @@ std::string fewestTurnsLine(std::int32_t turns)
     return QCoreApplication::translate("battle::texts", line).arg(turns).toStdString();
 }
 
-std::string statisticsTitle() { return tr(QT_TRANSLATE_NOOP("battle::texts", "Статистика")); }
+std::string statisticsTitle() { return translated(QT_TRANSLATE_NOOP("battle::texts", "Статистика")); }
 
 std::vector<std::string> statisticsHeader()
 {
     return {difficultyTitle(),
-            tr(QT_TRANSLATE_NOOP("battle::texts", "Побед")),
-            tr(QT_TRANSLATE_NOOP("battle::texts", "Поражений")),
-            tr(QT_TRANSLATE_NOOP("battle::texts", "Побед подряд")),
-            tr(QT_TRANSLATE_NOOP("battle::texts", "Лучшая серия")),
-            tr(QT_TRANSLATE_NOOP("battle::texts", "Меньше всего ходов"))};
+            translated(QT_TRANSLATE_NOOP("battle::texts", "Побед")),
+            translated(QT_TRANSLATE_NOOP("battle::texts", "Поражений")),
+            translated(QT_TRANSLATE_NOOP("battle::texts", "Побед подряд")),
+            translated(QT_TRANSLATE_NOOP("battle::texts", "Лучшая серия")),
+            translated(QT_TRANSLATE_NOOP("battle::texts", "Меньше всего ходов"))};
 }
 
-std::string noWinYet() { return tr(QT_TRANSLATE_NOOP("battle::texts", "—")); }
-std::string resetRecord() { return tr(QT_TRANSLATE_NOOP("battle::texts", "Сбросить")); }
+std::string noWinYet() { return translated(QT_TRANSLATE_NOOP("battle::texts", "—")); }
+std::string resetRecord() { return translated(QT_TRANSLATE_NOOP("battle::texts", "Сбросить")); }
 std::string resetQuestion()
 {
-    return tr(QT_TRANSLATE_NOOP("battle::texts", "Сбросить статистику всех уровней? Её нельзя будет вернуть."));
+    return translated(QT_TRANSLATE_NOOP("battle::texts", "Сбросить статистику всех уровней? Её нельзя будет вернуть."));
 }
-std::string yes() { return tr(QT_TRANSLATE_NOOP("battle::texts", "Да")); }
-std::string no() { return tr(QT_TRANSLATE_NOOP("battle::texts", "Нет")); }
-std::string close() { return tr(QT_TRANSLATE_NOOP("battle::texts", "Закрыть")); }
+std::string yes() { return translated(QT_TRANSLATE_NOOP("battle::texts", "Да")); }
+std::string no() { return translated(QT_TRANSLATE_NOOP("battle::texts", "Нет")); }
+std::string close() { return translated(QT_TRANSLATE_NOOP("battle::texts", "Закрыть")); }
 
 } // namespace battle::texts

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "battle/words.h"
 #include "forms/convert.h"
 
 namespace battle {
@@ -24,13 +25,13 @@ void BattleScreen::conditionLadder(const std::string& belowZero)
     const std::int32_t h = enemy.hitPoints;
     const std::int32_t m = enemy.fullHitPoints;
     if (h == m)
-        conditionLabel.setCaption("Цел");
+        conditionLabel.setCaption(said(QT_TRANSLATE_NOOP("battle", "Цел")));
     if (h < m)
-        conditionLabel.setCaption("Ранен");
+        conditionLabel.setCaption(said(QT_TRANSLATE_NOOP("battle", "Ранен")));
     if (h < m / 2)
-        conditionLabel.setCaption("Тяжело ранен");
+        conditionLabel.setCaption(said(QT_TRANSLATE_NOOP("battle", "Тяжело ранен")));
     if (h < m / 4)
-        conditionLabel.setCaption("Почти мёртв");
+        conditionLabel.setCaption(said(QT_TRANSLATE_NOOP("battle", "Почти мёртв")));
     if (h < 0)
         conditionLabel.setCaption(belowZero);
 }
@@ -40,7 +41,7 @@ void BattleScreen::onMudokopMouseMove()
     if (battleOver()) // the readout stays as the fall left it
         return;
     distanceLabel.setCaption(forms::intToStr(forms::roundHalfEven(distanceInSteps(Figure::Player, Figure::Mudokop))));
-    conditionLadder("МёртвРанен");
+    conditionLadder(said(QT_TRANSLATE_NOOP("battle", "МёртвРанен")));
 }
 
 void BattleScreen::onGroundMouseMove()

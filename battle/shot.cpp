@@ -3,6 +3,7 @@
 #include "battle/battle_screen.h"
 
 #include "battle/weapons.h"
+#include "battle/words.h"
 #include "forms/convert.h"
 
 namespace battle {
@@ -71,7 +72,7 @@ void BattleScreen::onShotTimer()
     forms::settleAfter(
         [&] {
             applyHit(Figure::Mudokop, inHand.damage, inHand.rounds, inHand.burst);
-            conditionLadder("Мёртв");
+            conditionLadder(said(QT_TRANSLATE_NOOP("battle", "Мёртв")));
             loadPicture(player, pic(inHand.standRight));
         },
         [this] { shotTimer.setInterval(0); });

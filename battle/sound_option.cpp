@@ -7,7 +7,7 @@ namespace battle {
 forms::MenuItem soundOption(BattleScreen& screen)
 {
     return {.name = "soundOption",
-            .caption = "Звук",
+            .caption = {}, // words.cpp
             .onClick = [&screen] { screen.onSoundOptionClick(); },
             .items = {},
             .whileReporting = false,

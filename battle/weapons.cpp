@@ -2,22 +2,23 @@
 #include "battle/weapons.h"
 
 #include "battle/battle_screen.h"
+#include "battle/words.h"
 
 namespace battle {
 
 namespace {
 // clang-format off: a weapon mode reads best as a row: weapon, mode, the red line, the cost and its
 // place, reach, damage of a round, rounds, burst, stand pictures, the shot's frames
-const WeaponMode plasmaPlain{Weapon::PlasmaGun, FireMode::Plain, "Плазменная пушка:выстрел", "5", 353,
+const WeaponMode plasmaPlain{Weapon::PlasmaGun, FireMode::Plain, QT_TRANSLATE_NOOP("battle", "Плазменная пушка:выстрел"), "5", 353,
     35, {35, 69}, 1, false, "staygun.bmp", "staygunl.bmp", {"an/gs1p.bmp", "an/gs2p.bmp", "an/gs1p.bmp", "an/gs1p.bmp"}};
-const WeaponMode minigunBurst{Weapon::Minigun, FireMode::Plain, "Минипушка Авенжер:очередь", "6", 385,
+const WeaponMode minigunBurst{Weapon::Minigun, FireMode::Plain, QT_TRANSLATE_NOOP("battle", "Минипушка Авенжер:очередь"), "6", 385,
     25, {7, 10}, 40, true, "staymini.bmp", "stayminil.bmp", {"an/ms1p.bmp", "an/ms2p.bmp", "an/ms1p.bmp", "an/ms1p.bmp", "an/ms2p.bmp"}};
 // clang-format on
 // the aimed shot costs a point more and is otherwise the plain one
 const WeaponMode plasmaAimed = [] {
     WeaponMode aimed = plasmaPlain;
     aimed.fireMode = FireMode::Aimed;
-    aimed.caption = "Плазменная пушка:Приц. выстрел";
+    aimed.caption = QT_TRANSLATE_NOOP("battle", "Плазменная пушка:Приц. выстрел");
     aimed.cost = "6";
     return aimed;
 }();
@@ -43,7 +44,7 @@ void BattleScreen::takeWeapon(Weapon taken)
     weapon = taken;
     fireMode = FireMode::Plain;
     const WeaponMode& inHand = weaponInHand();
-    weaponModeLabel.setCaption(inHand.caption);
+    weaponModeLabel.setCaption(said(inHand.caption));
     shotCostLabel.setCaption(inHand.cost);
     shotCostLabel.setLeft(inHand.costLeft);
     loadPicture(player, pic(standPicture()));
@@ -59,7 +60,7 @@ void BattleScreen::onPlasmaGunClick()
     }
     // the plasma gun in hand: switch between plain and aimed shot
     fireMode = fireMode == FireMode::Plain ? FireMode::Aimed : FireMode::Plain;
-    weaponModeLabel.setCaption(weaponInHand().caption);
+    weaponModeLabel.setCaption(said(weaponInHand().caption));
     shotCostLabel.setCaption(weaponInHand().cost);
 }
 

@@ -28,7 +28,7 @@ BattleWindow::BattleWindow(forms::Form& form, QtTimerService& timers)
     for (forms::Panel* panel : form.panels())
         new PanelFrame(*panel, *view_);
     buildMenu();
-    addHelpMenu(*menuBar(), *this);
+    helpMenu_ = addHelpMenu(*menuBar(), *this);
     auto* menuBarKeys = new MenuBarKeys(*menuBar(), *view_);
     view_->afterFirstFrame([menuBarKeys] { menuBarKeys->drawTitleUnderTheKeys(); });
     // the window is as big as the menu bar and the client area, no bigger
@@ -58,8 +58,11 @@ void BattleWindow::buildMenu()
         const QString caption = QString::fromStdString(item.caption);
         if (item.items.empty())
             addMenuItem(*menuBar()->addAction(caption), item);
-        else
-            addSubmenu(*menuBar()->addMenu(MenuBarKeys::withMnemonic(caption)), item.items);
+        else {
+            QMenu* menu = menuBar()->addMenu(MenuBarKeys::withMnemonic(caption));
+            menus_.push_back({menu, &item, true});
+            addSubmenu(*menu, item.items);
+        }
     }
 }
 
@@ -69,8 +72,11 @@ void BattleWindow::addSubmenu(QMenu& menu, const std::vector<forms::MenuItem>& i
         const QString caption = QString::fromStdString(item.caption);
         if (item.items.empty())
             addMenuItem(*menu.addAction(caption), item);
-        else
-            addSubmenu(*menu.addMenu(caption), item.items);
+        else {
+            QMenu* submenu = menu.addMenu(caption);
+            menus_.push_back({submenu, &item, false});
+            addSubmenu(*submenu, item.items);
+        }
     }
 }
 
@@ -99,6 +105,7 @@ void BattleWindow::addMenuItem(QAction& action, const forms::MenuItem& item)
     connect(&action, &QAction::triggered, this, [this, &item] {
         view_->deliver([&] { form_.chooseMenu(item.name); });
         showMarks();
+        showWords();
     });
 }
 
@@ -107,6 +114,24 @@ void BattleWindow::showMarks()
     for (const auto& [action, item] : actions_)
         if (action->isCheckable())
             action->setChecked(item->checked);
+}
+
+void BattleWindow::showWords()
+{
+    setWindowTitle(QString::fromStdString(form_.caption));
+    for (const Submenu& submenu : menus_) {
+        const QString caption = QString::fromStdString(submenu.item->caption);
+        submenu.menu->setTitle(submenu.onTheBar ? MenuBarKeys::withMnemonic(caption) : caption);
+    }
+    for (const auto& [action, item] : actions_)
+        action->setText(QString::fromStdString(item->caption));
+}
+
+void BattleWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && helpMenu_)
+        sayHelpMenu(*helpMenu_);
+    QMainWindow::changeEvent(event);
 }
 
 void BattleWindow::followReport()

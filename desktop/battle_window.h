@@ -33,6 +33,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Another catalogue installed: the menu "Справка", the desktop's own, in its words.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenu();
@@ -40,6 +42,9 @@ private:
     void addMenuItem(QAction& action, const forms::MenuItem& item);
     // Every check and radio mark as the form's menu has it.
     void showMarks();
+    // The window's title and every menu's and item's caption as the form has
+    // them: a choice ("Язык") may have put them in another language.
+    void showWords();
     // While the error report is open: the view takes no input and only the
     // menu items the form allows then can be chosen.
     void followReport();
@@ -48,6 +53,14 @@ private:
     QtTimerService& timers_;
     FormView* view_;
     std::vector<std::pair<QAction*, const forms::MenuItem*>> actions_;
+    // the form's menus that hold items, and whether each is a title of the bar
+    struct Submenu {
+        QMenu* menu;
+        const forms::MenuItem* item;
+        bool onTheBar;
+    };
+    std::vector<Submenu> menus_;
+    QMenu* helpMenu_ = nullptr;
     std::map<std::string, QActionGroup*> groups_; // the form's menu groups, by name
     bool reportShown_ = false;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 
 #include "desktop/form_view.h"
@@ -73,7 +74,10 @@ private:
 
 class FormViewAccessible : public QAccessibleWidget {
 public:
-    explicit FormViewAccessible(FormView* view) : QAccessibleWidget(view, QAccessible::Pane, QStringLiteral("Поле боя")) {}
+    explicit FormViewAccessible(FormView* view)
+        : QAccessibleWidget(view, QAccessible::Pane, QCoreApplication::translate("desktop::FormView", "Поле боя"))
+    {
+    }
 
     // the speed panel's real controls first, then the painted elements
     int childCount() const override { return QAccessibleWidget::childCount() + int(clickable(view()->form()).size()); }

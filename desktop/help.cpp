@@ -1,6 +1,7 @@
 #include "desktop/help.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QKeySequence>
@@ -34,7 +35,8 @@ void keysBackWhenClosed(QDialog& dialog, QWidget& window)
 QString howToPlayText()
 {
     registerHelpText();
-    QFile file(QStringLiteral(":/help/how_to_play.md"));
+    //: the help's text in this language, compiled in by desktop/help.qrc
+    QFile file(QCoreApplication::translate("desktop::Help", ":/help/how_to_play.md"));
     if (!file.open(QIODevice::ReadOnly))
         return {}; // compiled in: it is always there
     return QString::fromUtf8(file.readAll());
@@ -43,24 +45,25 @@ QString howToPlayText()
 QString aboutText()
 {
     // version from the build, licence and address from the AppStream metadata
-    return QStringLiteral("<h3>КРОМБАТ</h3>"
-                          "<p>Пошаговая битва с Мудокопом.</p>"
-                          "<p>Версия " KROMBAT_VERSION "</p>"
-                          "<p>Лицензия " KROMBAT_LICENSE "</p>"
-                          "<p><a href=\"" KROMBAT_HOMEPAGE "\">" KROMBAT_HOMEPAGE "</a></p>");
+    return QCoreApplication::translate("desktop::Help", "<h3>КРОМБАТ</h3>"
+                                                        "<p>Пошаговая битва с Мудокопом.</p>"
+                                                        "<p>Версия %1</p>"
+                                                        "<p>Лицензия %2</p>")
+               .arg(QStringLiteral(KROMBAT_VERSION), QStringLiteral(KROMBAT_LICENSE)) +
+           QStringLiteral("<p><a href=\"" KROMBAT_HOMEPAGE "\">" KROMBAT_HOMEPAGE "</a></p>");
 }
 
 QDialog* makeHowToPlayDialog(QWidget& over)
 {
     auto* dialog = new QDialog(&over);
     dialog->setObjectName(QStringLiteral("howToPlay"));
-    dialog->setWindowTitle(QStringLiteral("Как играть"));
+    dialog->setWindowTitle(QCoreApplication::translate("desktop::Help", "Как играть"));
     dialog->setPalette(panelPalette());
     auto* text = new QTextBrowser(dialog);
     text->setMarkdown(howToPlayText());
     colourLikeThePanel(*text->document());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Закрыть"));
+    buttons->button(QDialogButtonBox::Close)->setText(QCoreApplication::translate("desktop::Help", "Закрыть"));
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(text);
@@ -75,12 +78,21 @@ QDialog* makeHowToPlayDialog(QWidget& over)
     return dialog;
 }
 
-void addHelpMenu(QMenuBar& bar, QWidget& window)
+void sayHelpMenu(QMenu& help)
 {
-    QMenu* help = bar.addMenu(MenuBarKeys::withMnemonic(QStringLiteral("Справка"))); // Alt+С, as the other titles
+    // Alt+С, as the other titles
+    help.setTitle(MenuBarKeys::withMnemonic(QCoreApplication::translate("desktop::Help", "Справка")));
+    const QList<QAction*> items = help.actions();
+    items.at(0)->setText(QCoreApplication::translate("desktop::Help", "Как играть"));
+    items.at(1)->setText(QCoreApplication::translate("desktop::Help", "О программе"));
+}
+
+QMenu* addHelpMenu(QMenuBar& bar, QWidget& window)
+{
+    QMenu* help = bar.addMenu(QString());
     help->setObjectName(QStringLiteral("helpMenu"));
 
-    QAction* howToPlay = help->addAction(QStringLiteral("Как играть"));
+    QAction* howToPlay = help->addAction(QString());
     howToPlay->setShortcut(QKeySequence(Qt::Key_F1));
     howToPlay->setShortcutContext(Qt::WindowShortcut);
     // one dialog, brought up again when it is already open
@@ -92,11 +104,11 @@ void addHelpMenu(QMenuBar& bar, QWidget& window)
         dialog->activateWindow();
     });
 
-    QAction* about = help->addAction(QStringLiteral("О программе"));
+    QAction* about = help->addAction(QString());
     QObject::connect(about, &QAction::triggered, &window, [&window, box = QPointer<QMessageBox>()]() mutable {
         if (!box) {
-            box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("О программе"), panelStyleElement() + aboutText(),
-                                  QMessageBox::Ok, &window);
+            box = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::translate("desktop::Help", "О программе"),
+                                  panelStyleElement() + aboutText(), QMessageBox::Ok, &window);
             box->setObjectName(QStringLiteral("about"));
             box->setPalette(panelPalette());
             box->setIconPixmap(window.windowIcon().pixmap(64));
@@ -109,6 +121,8 @@ void addHelpMenu(QMenuBar& bar, QWidget& window)
         box->raise();
         box->activateWindow();
     });
+    sayHelpMenu(*help);
+    return help;
 }
 
 } // namespace desktop

@@ -22,6 +22,8 @@ QString aboutText();
 QDialog* makeHowToPlayDialog(QWidget& over);
 
 // Adds "Справка" at the end of the menu bar of `window`.
-void addHelpMenu(QMenuBar& bar, QWidget& window);
+QMenu* addHelpMenu(QMenuBar& bar, QWidget& window);
+// Its title and items in the words of the catalogue installed now.
+void sayHelpMenu(QMenu& help);
 
 } // namespace desktop

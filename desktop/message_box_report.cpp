@@ -1,5 +1,7 @@
 #include "desktop/message_box_report.h"
 
+#include "desktop/failure_words.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -114,7 +116,8 @@ void MessageBoxReport::show(const forms::ErrorMessage& message)
     // the text is taken whole, with any NUL it holds
     const std::string& text = message.text;
     auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                                QString::fromUtf8(text.data(), qsizetype(text.size())), QMessageBox::Ok, owner);
+                                shownFailure(QString::fromUtf8(text.data(), qsizetype(text.size()))), QMessageBox::Ok,
+                                owner);
     box->setTextFormat(Qt::PlainText);
     const QRect area = availableArea(owner);
     if (!message.file.empty())

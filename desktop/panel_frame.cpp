@@ -105,6 +105,8 @@ PanelFrame::~PanelFrame()
 
 void PanelFrame::follow()
 {
+    for (const auto& caption : captions_)
+        caption();
     if (panel_.visible() == isVisible())
         return;
     const bool hadFocus = isAncestorOf(QApplication::focusWidget());
@@ -147,6 +149,10 @@ void PanelFrame::addLabel(const forms::Label& label)
 {
     const auto& settings = label.settings();
     auto* widget = new QLabel(QString::fromStdString(label.caption()), this);
+    captions_.push_back([widget, &label] {
+        if (const QString caption = QString::fromStdString(label.caption()); widget->text() != caption)
+            widget->setText(caption);
+    });
     widget->setFont(toQFont(settings.font));
     QPalette colours = widget->palette();
     colours.setColor(QPalette::WindowText, toQColor(settings.font.color));
@@ -164,6 +170,10 @@ QWidget* PanelFrame::addRadioButton(forms::RadioButton& radio)
     if (!group)
         group = new QButtonGroup(this); // exclusive: one choice per panel
     auto* widget = new QRadioButton(QString::fromStdString(radio.caption), this);
+    captions_.push_back([widget, &radio] {
+        if (const QString caption = QString::fromStdString(radio.caption); widget->text() != caption)
+            widget->setText(caption);
+    });
     group->addButton(widget);
     widget->setChecked(radio.checked());
     place(*widget, radio);
@@ -198,6 +208,10 @@ QWidget* PanelFrame::addEdit(forms::Edit& edit)
 QWidget* PanelFrame::addButton(forms::Button& button)
 {
     auto* widget = new QPushButton(doubleTick(), QString::fromStdString(button.caption), this);
+    captions_.push_back([widget, &button] {
+        if (const QString caption = QString::fromStdString(button.caption); widget->text() != caption)
+            widget->setText(caption);
+    });
     place(*widget, button);
     // Return presses the focused button as Space does
     widget->setAutoDefault(true);

@@ -48,6 +48,8 @@ private:
     std::vector<QWidget*> tabStops_;
     // the model's hooks that reach this frame's widgets, cleared with them
     std::vector<std::function<void()>*> hooks_;
+    // each control's caption put again as its model has it ("Язык" changes them)
+    std::vector<std::function<void()>> captions_;
 };
 
 } // namespace desktop

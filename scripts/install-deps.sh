@@ -8,7 +8,7 @@
 # needs no password; otherwise it says what to run and stops.
 set -euo pipefail
 
-run=(cmake ninja-build g++ pkgconf qt6-base-dev libpulse-dev qt6-wayland libgl1-mesa-dev fonts-liberation2)
+run=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libpulse-dev qt6-wayland libgl1-mesa-dev fonts-liberation2)
 test=(
     "${run[@]}"
     libgtest-dev libgmock-dev libgif-dev libx11-dev libxtst-dev lld

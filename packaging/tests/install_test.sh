@@ -36,6 +36,8 @@ for file in share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.x
 done
 gzip -dc "$prefix/share/man/man6/krombat.6.gz" | cmp -s - "$source/packaging/krombat.6" ||
     fail "no manual page krombat(6) at share/man/man6/krombat.6.gz"
+gzip -dc "$prefix/share/man/ru/man6/krombat.6.gz" | cmp -s - "$source/packaging/man/ru/man6/krombat.6" ||
+    fail "no Russian manual page krombat(6) at share/man/ru/man6/krombat.6.gz"
 for size in 16 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/krombat.png
     [[ -f $icon ]] || fail "no icon at ${icon#"$prefix/"}"

@@ -36,7 +36,7 @@ outside=$(grep -Ev '^\./(usr/.*)?$' "$work/contents" || true)
 [[ -z $outside ]] || fail "files outside /usr: $outside"
 ! grep -q '^\./usr/bin/' "$work/contents" || fail "the package has /usr/bin: a game's program goes to /usr/games"
 for path in ./usr/games/krombat ./usr/lib/krombat/modules/krombat-sound.so ./usr/share/applications/$app_id.desktop ./usr/share/metainfo/$app_id.metainfo.xml \
-    ./usr/share/icons/hicolor/48x48/apps/krombat.png ./usr/share/man/man6/krombat.6.gz \
+    ./usr/share/icons/hicolor/48x48/apps/krombat.png ./usr/share/man/man6/krombat.6.gz ./usr/share/man/ru/man6/krombat.6.gz \
     ./usr/share/doc/krombat/copyright ./usr/share/doc/krombat/changelog.gz; do
     grep -qx "$path" "$work/contents" || fail "the package lacks $path"
 done

@@ -1,7 +1,7 @@
 // "Как играть" (desktop/help/how_to_play.md, the text the game shows) against
 // the battle it describes and against the README's "How to play".
-#include <fstream>
 #include <algorithm>
+#include <fstream>
 // g++ 12 with the sanitizers warns of its own std::regex internals (maybe-uninitialized)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -113,9 +113,9 @@ TEST(HowToPlay, TheWeaponsTableIsTheBattles)
         EXPECT_EQ(numbers(row[2]), std::vector<int>{inHand.reach}) << i;
         // a burst of its rounds hits with 0 to rounds - 1 of them, each with one damage roll
         const battle::Damage roll = inHand.damage;
-        const std::vector<int> damage = inHand.burst
-                                            ? std::vector<int>{inHand.rounds, 0, inHand.rounds - 1, roll.least, roll.most}
-                                            : std::vector<int>{roll.least, roll.most};
+        const std::vector<int> damage =
+            inHand.burst ? std::vector<int>{inHand.rounds, 0, inHand.rounds - 1, roll.least, roll.most}
+                         : std::vector<int>{roll.least, roll.most};
         EXPECT_EQ(numbers(row[3]), damage) << i;
     }
 }
@@ -153,54 +153,70 @@ TEST(HowToPlay, TheReadmeSaysTheSame)
 // does what its row says, and the game has no key it leaves out.
 TEST(HowToPlay, TheKeysAreTheGames)
 {
-    const std::vector<Row> rows = table(read(helpFile), "клавиша");
-    ASSERT_FALSE(rows.empty());
-    // a key's name in the help and its code in the game
-    const std::map<std::string, int> codes = {
-        {"←", battle::VK_LEFT}, {"↑", battle::VK_UP}, {"→", battle::VK_RIGHT}, {"↓", battle::VK_DOWN},
-        {"1", '1'}, {"2", '2'}, {"Пробел", ' '}, {"F", 'F'}, {"Enter", 13}, {"E", 'E'}};
-    Battle b;
-    std::set<int> named;
-    std::set<std::string> clickedElements;
-    std::set<std::string> shortcuts;
-    for (const Row& row : rows) {
-        ASSERT_EQ(row.size(), 2u);
-        // "Пробел или F": two keys for one action; "← ↑ → ↓": four
-        std::string keysCell = row[0];
-        for (std::size_t at; (at = keysCell.find(" или ")) != std::string::npos;)
-            keysCell.replace(at, std::string(" или ").size(), " ");
-        std::vector<std::string> names;
-        std::istringstream words(keysCell);
-        for (std::string word; words >> word;)
-            names.push_back(word);
-        if (names.size() == 1 && codes.count(names[0]) == 0) {
-            shortcuts.insert(names[0]); // a menu's key
-            continue;
+    // the help in each of the game's languages: its file, its keys table, its words
+    const struct {
+        std::string file, header, space, either;
+    } helps[] = {{helpFile, "клавиша", "Пробел", " или "},
+                 {KROMBAT_SOURCE_DIR "/desktop/help/how_to_play_en.md", "key", "Space", " or "}};
+    for (const auto& help : helps) {
+        SCOPED_TRACE(help.file);
+        const std::vector<Row> rows = table(read(help.file), help.header);
+        ASSERT_FALSE(rows.empty());
+        // a key's name in the help and its code in the game
+        const std::map<std::string, int> codes = {{"←", battle::VK_LEFT},
+                                                  {"↑", battle::VK_UP},
+                                                  {"→", battle::VK_RIGHT},
+                                                  {"↓", battle::VK_DOWN},
+                                                  {"1", '1'},
+                                                  {"2", '2'},
+                                                  {help.space, ' '},
+                                                  {"F", 'F'},
+                                                  {"Enter", 13},
+                                                  {"E", 'E'}};
+        Battle b;
+        std::set<int> named;
+        std::set<std::string> clickedElements;
+        std::set<std::string> shortcuts;
+        for (const Row& row : rows) {
+            ASSERT_EQ(row.size(), 2u);
+            // "Пробел или F": two keys for one action; "← ↑ → ↓": four
+            std::string keysCell = row[0];
+            for (std::size_t at; (at = keysCell.find(help.either)) != std::string::npos;)
+                keysCell.replace(at, help.either.size(), " ");
+            std::vector<std::string> names;
+            std::istringstream words(keysCell);
+            for (std::string word; words >> word;)
+                names.push_back(word);
+            if (names.size() == 1 && codes.count(names[0]) == 0) {
+                shortcuts.insert(names[0]); // a menu's key
+                continue;
+            }
+            // one row, one action: the arrows step, the others click one element
+            std::set<std::string> elements;
+            for (const std::string& name : names) {
+                ASSERT_EQ(codes.count(name), 1u) << "unknown key " << name;
+                const int code = codes.at(name);
+                named.insert(code);
+                const auto bound = std::find_if(battle::keyClicks.begin(), battle::keyClicks.end(),
+                                                [code](const battle::KeyClick& k) { return k.key == code; });
+                const bool arrow = code >= battle::VK_LEFT && code <= battle::VK_DOWN;
+                EXPECT_NE(arrow, bound != battle::keyClicks.end()) << name;
+                elements.insert(arrow ? "step" : bound->element);
+            }
+            EXPECT_EQ(elements.size(), 1u) << row[0];
+            EXPECT_TRUE(clickedElements.insert(*elements.begin()).second)
+                << row[0] << ": the same action as another row";
         }
-        // one row, one action: the arrows step, the others click one element
-        std::set<std::string> elements;
-        for (const std::string& name : names) {
-            ASSERT_EQ(codes.count(name), 1u) << "unknown key " << name;
-            const int code = codes.at(name);
-            named.insert(code);
-            const auto bound = std::find_if(battle::keyClicks.begin(), battle::keyClicks.end(),
-                                            [code](const battle::KeyClick& k) { return k.key == code; });
-            const bool arrow = code >= battle::VK_LEFT && code <= battle::VK_DOWN;
-            EXPECT_NE(arrow, bound != battle::keyClicks.end()) << name;
-            elements.insert(arrow ? "step" : bound->element);
-        }
-        EXPECT_EQ(elements.size(), 1u) << row[0];
-        EXPECT_TRUE(clickedElements.insert(*elements.begin()).second) << row[0] << ": the same action as another row";
+        for (const battle::KeyClick& k : battle::keyClicks)
+            EXPECT_EQ(named.count(k.key), 1u) << "key " << k.key << " is not in the help";
+        // the menu's keys: Ctrl+N is the game's menu item, F1 the help's own
+        std::set<std::string> menuKeys = {"F1"};
+        for (const forms::MenuItem& menu : b.screen.form.menu)
+            for (const forms::MenuItem& item : menu.items)
+                if (!item.shortcut.empty())
+                    menuKeys.insert(item.shortcut);
+        EXPECT_EQ(shortcuts, menuKeys);
     }
-    for (const battle::KeyClick& k : battle::keyClicks)
-        EXPECT_EQ(named.count(k.key), 1u) << "key " << k.key << " is not in the help";
-    // the menu's keys: Ctrl+N is the game's menu item, F1 the help's own
-    std::set<std::string> menuKeys = {"F1"};
-    for (const forms::MenuItem& menu : b.screen.form.menu)
-        for (const forms::MenuItem& item : menu.items)
-            if (!item.shortcut.empty())
-                menuKeys.insert(item.shortcut);
-    EXPECT_EQ(shortcuts, menuKeys);
 }
 
 } // namespace

@@ -12,7 +12,14 @@ namespace {
 TEST(KeptChoices, EachValueReadsBackFromItsWord)
 {
     const battle::Setup setups[] = {{},
-                                    {.speed = 42, .speedChosenWith = battle::SpeedButton::Normal, .soundOn = false},
+                                    {.speed = 42,
+                                     .speedChosenWith = battle::SpeedButton::Normal,
+                                     .soundOn = false,
+                                     .language = battle::Language::English},
+                                    {.speed = 100,
+                                     .speedChosenWith = battle::SpeedButton::Normal,
+                                     .soundOn = true,
+                                     .language = battle::Language::Russian},
                                     {.speed = 1, .speedChosenWith = battle::SpeedButton::Normal, .soundOn = true},
                                     {.speed = 200, .speedChosenWith = battle::SpeedButton::Slow, .soundOn = false},
                                     {.speed = 10, .speedChosenWith = battle::SpeedButton::Fast, .soundOn = true},
@@ -51,6 +58,10 @@ TEST(KeptChoices, AWordThatIsNoValueIsLeftOut)
         {{{"difficulty", "Hard"}, {"sound", "true"}}, {{"sound", "true"}}},
         {{{"difficulty", "трудная"}}, {}},
         {{{"difficulty", ""}}, {}},
+        {{{"language", "en"}, {"sound", "true"}}, {{"language", "en"}, {"sound", "true"}}},
+        {{{"language", "de"}}, {}},
+        {{{"language", "English"}}, {}},
+        {{{"language", "System"}}, {}},
     };
     for (const Case& c : cases) {
         battle::Setup setup;
@@ -75,6 +86,34 @@ TEST(KeptChoices, ANewBattleStartsWithTheChoicesInUse)
     EXPECT_FALSE(t.form.soundOn);
     EXPECT_FALSE(t.form.findMenuItem("soundOption")->checked);
     EXPECT_TRUE(t.state() == Battle(t.setup()).screen.state());
+}
+
+// "Язык": one of three marked, told to the front end at once (which installs
+// its catalogue) and kept in the next battle.
+TEST(KeptChoices, ALanguageChosenIsSpokenAtOnceAndKept)
+{
+    Battle b;
+    auto& t = b.screen;
+    std::vector<battle::Language> spoken;
+    t.onLanguage = [&spoken](battle::Language language) { spoken.push_back(language); };
+    auto marked = [&t] {
+        std::string names;
+        for (const forms::MenuItem* item : t.form.menuGroup("language"))
+            names += item->checked ? item->name + " " : "";
+        return names;
+    };
+    EXPECT_EQ(marked(), "systemLanguageItem ") << "the first run's";
+    t.form.chooseMenu("englishItem");
+    EXPECT_EQ(t.language, battle::Language::English);
+    EXPECT_EQ(marked(), "englishItem ");
+    EXPECT_EQ(spoken, std::vector<battle::Language>{battle::Language::English});
+    EXPECT_EQ(b.kept, std::vector<std::string>{"language=en"});
+    t.form.chooseMenu("newBattleItem");
+    EXPECT_EQ(marked(), "englishItem ");
+    EXPECT_EQ(spoken.back(), battle::Language::English) << "a new battle speaks it again";
+    t.form.chooseMenu("russianItem");
+    EXPECT_EQ(b.kept.back(), "language=ru");
+    EXPECT_EQ(t.form.findMenuItem("languageMenu")->caption, "Язык");
 }
 
 } // namespace

@@ -169,7 +169,7 @@ TEST(SoundCues, TheSoundOptionHoldsThemBack)
     EXPECT_TRUE(option->checkable);
     EXPECT_TRUE(option->checked);
     ASSERT_EQ(t.form.menu[2].caption, "Опции");
-    EXPECT_EQ(&t.form.menu[2].items.back(), option);
+    EXPECT_EQ(&t.form.menu[2].items[2], option) << "after \"Скорость\" and \"Сложность\"";
 
     b.advance(100);
     t.form.chooseMenu("soundOption");

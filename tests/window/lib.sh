@@ -8,6 +8,8 @@ work=$(mktemp -d)
 # the game keeps its speed and its record of battles here: each test starts
 # from none and leaves none behind
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+# the game speaks the language of the player's list; these tests read its Russian words
+export LANGUAGE=${LANGUAGE:-ru}
 xvfb_pid= game_pid= bus_pid= wm_pid=
 cleanup_steps=() # commands a script adds, run at exit before the rest
 # kill_tree PID: the process and every process it started
@@ -102,14 +104,15 @@ geometry() { # prints: x y width height of a window
                             /^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print x, y, w, h}'
 }
 
-# find_window: the one window called КРОМБАТ (an error box would be a second)
+# find_window: the one window called КРОМБАТ (or $window_name: Krombat in English; an error box would be a second)
 # and its 753 x 537 client area just below the menu bar. Sets window, win_x,
 # win_y, win_w, win_h, menu_h and cx, cy: the client area's corner on the screen.
 find_window() {
-    timeout 15 xdotool search --sync --onlyvisible --name '^КРОМБАТ$' >/dev/null || fail "no window named КРОМБАТ appeared"
+    local name=${window_name:-КРОМБАТ}
+    timeout 15 xdotool search --sync --onlyvisible --name "^$name\$" >/dev/null || fail "no window named $name appeared"
     sleep 0.2 # let a box that opens with the window show up too
     local windows
-    mapfile -t windows < <(xdotool search --onlyvisible --name '^КРОМБАТ$')
+    mapfile -t windows < <(xdotool search --onlyvisible --name "^$name\$")
     [[ ${#windows[@]} -eq 1 ]] || fail "${#windows[@]} windows named КРОМБАТ: an error box opened?"
     window=${windows[0]}
     read -r win_x win_y win_w win_h < <(geometry "$window")

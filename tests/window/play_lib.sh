@@ -223,24 +223,36 @@ click_element() {
         fail "no $1 \"$2\" shown ($(a11y tree 2>&1 | tr '\n' ';'))"
     click $((x + w / 2 - cx)) $((y + h / 2 - cy))
 }
+# The names the game gives its window and controls in the language it is run
+# in (lib.sh sets LANGUAGE=ru unless the caller chose one: LANGUAGE=en for
+# the English screenshot).
+declare -A said=([window]=КРОМБАТ [end_turn]=ХОД [plasma_gun]="Плазменная пушка" [minigun]="Минипушка Авенжер"
+    [player]="ЭТО ТЫ!!!!НЕ СТРЕЛЯЙ!!!" [done]=Готово [options]=Опции [speed]=Скорость
+    [fast]=Быстро [normal]=Нормально [slow]=Медленно)
+if [[ $LANGUAGE == en* ]]; then
+    said=([window]=Krombat [end_turn]="End turn" [plasma_gun]="Plasma gun" [minigun]="Avenger minigun"
+        [player]="THAT'S YOU!!!! DON'T SHOOT!!!" [done]=Done [options]=Options [speed]=Speed
+        [fast]=Fast [normal]=Normal [slow]=Slow)
+fi
+window_name=${said[window]}
 # the cross: the middle of an arrow
 click_right_arrow() { click 389 412; }
-click_end_turn() { click_element "push button" "ХОД"; }
-click_plasma_gun() { click_element "push button" "Плазменная пушка"; }
-click_minigun() { click_element "push button" "Минипушка Авенжер"; }
-click_player() { click_element "image" "ЭТО ТЫ!!!!НЕ СТРЕЛЯЙ!!!"; } # the player's own figure: a shot
-click_done() { click_named "push button" "Готово"; } # on the speed panel
+click_end_turn() { click_element "push button" "${said[end_turn]}"; }
+click_plasma_gun() { click_element "push button" "${said[plasma_gun]}"; }
+click_minigun() { click_element "push button" "${said[minigun]}"; }
+click_player() { click_element "image" "${said[player]}"; } # the player's own figure: a shot
+click_done() { click_named "push button" "${said[done]}"; } # on the speed panel
 
 # set_speed fast|normal|slow|TEXT: chooses that radio button on the speed
 # panel, or types TEXT into its edit box; then "Готово"
 set_speed() {
-    choose_menu Опции Скорость
+    choose_menu "${said[options]}" "${said[speed]}"
     until_seen 15 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
     local panel_shot=$shot
     case $1 in
     fast | normal | slow)
         local caption
-        case $1 in fast) caption=Быстро ;; normal) caption=Нормально ;; slow) caption=Медленно ;; esac
+        caption=${said[$1]}
         click_named "radio button" "$caption"
         until_seen 15 "$1" "the radio button \"$1\" chosen" eval '! same "$panel_shot" "$shot" 20 70 318 204'
         ;;

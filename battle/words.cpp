@@ -1,0 +1,61 @@
+// The words that stand on the screen from the start: the window's caption,
+// the menus, the figures' hints, the names a screen reader gives the
+// controls, the weapon line, the speed panel, the credits and the hint after
+// the fall. Put here once, in the player's language (words.h).
+#include "battle/words.h"
+
+#include "battle/battle_screen.h"
+#include "battle/difficulty.h"
+#include "battle/level_texts.h"
+#include "battle/weapons.h"
+
+namespace battle {
+
+void BattleScreen::sayWords()
+{
+    form.caption = said(QT_TRANSLATE_NOOP("battle", "КРОМБАТ"));
+    auto menuCaption = [this](const char* name, const char* caption) {
+        form.findMenuItem(name)->caption = said(caption);
+    };
+    menuCaption("gameMenu", QT_TRANSLATE_NOOP("battle", "Игра"));
+    menuCaption("newBattleItem", QT_TRANSLATE_NOOP("battle", "Новая игра"));
+    menuCaption("exitItem", QT_TRANSLATE_NOOP("battle", "Выход"));
+    menuCaption("creditsMenu", QT_TRANSLATE_NOOP("battle", "Авторы"));
+    menuCaption("creditsItem", QT_TRANSLATE_NOOP("battle", "Авторы"));
+    menuCaption("optionsMenu", QT_TRANSLATE_NOOP("battle", "Опции"));
+    menuCaption("speedItem", QT_TRANSLATE_NOOP("battle", "Скорость"));
+    menuCaption("soundOption", QT_TRANSLATE_NOOP("battle", "Звук"));
+    menuCaption("languageMenu", QT_TRANSLATE_NOOP("battle", "Язык"));
+    menuCaption("systemLanguageItem", QT_TRANSLATE_NOOP("battle", "Как в системе"));
+    // a language is named in itself, whatever the game speaks
+    menuCaption("russianItem", QT_TRANSLATE_NOOP("battle", "Русский"));
+    menuCaption("englishItem", QT_TRANSLATE_NOOP("battle", "English"));
+    form.findMenuItem("statisticsItem")->caption = texts::statisticsTitle();
+    form.findMenuItem("difficultyMenu")->caption = texts::difficultyTitle();
+    for (const Difficulty level : difficulties)
+        form.findMenuItem(difficultyWord(level) + "Item")->caption = texts::levelName(level);
+
+    lizard.hint = said(QT_TRANSLATE_NOOP("battle", "Злой Ванамингос"));
+    mudokop.hint = said(QT_TRANSLATE_NOOP("battle", "Mudokop"));
+    clawBeast.hint = said(QT_TRANSLATE_NOOP("battle", "Очень злой Смертокогт"));
+    player.hint = said(QT_TRANSLATE_NOOP("battle", "ЭТО ТЫ!!!!НЕ СТРЕЛЯЙ!!!"));
+    plasmaGunIcon.accessibleName = said(QT_TRANSLATE_NOOP("battle", "Плазменная пушка"));
+    minigunIcon.accessibleName = said(QT_TRANSLATE_NOOP("battle", "Минипушка Авенжер"));
+    endTurn.accessibleName = said(QT_TRANSLATE_NOOP("battle", "ХОД"));
+    arrowLeft.accessibleName = said(QT_TRANSLATE_NOOP("battle", "Шаг влево"));
+    arrowUp.accessibleName = said(QT_TRANSLATE_NOOP("battle", "Шаг вверх"));
+    arrowRight.accessibleName = said(QT_TRANSLATE_NOOP("battle", "Шаг вправо"));
+    arrowDown.accessibleName = said(QT_TRANSLATE_NOOP("battle", "Шаг вниз"));
+
+    weaponModeLabel.setCaption(said(weaponInHand().caption));
+    creditsLabel.setCaption(said(QT_TRANSLATE_NOOP("battle", "КРОМБАТ. Пошаговая битва с Мудокопом. Программирование, "
+                                                             "рисунки и тесты: команда разработчиков КРОМБАТа.")));
+    speedRangeLabel.setCaption(said(QT_TRANSLATE_NOOP("battle", "(От 0 до 200)")));
+    slowButton.caption = said(QT_TRANSLATE_NOOP("battle", "Медленно"));
+    normalButton.caption = said(QT_TRANSLATE_NOOP("battle", "Нормально"));
+    fastButton.caption = said(QT_TRANSLATE_NOOP("battle", "Быстро"));
+    doneButton.caption = said(QT_TRANSLATE_NOOP("battle", "Готово"));
+    newBattleHintLabel.setCaption(said(QT_TRANSLATE_NOOP("battle", "Ctrl+N — новая битва")));
+}
+
+} // namespace battle

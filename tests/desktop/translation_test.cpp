@@ -1,0 +1,424 @@
+// The game in English: the catalogue holds a finished translation of every
+// text battle/ and desktop/ mark for translation, the program carries it,
+// the player's languages choose it, and a screen with it installed shows the
+// English of every kind of text the battle puts on the screen.
+#include <QAction>
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "../battle/harness.h"
+#include "desktop/battle_window.h"
+#include "desktop/failure_words.h"
+#include "desktop/help.h"
+#include "desktop/language.h"
+#include "desktop/qt_timer_service.h"
+
+namespace {
+
+struct Entry {
+    QString translation;
+    QString type; // empty: finished
+};
+using Catalogue = std::map<std::pair<QString, QString>, Entry>; // by context and source
+
+Catalogue readCatalogue(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    Catalogue catalogue;
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"source")
+            source = xml.readElementText();
+        else if (xml.name() == u"translation") {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            catalogue[{context, source}] = {xml.readElementText(), type};
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return catalogue;
+}
+
+// Every (context, source) that battle/ and desktop/ mark: QT_TRANSLATE_NOOP and
+// QCoreApplication::translate with their string literals, joined as C++ joins
+// adjacent ones.
+std::set<std::pair<QString, QString>> markedTexts()
+{
+    static const QRegularExpression marked(QString::fromUtf8(
+        R"re((?:QT_TRANSLATE_NOOP|QCoreApplication::translate)\(\s*"([^"]+)",\s*((?:"(?:[^"\\]|\\.)*"\s*)+)[,)])re"));
+    static const QRegularExpression literal(QString::fromUtf8(R"re("((?:[^"\\]|\\.)*)")re"));
+    std::set<std::pair<QString, QString>> texts;
+    for (const char* folder : {"/battle", "/desktop"}) {
+        QDirIterator files(QStringLiteral(KROMBAT_SOURCE_DIR) + QLatin1String(folder), {"*.cpp", "*.h"}, QDir::Files);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            const QString code = QString::fromUtf8(file.readAll());
+            for (const auto& m : marked.globalMatch(code)) {
+                QString source;
+                for (const auto& part : literal.globalMatch(m.captured(2)))
+                    source += part.captured(1);
+                source.replace(QLatin1String("\\n"), QLatin1String("\n"))
+                    .replace(QLatin1String("\\\""), QLatin1String("\""));
+                texts.insert({m.captured(1), source});
+            }
+        }
+    }
+    return texts;
+}
+
+const QString englishCatalogue = QStringLiteral(KROMBAT_SOURCE_DIR "/translations/krombat_en.ts");
+const QString russianCatalogue = QStringLiteral(KROMBAT_SOURCE_DIR "/translations/krombat_ru.ts");
+
+TEST(Catalogue, EveryMarkedTextHasAFinishedTranslationInEachCatalogue)
+{
+    const auto marked = markedTexts();
+    ASSERT_GT(marked.size(), 40u) << "the sources were read";
+    for (const QString& path : {englishCatalogue, russianCatalogue})
+        for (const Catalogue catalogue = readCatalogue(path); const auto& [context, source] : marked) {
+            const auto found = catalogue.find({context, source});
+            ASSERT_NE(found, catalogue.end())
+                << "not in the catalogue (run the lupdate target): " << context.toStdString() << ": "
+                << source.toStdString();
+            EXPECT_TRUE(found->second.type.isEmpty())
+                << found->second.type.toStdString() << ": " << source.toStdString();
+            EXPECT_FALSE(found->second.translation.isEmpty()) << source.toStdString();
+        }
+}
+
+TEST(Catalogue, HoldsNothingUnfinishedOrGoneAndKeepsEveryPlaceholder)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    for (const QString& path : {englishCatalogue, russianCatalogue})
+        for (const auto& [key, entry] : readCatalogue(path)) {
+            EXPECT_TRUE(entry.type.isEmpty()) << entry.type.toStdString() << ": " << key.second.toStdString();
+            std::multiset<QString> inSource, inTranslation;
+            for (const auto& m : placeholder.globalMatch(key.second))
+                inSource.insert(m.captured());
+            for (const auto& m : placeholder.globalMatch(entry.translation))
+                inTranslation.insert(m.captured());
+            EXPECT_EQ(inSource, inTranslation) << key.second.toStdString();
+        }
+}
+
+TEST(Catalogue, TheProgramCarriesItCompiled)
+{
+    QTranslator compiled;
+    ASSERT_TRUE(compiled.load(QStringLiteral(":/translations/krombat_en.qm")));
+    for (const auto& [key, entry] : readCatalogue(englishCatalogue))
+        EXPECT_EQ(compiled.translate(key.first.toUtf8().constData(), key.second.toUtf8().constData()),
+                  entry.translation)
+            << key.second.toStdString();
+}
+
+TEST(Language, RussianWhereItComesFirstAmongTheGamesElseEnglish)
+{
+    const std::pair<QStringList, const char*> cases[] = {
+        {{"ru-RU"}, "ru"},
+        {{"ru_RU"}, "ru"},
+        {{"en-US"}, "en"},
+        {{"de-DE"}, "en"},
+        {{"C"}, "en"},
+        {{}, "en"},
+        {{"de-DE", "ru-RU", "en-US"}, "ru"},
+        {{"de", "en", "ru"}, "en"},
+        {{"uk-UA", "ru"}, "ru"},
+    };
+    for (const auto& [languages, chosen] : cases)
+        EXPECT_EQ(desktop::gameLanguageFor(languages), QLatin1String(chosen)) << languages.join(' ').toStdString();
+}
+
+// A battle built while the English catalogue is installed, as the program
+// builds it for an English-speaking player.
+struct English : ::testing::Test {
+    desktop::Translation translation;
+    English() { translation.use(QStringLiteral("en")); }
+};
+
+TEST_F(English, EveryKindOfTextTheBattleShows)
+{
+    using Shown = std::function<std::string(test::Battle&)>;
+    const std::pair<const char*, Shown> cases[] = {
+        {"the weapon line", [](test::Battle& b) { return b.screen.weaponModeLabel.caption(); }},
+        {"the weapon line, the minigun",
+         [](test::Battle& b) {
+             b.click(b.screen.minigunIcon);
+             return b.screen.weaponModeLabel.caption();
+         }},
+        {"the weapon line, the aimed shot",
+         [](test::Battle& b) {
+             b.click(b.screen.plasmaGunIcon);
+             return b.screen.weaponModeLabel.caption();
+         }},
+        {"the readout",
+         [](test::Battle& b) {
+             b.hover(b.screen.mudokop);
+             return b.screen.conditionLabel.caption();
+         }},
+        {"the readout, below zero",
+         [](test::Battle& b) {
+             b.screen.enemy.hitPoints = -1;
+             b.hover(b.screen.mudokop);
+             return b.screen.conditionLabel.caption();
+         }},
+        {"the report of a hit withstood",
+         [](test::Battle& b) {
+             b.screen.applyHit(battle::Figure::Player, {35, 35}, 1, false);
+             return b.screen.messageLabel.caption();
+         }},
+        {"the report of a hit on Mudokop",
+         [](test::Battle& b) {
+             b.screen.applyHit(battle::Figure::Mudokop, {50, 50}, 1, false);
+             return b.screen.messageLabel.caption();
+         }},
+        {"the report of the fall",
+         [](test::Battle& b) {
+             b.screen.hitPoints = 35;
+             b.screen.applyHit(battle::Figure::Player, {35, 35}, 1, false);
+             return b.screen.messageLabel.caption();
+         }},
+        {"the banner",
+         [](test::Battle& b) {
+             b.screen.enemy.hitPoints = 35;
+             b.screen.applyHit(battle::Figure::Mudokop, {35, 35}, 1, false);
+             return b.screen.outcomeLabel.caption() + " / " + b.screen.newBattleHintLabel.caption();
+         }},
+        {"the menus",
+         [](test::Battle& b) {
+             std::string captions;
+             for (const forms::MenuItem& menu : b.screen.form.menu) {
+                 captions += menu.caption + ":";
+                 for (const forms::MenuItem& item : menu.items)
+                     captions += " " + item.caption;
+                 captions += ";";
+             }
+             return captions;
+         }},
+        {"the speed panel",
+         [](test::Battle& b) {
+             const auto& s = b.screen;
+             return s.fastButton.caption + " " + s.normalButton.caption + " " + s.slowButton.caption + " " +
+                    s.speedRangeLabel.caption() + " " + s.doneButton.caption;
+         }},
+        {"the hints", [](test::Battle& b) { return b.screen.player.hint + " / " + b.screen.clawBeast.hint; }},
+    };
+    const std::map<std::string, std::string> expected = {
+        {"the weapon line", "Plasma gun: shot"},
+        {"the weapon line, the minigun", "Avenger minigun: burst"},
+        {"the weapon line, the aimed shot", "Plasma gun: aimed shot"},
+        {"the readout", "Unhurt"},
+        {"the readout, below zero", "DeadHurt"},
+        {"the report of a hit withstood", "You lose 35 hit points. Splashed with plasma, you hold on..."},
+        {"the report of a hit on Mudokop", "Mudokop loses 50 hit points. Mudokop looks in a bad way..."},
+        {"the report of the fall", "You lose 35 hit points and fall dead..."},
+        {"the banner", "Victory! / Ctrl+N — new battle"},
+        {"the menus", "Game: New game Statistics Exit;Credits: Credits;Options: Speed Difficulty Sound Language;"},
+        {"the speed panel", "Fast Normal Slow (From 0 to 200) Done"},
+        {"the hints", "THAT'S YOU!!!! DON'T SHOOT!!! / Very angry Deathtalon"},
+    };
+    for (const auto& [name, shown] : cases) {
+        test::Battle b;
+        EXPECT_EQ(shown(b), expected.at(name)) << name;
+    }
+}
+
+TEST_F(English, TheHelpAndAbout)
+{
+    EXPECT_TRUE(desktop::howToPlayText().startsWith(QStringLiteral("# How to play\n")));
+    EXPECT_TRUE(desktop::aboutText().startsWith(QStringLiteral("<h3>Krombat</h3>")));
+}
+
+TEST_F(English, TheCriesAndShouts)
+{
+    const std::set<std::string> cries = {"Warfkhrrrr!!", "Aaarrrghhh!!", "That hurts...", "I'll get you yet!!!"};
+    const std::set<std::string> shouts = {"You're finished!", "For Tavrin!!!", "Oops... A mistake...",
+                                          "Chita drita... [sighs]!"};
+    std::set<std::string> criesSeen, shoutsSeen;
+    for (std::uint32_t ms = 0; ms < 64 && (criesSeen.size() < 4 || shoutsSeen.size() < 4); ++ms) {
+        test::Battle b;
+        b.millisecond = ms * 977;
+        b.screen.applyHit(battle::Figure::Mudokop, {1, 1}, 1, false);
+        criesSeen.insert(b.screen.cryLabel.caption());
+        b.placeMudokopSteps(30);
+        b.click(b.screen.endTurn);
+        b.advance(150);
+        shoutsSeen.insert(b.screen.shoutLabel.caption());
+    }
+    EXPECT_EQ(criesSeen, cries);
+    EXPECT_EQ(shoutsSeen, shouts);
+}
+
+// "Опции" → "Язык" in the real window: the menus, the window's title, the
+// menu "Справка" and the battle's words change at once, and back.
+TEST(Language, ChosenInTheMenuTheWindowSpeaksItAtOnce)
+{
+    desktop::Translation translation;
+    test::Battle b;
+    b.screen.onLanguage = [&translation](battle::Language language) {
+        translation.use(language == battle::Language::English ? QStringLiteral("en") : QStringLiteral("ru"));
+    };
+    desktop::QtTimerService timers;
+    desktop::BattleWindow window(b.screen.form, timers);
+    auto titles = [&window] {
+        QCoreApplication::sendPostedEvents(); // the catalogue's change reaches the widgets posted
+        QStringList shown;
+        for (const QAction* title : window.menuBar()->actions())
+            shown << title->text().remove(u'&');
+        return shown.join(u' ');
+    };
+    auto item = [&window](const QString& caption) {
+        for (QAction* found : window.findChildren<QAction*>())
+            if (found->text() == caption)
+                return found;
+        ADD_FAILURE() << "no item " << caption.toStdString();
+        return new QAction(&window);
+    };
+    EXPECT_EQ(titles(), QStringLiteral("Игра Авторы Опции Справка"));
+    item(QStringLiteral("English"))->trigger();
+    EXPECT_EQ(titles(), QStringLiteral("Game Credits Options Help"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Krombat"));
+    EXPECT_EQ(b.screen.weaponModeLabel.caption(), "Plasma gun: shot");
+    EXPECT_TRUE(item(QStringLiteral("English"))->isChecked());
+    EXPECT_EQ(item(QStringLiteral("Language"))->menu()->title(), QStringLiteral("Language"));
+    item(QStringLiteral("Русский"))->trigger();
+    EXPECT_EQ(titles(), QStringLiteral("Игра Авторы Опции Справка"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("КРОМБАТ"));
+    EXPECT_EQ(b.screen.weaponModeLabel.caption(), "Плазменная пушка:выстрел");
+}
+
+// The form layer's failures stay as they are in the battle's report; the box
+// shows them in the player's language, the full stop kept where it was.
+TEST(Language, TheBoxShowsAFailureInThePlayersLanguage)
+{
+    const struct {
+        const char* message;
+        const char* russian;
+    } cases[] = {
+        {"Cannot open file /usr/share/krombat/pics/dead.bmp.",
+         "Не удаётся открыть файл /usr/share/krombat/pics/dead.bmp."},
+        {"Cannot open file /tmp/x-", "Не удаётся открыть файл /tmp/x-"},
+        {"'12a' is not a valid integer value.", "«12a» — не целое число."},
+        {"Bitmap image is not valid.", "Изображение BMP повреждено."},
+        {"Picture /p/ground.jpg is too large.", "Картинка /p/ground.jpg слишком велика."},
+        {"Something else.", "Something else."},
+    };
+    desktop::Translation translation;
+    for (const auto& c : cases) {
+        translation.use(QStringLiteral("ru"));
+        EXPECT_EQ(desktop::shownFailure(QString::fromUtf8(c.message)), QString::fromUtf8(c.russian)) << c.message;
+        translation.use(QStringLiteral("en"));
+        EXPECT_EQ(desktop::shownFailure(QString::fromUtf8(c.message)), QString::fromUtf8(c.message)) << c.message;
+    }
+}
+
+// Qt's own dialogs speak Russian with the Russian game, English with the
+// English one.
+TEST(Language, QtsOwnTextsFollowTheLanguage)
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ru.qm")))
+        GTEST_SKIP() << "no qtbase_ru.qm (qt6-translations-l10n)";
+    desktop::Translation translation;
+    translation.use(QStringLiteral("ru"));
+    const QString russian = QCoreApplication::translate("QMessageBox", "Show Details...");
+    EXPECT_NE(russian, QStringLiteral("Show Details..."));
+    EXPECT_FALSE(russian.isEmpty());
+    translation.use(QStringLiteral("en"));
+    EXPECT_EQ(QCoreApplication::translate("QMessageBox", "Show Details..."), QStringLiteral("Show Details..."));
+}
+
+// The window's title in each language is the name the desktop entry and the
+// AppStream metadata give the game in it.
+TEST(Catalogue, TheWindowIsCalledAsTheDesktopCallsTheGame)
+{
+    auto read = [](const char* name) {
+        QFile file(QStringLiteral(KROMBAT_SOURCE_DIR "/packaging/") + QLatin1String(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return QString::fromUtf8(file.readAll());
+    };
+    const QString entry = read("org.krombat.Krombat.desktop");
+    const QString metadata = read("org.krombat.Krombat.metainfo.xml");
+    const QString english =
+        readCatalogue(englishCatalogue).at({QStringLiteral("battle"), QStringLiteral("КРОМБАТ")}).translation;
+    const QString russian = QStringLiteral("КРОМБАТ");
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nName=") + english + u'\n')) << english.toStdString();
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nName[ru]=") + russian + u'\n'));
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nKeywords[ru]=")));
+    EXPECT_TRUE(metadata.contains(QStringLiteral("<name>") + english + QStringLiteral("</name>")));
+    EXPECT_TRUE(metadata.contains(QStringLiteral("<name xml:lang=\"ru\">") + russian + QStringLiteral("</name>")));
+}
+
+TEST(Russian, WithoutACatalogueTheSourceTextsStand)
+{
+    desktop::Translation translation;
+    translation.use(QStringLiteral("en"));
+    translation.use(QStringLiteral("ru"));
+    test::Battle b;
+    EXPECT_EQ(b.screen.weaponModeLabel.caption(), "Плазменная пушка:выстрел");
+    EXPECT_EQ(b.screen.form.findMenuItem("gameMenu")->caption, "Игра");
+    EXPECT_EQ(QCoreApplication::translate("battle", "КРОМБАТ"), QStringLiteral("КРОМБАТ"));
+}
+
+} // namespace
+
+namespace {
+// The English words stand where the Russian ones do: the report inside the
+// message screen (129 x 57, wrapped), each line of the readout and the weapon
+// line no wider than the widest Russian one in its place, or inside its box.
+TEST_F(English, EveryTextFitsItsPlace)
+{
+    const Catalogue catalogue = readCatalogue(englishCatalogue);
+    auto english = [&catalogue](const char* russian) {
+        return catalogue.at({QStringLiteral("battle"), QString::fromUtf8(russian)}).translation.toStdString();
+    };
+    test::Battle b;
+    const auto& t = b.screen;
+    auto width = [](const forms::Label& label, const std::string& text) {
+        return forms::measureText(label.settings().font, text).width;
+    };
+    for (const char* report :
+         {"Вы ранены на%1жизней. Слегка заляпанные плазмой вы выдерживаете...",
+          "Вы ранены на %1 жизней и падаете замертво...", "Mudokop ранен на %1 жизней.Mudokop похоже совсем плох..."}) {
+        const std::string worst = QString::fromStdString(english(report)).arg(390).toStdString();
+        EXPECT_LE(forms::measureText(t.messageLabel.settings().font, worst, t.messageLabel.width()).height,
+                  t.messageLabel.height())
+            << worst;
+    }
+    int widestRussianCondition = 0, widestEnglishCondition = 0;
+    for (const char* condition : {"Цел", "Ранен", "Тяжело ранен", "Почти мёртв", "МёртвРанен", "Мёртв"}) {
+        widestRussianCondition = std::max(widestRussianCondition, width(t.conditionLabel, condition));
+        widestEnglishCondition = std::max(widestEnglishCondition, width(t.conditionLabel, english(condition)));
+    }
+    EXPECT_LE(widestEnglishCondition, widestRussianCondition);
+    int widestRussianWeapon = 0, widestEnglishWeapon = 0;
+    for (const char* line :
+         {"Плазменная пушка:выстрел", "Минипушка Авенжер:очередь", "Плазменная пушка:Приц. выстрел"}) {
+        widestRussianWeapon = std::max(widestRussianWeapon, width(t.weaponModeLabel, line));
+        widestEnglishWeapon = std::max(widestEnglishWeapon, width(t.weaponModeLabel, english(line)));
+    }
+    EXPECT_LE(widestEnglishWeapon, widestRussianWeapon);
+    for (const char* banner : {"Победа!", "Поражение"})
+        EXPECT_LE(width(t.outcomeLabel, english(banner)), t.outcomeLabel.width()) << banner;
+    EXPECT_LE(width(t.newBattleHintLabel, english("Ctrl+N — новая битва")), t.newBattleHintLabel.width());
+    EXPECT_LE(width(t.speedRangeLabel, english("(От 0 до 200)")) + t.speedRangeLabel.left(), t.speedPanel.width());
+}
+} // namespace
