@@ -117,9 +117,9 @@ read -r ready <&"${PROBE[0]}" || fail "the probe did not start"
 [[ $ready == ready ]] || fail "the probe said: $ready"
 # a click on the player's own figure fires, from any distance
 click 30 200
-mapfile -t said <&"${PROBE[0]}"
+mapfile -t probe_lines <&"${PROBE[0]}"
 declare -A probed
-for line in "${said[@]}"; do probed[${line%% *}]=${line#* }; done
+for line in "${probe_lines[@]}"; do probed[${line%% *}]=${line#* }; done
 echo "first frame at ${probed[frame]} ms, first sound at ${probed[sound]} ms, peak ${probed[peak]} dBFS"
 snap after-shot
 
