@@ -89,6 +89,8 @@ enemy_turn)
     set_speed slow
     click_right_arrow
     until_seen 15 step "the figure 12 pixels to the right" player_at 12
+    # "ХОД" is refused while the step runs: its last frame, the stand picture, comes 250 ms on
+    settled 20 step-done $PLAYER_STRIP
     step_shot=$shot # 9 action points left
     mudokop=$(mudokop_left)
     click_end_turn
