@@ -226,7 +226,7 @@ void play(Replay& r)
     // within the minigun's reach, and one hit from falling
     r.step("Mudokop placed", [](Run& run) {
         placeMudokop(run.battle.screen, 20);
-        run.battle.screen.enemyHitPoints[1] = 1;
+        run.battle.screen.enemy.hitPoints = 1;
     });
     key(r, "minigun", '2');
     key(r, "burst", 'F');
