@@ -24,7 +24,7 @@ void BattleScreen::showPicturesWithWords(const std::function<forms::PicturePtr(c
     wordsFolder_ = folder;
     const std::pair<Image*, const char*> pictures[] = {
         {&hitPointsFrame, "hp_frame.bmp"}, {&readoutFrame, "range_frame.bmp"}, {&endTurn, "end_turn.gif"},
-        {&plateA, "plate_a.bmp"},          {&plateB, "plate_b.bmp"},          {&plateC, "plate_c.bmp"},
+        {&plateA, "plate_a.bmp"},          {&plateB, "plate_b.bmp"},           {&plateC, "plate_c.bmp"},
     };
     for (const auto& [image, name] : pictures)
         image->setPicture(stored(storedPath(folder + name)));
