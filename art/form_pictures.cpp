@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "art/direction_cross.h"
 #include "art/ground.h"
 #include "art/icon.h"
+#include "art/inscriptions.h"
 #include "art/palette.h"
 #include "art/panel_pieces.h"
 #include "art/plates.h"
@@ -36,16 +36,20 @@ void writeFormPictures(Output& out)
 {
     out.jpeg(folder + "ground.jpg", ground());
     out.jpeg(folder + "panel.jpg", panel());
-    out.bmp(folder + "hp_frame.bmp", hitPointFrame());
-    out.bmp(folder + "range_frame.bmp", rangeFrame());
     out.gif(folder + "weapon_frame.gif", weaponFrame());
     out.jpeg(folder + "plasma_gun.jpg", plasmaGunPicture());
     out.jpeg(folder + "minigun.jpg", minigunPicture());
     out.jpeg(folder + "message_screen.jpg", messageScreen());
-    out.gif(folder + "end_turn.gif", endTurnPlate(false), keyColour);
-    out.bmp(folder + "plate_a.bmp", smallPlate(QStringLiteral("СИС"), qRgb(255, 196, 64)));
-    out.bmp(folder + "plate_b.bmp", smallPlate(QStringLiteral("БРН"), qRgb(120, 230, 240)));
-    out.bmp(folder + "plate_c.bmp", smallPlate(QStringLiteral("ЗАР"), qRgb(140, 255, 110)));
+    // the pictures with words, in every language
+    for (const Inscriptions& words : inscriptionSets()) {
+        const QString set = folder + words.folder;
+        out.bmp(set + "hp_frame.bmp", hitPointFrame(words));
+        out.bmp(set + "range_frame.bmp", rangeFrame(words));
+        out.gif(set + "end_turn.gif", endTurnPlate(words.endTurn, false), keyColour);
+        out.bmp(set + "plate_a.bmp", smallPlate(words.plateA, qRgb(255, 196, 64)));
+        out.bmp(set + "plate_b.bmp", smallPlate(words.plateB, qRgb(120, 230, 240)));
+        out.bmp(set + "plate_c.bmp", smallPlate(words.plateC, qRgb(140, 255, 110)));
+    }
     out.jpeg(folder + "cross.jpg", directionCross());
     out.bmp(folder + "arrow_left.bmp", arrow(Direction::Left));
     out.bmp(folder + "arrow_right.bmp", arrow(Direction::Right));
@@ -56,10 +60,10 @@ void writeFormPictures(Output& out)
     // installed icons, up to 256 px)
     out.png(folder + "icon.png", icon(64));
 
-    std::vector<QString> names;
+    std::vector<QString> names; // under the folder: "plate_a.bmp", "en/plate_a.bmp"
     for (const QString& path : out.written())
         if (path.startsWith(folder))
-            names.push_back(QFileInfo(path).fileName());
+            names.push_back(path.mid(folder.size()));
     writeResourceFile(out, names);
 }
 

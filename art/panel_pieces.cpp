@@ -62,14 +62,14 @@ QImage panel()
     return image;
 }
 
-QImage hitPointFrame()
+QImage hitPointFrame(const Inscriptions& words)
 {
-    return readoutFrame(107, 32, QStringLiteral("ЖЗН"), QStringLiteral("ОД"), captions, 6);
+    return readoutFrame(107, 32, words.hitPoints, words.actionPoints, captions, 6);
 }
 
-QImage rangeFrame()
+QImage rangeFrame(const Inscriptions& words)
 {
-    return readoutFrame(184, 110, QStringLiteral("ДИСТ"), QStringLiteral("СОСТ"), captions, 10);
+    return readoutFrame(184, 110, words.distance, words.condition, captions, 10);
 }
 
 QImage weaponFrame()

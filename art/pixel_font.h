@@ -1,4 +1,5 @@
-// A 5 x 7 pixel font holding just the Russian capitals our inscriptions use.
+// A 5 x 7 pixel font holding just the capitals our inscriptions use, Russian
+// and Latin.
 // Drawing our own letters keeps the pictures the same on every machine,
 // whatever fonts it has.
 #pragma once

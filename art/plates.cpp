@@ -5,7 +5,7 @@
 
 namespace art {
 
-QImage endTurnPlate(bool pressed)
+QImage endTurnPlate(const QString& inscription, bool pressed)
 {
     QImage image = blank(64, 28, keyColour);
     // Pressed, the plate sinks: darker, shadow on the top-left, letters
@@ -18,9 +18,9 @@ QImage endTurnPlate(bool pressed)
     bevel(image, image.rect().adjusted(1, 1, -1, -1), steel, 2, !pressed);
     const Lettering style{2, 2, 1};
     const int shift = pressed ? 1 : 0;
-    const int x = (64 - textWidth(QStringLiteral("ХОД"), style)) / 2 + shift;
+    const int x = (64 - textWidth(inscription, style)) / 2 + shift;
     const int y = (28 - textHeight(style)) / 2 + shift;
-    drawStamped(image, x, y, QStringLiteral("ХОД"), pressed ? qRgb(140, 255, 110) : qRgb(255, 196, 64),
+    drawStamped(image, x, y, inscription, pressed ? qRgb(140, 255, 110) : qRgb(255, 196, 64),
                 colours::ink, style);
     cutCorners(image, 5, keyColour);
     return image;

@@ -6,8 +6,9 @@
 
 namespace art {
 
-// 64 x 28 "ХОД" plate, pressed or released; its corners are the key colour.
-QImage endTurnPlate(bool pressed);
+// 64 x 28 end-turn plate ("ХОД"), pressed or released; its corners are the
+// key colour.
+QImage endTurnPlate(const QString& inscription, bool pressed);
 // 41 x 21 plate with a three-letter inscription.
 QImage smallPlate(const QString& inscription, QRgb letters);
 

@@ -4,6 +4,7 @@
 
 #include "art/beasts.h"
 #include "art/effects.h"
+#include "art/inscriptions.h"
 #include "art/palette.h"
 #include "art/plates.h"
 #include "art/soldier.h"
@@ -84,9 +85,12 @@ void writeRunTimePictures(Output& out)
     for (int frame = 1; frame <= 6; ++frame)
         out.bmp(QStringLiteral("pics/an/alh%1.bmp").arg(frame), facingRight(lizard(frame)));
 
-    // The end-turn plate lives with the run-time pictures too, in both looks.
-    out.gif("pics/turnon.gif", endTurnPlate(true), keyColour);
-    out.gif("pics/turnoff.gif", endTurnPlate(false), keyColour);
+    // The end-turn plate lives with the run-time pictures too, in both looks
+    // and in every language.
+    for (const Inscriptions& words : inscriptionSets()) {
+        out.gif("pics/" + words.folder + "turnon.gif", endTurnPlate(words.endTurn, true), keyColour);
+        out.gif("pics/" + words.folder + "turnoff.gif", endTurnPlate(words.endTurn, false), keyColour);
+    }
 }
 
 } // namespace art

@@ -11,6 +11,7 @@
 #include "battle/kept_choices.h"
 #include "battle/record.h"
 #include "forms/form.h"
+#include "forms/picture_ptr.h"
 #include "forms/keys.h"
 #include "forms/random.h"
 
@@ -180,6 +181,9 @@ public:
 
     // The full path of a picture: the folder and the name ("an/go1v.bmp").
     std::string pic(const std::string& name) const { return picFolder + name; }
+    // The same for a picture with words, from the set of the language spoken
+    // ("turnon.gif", "en/turnon.gif").
+    std::string picWithWords(const std::string& name) const { return picFolder + wordsFolder_ + name; }
     // Shows a picture file in an image; one that cannot be read leaves the
     // image as it was, is told once a battle, and the battle goes on.
     void loadPicture(Image& image, const std::string& path);
@@ -266,6 +270,11 @@ private:
                  forms::PicturePrefetch&& storedPictures);
 
     std::vector<forms::ElementLooks> builtLooks_; // the elements as the constructor left them
+    // The set of pictures with words shown ("" or "en/", pictures_with_words.cpp), and the one built.
+    std::string wordsFolder_ = "none";
+    std::string builtWordsFolder_;
+    // Puts the pictures with words of the language spoken, taking them from stored(path).
+    void showPicturesWithWords(const std::function<forms::PicturePtr(const std::string&)>& stored);
     Setup nextBattle_; // the kept choices as last made
     bool mayStep(Direction direction) const;
     void startStep(Direction direction);

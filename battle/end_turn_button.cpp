@@ -1,13 +1,14 @@
-// The end-turn button's pressed and released looks, read from the picture folder.
+// The end-turn button's pressed and released looks, read from the picture
+// folder in the language spoken.
 #include "battle/battle_screen.h"
 
 namespace battle {
 
 void BattleScreen::onEndTurnMouseDown()
 {
-    loadPicture(endTurn, pic("turnon.gif"));
+    loadPicture(endTurn, picWithWords("turnon.gif"));
     form.cue(forms::Sound::EndTurnClick);
 }
-void BattleScreen::onEndTurnMouseUp() { loadPicture(endTurn, pic("turnoff.gif")); }
+void BattleScreen::onEndTurnMouseUp() { loadPicture(endTurn, picWithWords("turnoff.gif")); }
 
 } // namespace battle

@@ -5,6 +5,7 @@
 #include "battle/level_texts.h"
 #include "battle/language_option.h"
 #include "battle/sound_option.h"
+#include "battle/stored_pictures.h"
 #include "forms/picture.h"
 #include "forms/picture_prefetch.h"
 
@@ -54,23 +55,28 @@ Label::Settings outcome(int pixelSize, forms::Color color, forms::Color backgrou
     return s;
 }
 
-// Where a picture compiled into the program is read from.
-std::string storedPath(const char* name) { return std::string(":/form/") + name; }
-
-// Every picture compiled into the program for the battle screen: read ahead.
+// Every picture compiled into the program that the battle screen shows in
+// the language spoken: read ahead.
 std::vector<std::string> storedPicturePaths()
 {
     registerStoredPictures();
     std::vector<std::string> paths;
-    // by suffix, not by a name filter: that would compile regular expressions
-    for (const QString& name : QDir(QStringLiteral(":/form")).entryList(QDir::Files))
-        for (const char* kind : {".bmp", ".gif", ".jpg"})
-            if (name.endsWith(QLatin1String(kind)))
-                paths.push_back(storedPath(name.toUtf8().constData()));
+    std::vector<std::string> folders{""}; // the Russian set lies with the other pictures
+    if (const std::string words = picturesWithWordsFolder(); !words.empty())
+        folders.push_back(words);
+    for (const std::string& folder : folders) {
+        // by suffix, not by a name filter: that would compile regular expressions
+        for (const QString& name : QDir(QString::fromStdString(storedPath(folder))).entryList(QDir::Files))
+            for (const char* kind : {".bmp", ".gif", ".jpg"})
+                if (name.endsWith(QLatin1String(kind)))
+                    paths.push_back(storedPath(folder + name.toStdString()));
+    }
     return paths;
 }
 
 } // namespace
+
+std::string storedPath(const std::string& name) { return ":/form/" + name; }
 
 BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, forms::ErrorReport& report, forms::Random& rng)
     : BattleScreen(std::move(folder), timers, report, rng, forms::PicturePrefetch(KROMBAT_PREFETCH ? storedPicturePaths()
@@ -177,8 +183,6 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     ground.setPicture(stored("ground.jpg"));
     ground.onMouseMove = [this] { onGroundMouseMove(); };
     panelBackground.setPicture(stored("panel.jpg"));
-    hitPointsFrame.setPicture(stored("hp_frame.bmp"));
-    readoutFrame.setPicture(stored("range_frame.bmp"));
     weaponFrame.setPicture(stored("weapon_frame.gif"));
 
     auto figure = [](Image& image) {
@@ -203,13 +207,9 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     player.onClick = [this] { onPlayerClick(); };
 
     messageScreen.setPicture(stored("message_screen.jpg"));
-    endTurn.setPicture(stored("end_turn.gif"));
     endTurn.onClick = [this] { onEndTurnClick(); };
     endTurn.onMouseDown = [this] { onEndTurnMouseDown(); };
     endTurn.onMouseUp = [this] { onEndTurnMouseUp(); };
-    plateA.setPicture(stored("plate_a.bmp"));
-    plateB.setPicture(stored("plate_b.bmp"));
-    plateC.setPicture(stored("plate_c.bmp"));
     directionCross.setPicture(stored("cross.jpg"));
 
     auto arrow = [&stored](Image& image, const char* picture, std::function<void()> onClick) {
@@ -239,8 +239,10 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
         part->setEnabled(false);
     }
 
+    showPicturesWithWords([&storedPictures](const std::string& path) { return storedPictures.take(path); });
     sayWords();
     builtLooks_ = form.looks(); // what start() puts back
+    builtWordsFolder_ = wordsFolder_;
 }
 
 const Image& BattleScreen::frameOf(Figure figure) const

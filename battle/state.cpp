@@ -12,6 +12,7 @@ void BattleScreen::start()
     for (const auto& timer : form.timers())
         timer->setInterval(0);
     form.restoreLooks(builtLooks_);
+    wordsFolder_ = builtWordsFolder_; // the pictures with words as built are back
     random.setSeed(forms::Random::firstSeed);
     loadPicture(player, pic("staygun.bmp"));
     loadPicture(mudokop, pic("staygunl.bmp"));

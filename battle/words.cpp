@@ -1,18 +1,21 @@
 // The words that stand on the screen from the start: the window's caption,
 // the menus, the figures' hints, the names a screen reader gives the
 // controls, the weapon line, the speed panel, the credits and the hint after
-// the fall. Put here once, in the player's language (words.h).
+// the fall, and the pictures with words. Put here once, in the player's
+// language (words.h).
 #include "battle/words.h"
 
 #include "battle/battle_screen.h"
 #include "battle/difficulty.h"
 #include "battle/level_texts.h"
 #include "battle/weapons.h"
+#include "forms/picture.h"
 
 namespace battle {
 
 void BattleScreen::sayWords()
 {
+    showPicturesWithWords([](const std::string& path) { return forms::Picture::load(path); });
     form.caption = said(QT_TRANSLATE_NOOP("battle", "КРОМБАТ"));
     auto menuCaption = [this](const char* name, const char* caption) {
         form.findMenuItem(name)->caption = said(caption);

@@ -62,6 +62,8 @@ const Figure figures[] = {
     {"an/dch6.bmp", 74, 90, 52, 66},     {"an/alh1.bmp", 50, 64, 40, 52},     {"an/alh2.bmp", 50, 64, 40, 52},
     {"an/alh3.bmp", 50, 64, 40, 52},     {"an/alh4.bmp", 50, 64, 40, 52},     {"an/alh5.bmp", 50, 64, 40, 52},
     {"an/alh6.bmp", 50, 64, 40, 52},
+    // the end-turn plate's English looks
+    {"en/turnon.gif", 64, 64, 28, 28},   {"en/turnoff.gif", 64, 64, 28, 28},
 };
 
 class RunTimePicture : public ::testing::TestWithParam<Figure> {};
@@ -194,6 +196,10 @@ const Stored stored[] = {
     {"cross.jpg", 60, 56, Clear::None, 0},            {"arrow_left.bmp", 18, 12, Clear::Key, spriteKey},
     {"arrow_right.bmp", 18, 12, Clear::Key, spriteKey}, {"arrow_up.bmp", 12, 18, Clear::None, 0},
     {"arrow_down.bmp", 12, 18, Clear::None, 0},
+    // the pictures with words in English, as the Russian ones
+    {"en/hp_frame.bmp", 107, 45, Clear::Key, frameKey}, {"en/range_frame.bmp", 184, 45, Clear::Key, frameKey},
+    {"en/end_turn.gif", 64, 28, Clear::Corners, 0},     {"en/plate_a.bmp", 41, 21, Clear::None, 0},
+    {"en/plate_b.bmp", 41, 21, Clear::None, 0},         {"en/plate_c.bmp", 41, 21, Clear::None, 0},
 };
 
 class StoredPicture : public ::testing::TestWithParam<Stored> {};

@@ -114,155 +114,161 @@
         <translation>Плазменная пушка:Приц. выстрел</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="16"/>
+        <location filename="../battle/words.cpp" line="19"/>
         <source>КРОМБАТ</source>
         <translation>КРОМБАТ</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="20"/>
+        <location filename="../battle/words.cpp" line="23"/>
         <source>Игра</source>
         <translation>Игра</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="21"/>
+        <location filename="../battle/words.cpp" line="24"/>
         <source>Новая игра</source>
         <translation>Новая игра</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="22"/>
+        <location filename="../battle/words.cpp" line="25"/>
         <source>Выход</source>
         <translation>Выход</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="23"/>
-        <location filename="../battle/words.cpp" line="24"/>
+        <location filename="../battle/words.cpp" line="26"/>
+        <location filename="../battle/words.cpp" line="27"/>
         <source>Авторы</source>
         <translation>Авторы</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="25"/>
+        <location filename="../battle/words.cpp" line="28"/>
         <source>Опции</source>
         <translation>Опции</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="26"/>
+        <location filename="../battle/words.cpp" line="29"/>
         <source>Скорость</source>
         <translation>Скорость</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="27"/>
+        <location filename="../battle/words.cpp" line="30"/>
         <source>Звук</source>
         <translation>Звук</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="28"/>
+        <location filename="../battle/words.cpp" line="31"/>
         <source>Язык</source>
         <translation>Язык</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="29"/>
+        <location filename="../battle/words.cpp" line="32"/>
         <source>Как в системе</source>
         <translation>Как в системе</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="31"/>
+        <location filename="../battle/words.cpp" line="34"/>
         <source>Русский</source>
         <translation>Русский</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="32"/>
+        <location filename="../battle/words.cpp" line="35"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="38"/>
+        <location filename="../battle/words.cpp" line="41"/>
         <source>Злой Ванамингос</source>
         <translation>Злой Ванамингос</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="39"/>
+        <location filename="../battle/words.cpp" line="42"/>
         <source>Mudokop</source>
         <translation>Mudokop</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="40"/>
+        <location filename="../battle/words.cpp" line="43"/>
         <source>Очень злой Смертокогт</source>
         <translation>Очень злой Смертокогт</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="41"/>
+        <location filename="../battle/words.cpp" line="44"/>
         <source>ЭТО ТЫ!!!!НЕ СТРЕЛЯЙ!!!</source>
         <translation>ЭТО ТЫ!!!!НЕ СТРЕЛЯЙ!!!</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="42"/>
+        <location filename="../battle/words.cpp" line="45"/>
         <source>Плазменная пушка</source>
         <translation>Плазменная пушка</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="43"/>
+        <location filename="../battle/words.cpp" line="46"/>
         <source>Минипушка Авенжер</source>
         <translation>Минипушка Авенжер</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="44"/>
+        <location filename="../battle/words.cpp" line="47"/>
         <source>ХОД</source>
         <translation>ХОД</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="45"/>
+        <location filename="../battle/words.cpp" line="48"/>
         <source>Шаг влево</source>
         <translation>Шаг влево</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="46"/>
+        <location filename="../battle/words.cpp" line="49"/>
         <source>Шаг вверх</source>
         <translation>Шаг вверх</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="47"/>
+        <location filename="../battle/words.cpp" line="50"/>
         <source>Шаг вправо</source>
         <translation>Шаг вправо</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="48"/>
+        <location filename="../battle/words.cpp" line="51"/>
         <source>Шаг вниз</source>
         <translation>Шаг вниз</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="51"/>
+        <location filename="../battle/words.cpp" line="54"/>
         <source>КРОМБАТ. Пошаговая битва с Мудокопом. Программирование, рисунки и тесты: команда разработчиков КРОМБАТа.</source>
         <translation>КРОМБАТ. Пошаговая битва с Мудокопом. Программирование, рисунки и тесты: команда разработчиков КРОМБАТа.</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="53"/>
+        <location filename="../battle/words.cpp" line="56"/>
         <source>(От 0 до 200)</source>
         <translation>(От 0 до 200)</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="54"/>
+        <location filename="../battle/words.cpp" line="57"/>
         <source>Медленно</source>
         <translation>Медленно</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="55"/>
+        <location filename="../battle/words.cpp" line="58"/>
         <source>Нормально</source>
         <translation>Нормально</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="56"/>
+        <location filename="../battle/words.cpp" line="59"/>
         <source>Быстро</source>
         <translation>Быстро</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="57"/>
+        <location filename="../battle/words.cpp" line="60"/>
         <source>Готово</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <location filename="../battle/words.cpp" line="58"/>
+        <location filename="../battle/words.cpp" line="61"/>
         <source>Ctrl+N — новая битва</source>
         <translation>Ctrl+N — новая битва</translation>
+    </message>
+    <message>
+        <location filename="../battle/pictures_with_words.cpp" line="16"/>
+        <source>ru</source>
+        <extracomment>The pictures with words drawn for this language: &quot;ru&quot; (Cyrillic letters, as written) or &quot;en&quot; (Latin letters).</extracomment>
+        <translation>ru</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,7 @@ cp "$manifest" "$work/manifest"
 [[ -x $prefix/bin/krombat ]] || fail "no program at bin/krombat"
 (cd "$source/pics" && find . -type f | sort) >"$work/pictures.want"
 (cd "$prefix/share/krombat/pics" && find . -type f | sort) >"$work/pictures.got"
-[[ $(wc -l <"$work/pictures.want") -eq 34 ]] || fail "the source has $(wc -l <"$work/pictures.want") pictures, not 34"
+[[ $(wc -l <"$work/pictures.want") -eq 36 ]] || fail "the source has $(wc -l <"$work/pictures.want") pictures, not 36"
 diff "$work/pictures.want" "$work/pictures.got" >&2 || fail "the installed pictures are not those of pics/"
 while read -r picture; do
     cmp -s "$source/pics/$picture" "$prefix/share/krombat/pics/$picture" || fail "$picture differs from pics/"

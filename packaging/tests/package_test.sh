@@ -40,8 +40,8 @@ for path in ./usr/games/krombat ./usr/lib/krombat/modules/krombat-sound.so ./usr
     ./usr/share/doc/krombat/copyright ./usr/share/doc/krombat/changelog.gz; do
     grep -qx "$path" "$work/contents" || fail "the package lacks $path"
 done
-[[ $(grep -c '^\./usr/share/krombat/pics/.*\.\(bmp\|gif\)$' "$work/contents") -eq 34 ]] ||
-    fail "the package does not hold the 34 pictures"
+[[ $(grep -c '^\./usr/share/krombat/pics/.*\.\(bmp\|gif\)$' "$work/contents") -eq 36 ]] ||
+    fail "the package does not hold the 36 pictures (34 and the end-turn plate in English)"
 
 # --- unpacked: the metadata, the desktop entry and the icons agree
 dpkg -x "$deb" "$work/root"

@@ -306,6 +306,70 @@ TEST(Language, ChosenInTheMenuTheWindowSpeaksItAtOnce)
     EXPECT_EQ(b.screen.weaponModeLabel.caption(), "Плазменная пушка:выстрел");
 }
 
+// The pictures that carry words speak the language of the words: an English
+// battle shows the English set from its first frame, the end-turn plate's
+// press and release read the English looks from the picture folder, a new
+// battle keeps the set, and "Язык" swaps it at once, both ways.
+TEST(Language, ThePicturesWithWordsSpeakAsTheWordsDo)
+{
+    desktop::Translation translation;
+    translation.use(QStringLiteral("en"));
+    test::Battle b;
+    auto& t = b.screen;
+    t.onLanguage = [&translation](battle::Language language) { // the system's language is English here
+        translation.use(language == battle::Language::Russian ? QStringLiteral("ru") : QStringLiteral("en"));
+    };
+    auto panel = [&b, &t] {
+        std::string shown;
+        for (const forms::Image* image : {&t.hitPointsFrame, &t.readoutFrame, &t.endTurn, &t.plateA, &t.plateB, &t.plateC})
+            shown += b.shows(*image) + " ";
+        return shown;
+    };
+    const std::string english = ":/form/en/hp_frame.bmp :/form/en/range_frame.bmp :/form/en/end_turn.gif "
+                                ":/form/en/plate_a.bmp :/form/en/plate_b.bmp :/form/en/plate_c.bmp ";
+    const std::string russian = ":/form/hp_frame.bmp :/form/range_frame.bmp :/form/end_turn.gif "
+                                ":/form/plate_a.bmp :/form/plate_b.bmp :/form/plate_c.bmp ";
+    EXPECT_EQ(panel(), english) << "as built";
+
+    const auto [x, y] = b.pointOn(t.endTurn);
+    t.form.mouseDown(x, y, forms::MouseButton::Left);
+    EXPECT_EQ(b.shows(t.endTurn), "en/turnon.gif");
+    t.form.mouseUp(x, y, forms::MouseButton::Left);
+    EXPECT_EQ(b.shows(t.endTurn), "en/turnoff.gif");
+    b.runUntil([&t] { return t.playersTurn && t.endTurn.enabled(); });
+
+    t.onNewBattleClick();
+    EXPECT_EQ(panel(), english) << "after a new battle";
+    t.onLanguageClick(battle::Language::Russian);
+    EXPECT_EQ(panel(), russian) << "Russian chosen";
+    b.click(t.endTurn);
+    EXPECT_EQ(b.shows(t.endTurn), "turnoff.gif");
+    b.runUntil([&t] { return t.playersTurn && t.endTurn.enabled(); });
+    t.onLanguageClick(battle::Language::English);
+    EXPECT_EQ(panel(), english) << "English chosen, the plate released as it was";
+    t.onNewBattleClick();
+    EXPECT_EQ(panel(), english) << "a new battle after the choice";
+}
+
+// The English pictures cut short are told, once and by name, as the Russian
+// ones are, and the turn goes round.
+TEST(Language, AnEnglishPictureCutShortIsToldByName)
+{
+    desktop::Translation translation;
+    translation.use(QStringLiteral("en"));
+    test::PictureFolderCopy folder;
+    folder.cutShort("en/turnon.gif");
+    test::Battle b(folder.path());
+    auto& t = b.screen;
+    for (int turn = 0; turn < 2; ++turn) {
+        b.click(t.endTurn);
+        b.runUntil([&t] { return t.playersTurn && t.endTurn.enabled(); });
+    }
+    EXPECT_EQ(b.report.messages, std::vector<std::string>{"GIF image is not valid."});
+    EXPECT_EQ(b.report.files, std::vector<std::string>{folder.path() + "en/turnon.gif"});
+    EXPECT_EQ(b.shows(t.endTurn), "en/turnoff.gif");
+}
+
 // The form layer's failures stay as they are in the battle's report; the box
 // shows them in the player's language, the full stop kept where it was.
 TEST(Language, TheBoxShowsAFailureInThePlayersLanguage)
