@@ -122,11 +122,14 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
                 std::fprintf(stderr, "krombat: the record of battles could not be kept in %s\n",
                              qPrintable(desktop::recordFile()));
         };
-    auto text = [](const std::string& words) { return QString::fromStdString(words); };
     desktop::StatisticsWindow statistics(
         window,
-        {text(battle::texts::statisticsTitle()), text(battle::texts::resetRecord()), text(battle::texts::resetQuestion()),
-         text(battle::texts::yes()), text(battle::texts::no()), text(battle::texts::close())},
+        [] {
+            auto text = [](const std::string& words) { return QString::fromStdString(words); };
+            return desktop::StatisticsTexts{text(battle::texts::statisticsTitle()), text(battle::texts::resetRecord()),
+                                            text(battle::texts::resetQuestion()),   text(battle::texts::yes()),
+                                            text(battle::texts::no()),              text(battle::texts::close())};
+        },
         [&battleScreen] { return battleScreen.recordTable(); }, [&battleScreen] { battleScreen.clearRecord(); });
     battleScreen.onStatisticsAsked = [&statistics] { statistics.showRecord(); };
     // the sound module, the audio system and the sounds load once the battle

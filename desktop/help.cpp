@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFile>
 #include <QKeySequence>
 #include <QMenu>
@@ -53,21 +54,75 @@ QString aboutText()
            QStringLiteral("<p><a href=\"" KROMBAT_HOMEPAGE "\">" KROMBAT_HOMEPAGE "</a></p>");
 }
 
+namespace {
+
+// "Как играть": the text, its title and its button put again whenever the
+// language changes, open or not, so the dialog always speaks the game's language.
+class HowToPlayDialog : public QDialog {
+public:
+    explicit HowToPlayDialog(QWidget& over)
+        : QDialog(&over), text_(new QTextBrowser(this)), buttons_(new QDialogButtonBox(QDialogButtonBox::Close, this))
+    {
+        setObjectName(QStringLiteral("howToPlay"));
+        setPalette(panelPalette());
+        QObject::connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::close);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(text_);
+        layout->addWidget(buttons_);
+        say();
+    }
+
+private:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            say();
+        QDialog::changeEvent(event);
+    }
+    void say()
+    {
+        setWindowTitle(QCoreApplication::translate("desktop::Help", "Как играть"));
+        text_->setMarkdown(howToPlayText());
+        colourLikeThePanel(*text_->document());
+        buttons_->button(QDialogButtonBox::Close)->setText(QCoreApplication::translate("desktop::Help", "Закрыть"));
+    }
+    QTextBrowser* text_;
+    QDialogButtonBox* buttons_;
+};
+
+// "О программе", its title and text put again when the language changes.
+class AboutBox : public QMessageBox {
+public:
+    explicit AboutBox(QWidget& over) : QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok, &over)
+    {
+        setObjectName(QStringLiteral("about"));
+        setPalette(panelPalette());
+        setIconPixmap(over.windowIcon().pixmap(64));
+        setTextFormat(Qt::RichText);
+        setTextInteractionFlags(Qt::TextBrowserInteraction);
+        setAttribute(Qt::WA_DeleteOnClose);
+        say();
+    }
+
+private:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            say();
+        QMessageBox::changeEvent(event);
+    }
+    void say()
+    {
+        setWindowTitle(QCoreApplication::translate("desktop::Help", "О программе"));
+        setText(panelStyleElement() + aboutText());
+    }
+};
+
+} // namespace
+
 QDialog* makeHowToPlayDialog(QWidget& over)
 {
-    auto* dialog = new QDialog(&over);
-    dialog->setObjectName(QStringLiteral("howToPlay"));
-    dialog->setWindowTitle(QCoreApplication::translate("desktop::Help", "Как играть"));
-    dialog->setPalette(panelPalette());
-    auto* text = new QTextBrowser(dialog);
-    text->setMarkdown(howToPlayText());
-    colourLikeThePanel(*text->document());
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-    buttons->button(QDialogButtonBox::Close)->setText(QCoreApplication::translate("desktop::Help", "Закрыть"));
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::close);
-    auto* layout = new QVBoxLayout(dialog);
-    layout->addWidget(text);
-    layout->addWidget(buttons);
+    auto* dialog = new HowToPlayDialog(over);
     // inside the game's window, whatever the font: the text scrolls instead
     const QSize room = over.size() - QSize(40, 40);
     dialog->resize(room.boundedTo(QSize(640, 520)));
@@ -107,14 +162,7 @@ QMenu* addHelpMenu(QMenuBar& bar, QWidget& window)
     QAction* about = help->addAction(QString());
     QObject::connect(about, &QAction::triggered, &window, [&window, box = QPointer<QMessageBox>()]() mutable {
         if (!box) {
-            box = new QMessageBox(QMessageBox::NoIcon, QCoreApplication::translate("desktop::Help", "О программе"),
-                                  panelStyleElement() + aboutText(), QMessageBox::Ok, &window);
-            box->setObjectName(QStringLiteral("about"));
-            box->setPalette(panelPalette());
-            box->setIconPixmap(window.windowIcon().pixmap(64));
-            box->setTextFormat(Qt::RichText);
-            box->setTextInteractionFlags(Qt::TextBrowserInteraction);
-            box->setAttribute(Qt::WA_DeleteOnClose);
+            box = new AboutBox(window);
             keysBackWhenClosed(*box, window);
         }
         box->show();

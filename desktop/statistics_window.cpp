@@ -1,6 +1,7 @@
 #include "desktop/statistics_window.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,13 +12,12 @@
 
 namespace desktop {
 
-StatisticsWindow::StatisticsWindow(QWidget& over, StatisticsTexts texts, std::function<Cells()> cells,
+StatisticsWindow::StatisticsWindow(QWidget& over, std::function<StatisticsTexts()> texts, std::function<Cells()> cells,
                                    std::function<void()> reset)
     : QDialog(&over), texts_(std::move(texts)), cells_(std::move(cells)), reset_(std::move(reset)),
       table_(new QTableWidget(this))
 {
     setObjectName(QStringLiteral("statistics"));
-    setWindowTitle(texts_.title);
     setPalette(panelPalette());
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
@@ -26,10 +26,10 @@ StatisticsWindow::StatisticsWindow(QWidget& over, StatisticsTexts texts, std::fu
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* resetButton = buttons->addButton(texts_.reset, QDialogButtonBox::ResetRole);
-    resetButton->setObjectName(QStringLiteral("reset"));
-    buttons->addButton(texts_.close, QDialogButtonBox::RejectRole);
-    connect(resetButton, &QPushButton::clicked, this, [this] { askToReset(); });
+    resetButton_ = buttons->addButton(QString(), QDialogButtonBox::ResetRole);
+    resetButton_->setObjectName(QStringLiteral("reset"));
+    closeButton_ = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    connect(resetButton_, &QPushButton::clicked, this, [this] { askToReset(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
@@ -37,6 +37,25 @@ StatisticsWindow::StatisticsWindow(QWidget& over, StatisticsTexts texts, std::fu
     // closed, it hands the keys back to the game's window: with no window
     // manager nobody else would
     connect(this, &QDialog::finished, &over, [&over] { over.activateWindow(); });
+    say();
+}
+
+void StatisticsWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        say();
+        if (isVisible())
+            fill(); // the cells name the levels
+    }
+    QDialog::changeEvent(event);
+}
+
+void StatisticsWindow::say()
+{
+    const StatisticsTexts texts = texts_();
+    setWindowTitle(texts.title);
+    resetButton_->setText(texts.reset);
+    closeButton_->setText(texts.close);
 }
 
 void StatisticsWindow::fill()
@@ -76,12 +95,13 @@ void StatisticsWindow::askToReset()
 {
     if (question_)
         return;
-    question_ = new QMessageBox(QMessageBox::Question, texts_.title, texts_.resetQuestion,
+    const StatisticsTexts texts = texts_();
+    question_ = new QMessageBox(QMessageBox::Question, texts.title, texts.resetQuestion,
                                 QMessageBox::Yes | QMessageBox::No, this);
     question_->setObjectName(QStringLiteral("resetQuestion"));
     question_->setPalette(panelPalette());
-    question_->button(QMessageBox::Yes)->setText(texts_.yes);
-    question_->button(QMessageBox::No)->setText(texts_.no);
+    question_->button(QMessageBox::Yes)->setText(texts.yes);
+    question_->button(QMessageBox::No)->setText(texts.no);
     question_->setDefaultButton(QMessageBox::No);
     question_->setAttribute(Qt::WA_DeleteOnClose);
     connect(question_, &QMessageBox::finished, this, [this, box = question_] {

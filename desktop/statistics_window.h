@@ -11,6 +11,7 @@
 #include <QDialog>
 
 class QMessageBox;
+class QPushButton;
 class QTableWidget;
 
 namespace desktop {
@@ -18,23 +19,29 @@ namespace desktop {
 // The cells of the table, the first row its header.
 using Cells = std::vector<std::vector<std::string>>;
 
-// The window's own words, in the game's language.
+// The window's own words, in the game's language: asked for again whenever
+// the language changes, open or not.
 struct StatisticsTexts {
     QString title, reset, resetQuestion, yes, no, close;
 };
 
 class StatisticsWindow : public QDialog {
 public:
-    StatisticsWindow(QWidget& over, StatisticsTexts texts, std::function<Cells()> cells, std::function<void()> reset);
+    StatisticsWindow(QWidget& over, std::function<StatisticsTexts()> texts, std::function<Cells()> cells,
+                     std::function<void()> reset);
     // Shows the record as it is now, brought up again when already open.
     void showRecord();
     // The question before a reset while it is open, else nullptr.
     QMessageBox* question() const { return question_; }
 
 private:
+    void changeEvent(QEvent* event) override;
+    void say();
     void fill();
     void askToReset();
-    StatisticsTexts texts_;
+    std::function<StatisticsTexts()> texts_;
+    QPushButton* resetButton_;
+    QPushButton* closeButton_;
     std::function<Cells()> cells_;
     std::function<void()> reset_;
     QTableWidget* table_;

@@ -21,6 +21,7 @@
 
 #include "desktop/battle_window.h"
 #include "desktop/help.h"
+#include "desktop/language.h"
 #include "desktop/qt_timer_service.h"
 #include "fixture.h"
 
@@ -146,6 +147,38 @@ TEST(HelpMenu, AboutNamesTheGameTheVersionTheLicenceAndTheAddress)
         << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromStdString("Лицензия " + metadata("<project_license>([^<]+)<")))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromStdString("href=\"" + homepage + "\""))) << text.toStdString();
+}
+
+// "Как играть" and "О программе" speak the language in use: an open one
+// follows the change at once, one opened again after it speaks the new one.
+TEST(HelpMenu, TheHelpFollowsTheLanguage)
+{
+    desktop::Translation translation;
+    translation.use(QStringLiteral("ru"));
+    GameWindow w;
+    auto said = [&w](const char* name) {
+        QCoreApplication::sendPostedEvents(); // Qt posts the change of language
+        for (QWidget* window : w.window->findChildren<QWidget*>(QString::fromLatin1(name)))
+            if (window->isVisible()) {
+                const auto* text = window->findChild<QTextBrowser*>();
+                return window->windowTitle() + u'|' + (text ? text->toPlainText().section(u'\n', 0, 0) : QString());
+            }
+        return QStringLiteral("not open");
+    };
+    w.item("Как играть")->trigger();
+    w.item("О программе")->trigger();
+    EXPECT_EQ(said("howToPlay"), QStringLiteral("Как играть|Как играть"));
+    EXPECT_EQ(said("about"), QStringLiteral("О программе|"));
+    translation.use(QStringLiteral("en"));
+    EXPECT_EQ(said("howToPlay"), QStringLiteral("How to play|How to play")) << "open";
+    EXPECT_EQ(said("about"), QStringLiteral("About|"));
+    for (QWidget* window : w.window->findChildren<QWidget*>())
+        if (window->isWindow() && window != w.window.get())
+            window->close();
+    translation.use(QStringLiteral("ru"));
+    QCoreApplication::sendPostedEvents();
+    w.item("Как играть")->trigger();
+    EXPECT_EQ(said("howToPlay"), QStringLiteral("Как играть|Как играть")) << "opened again";
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/level_texts.h"
+#include "desktop/language.h"
 #include "desktop/statistics_window.h"
 
 namespace {
@@ -18,7 +20,8 @@ TEST(StatisticsWindow, ShowsTheRecordAndAsksOnceBeforeAReset)
     desktop::Cells cells{{"Сложность", "Побед"}, {"Лёгкая", "2"}, {"Обычная", "5"}};
     int resets = 0;
     desktop::StatisticsWindow window(
-        game, {"Статистика", "Сбросить", "Сбросить?", "Да", "Нет", "Закрыть"}, [&cells] { return cells; },
+        game, [] { return desktop::StatisticsTexts{"Статистика", "Сбросить", "Сбросить?", "Да", "Нет", "Закрыть"}; },
+        [&cells] { return cells; },
         [&] {
             ++resets;
             cells = {{"Сложность", "Побед"}, {"Лёгкая", "0"}, {"Обычная", "0"}};
@@ -53,6 +56,39 @@ TEST(StatisticsWindow, ShowsTheRecordAndAsksOnceBeforeAReset)
     ASSERT_TRUE(window.isVisible());
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible()) << "Escape closes it";
+}
+
+// Its words and its cells are the game's, in the language in use: the
+// window follows a change of language while it is open, and a window closed
+// before the change opens again in the new language.
+TEST(StatisticsWindow, SpeaksTheLanguageInUseOpenOrNot)
+{
+    desktop::Translation translation;
+    translation.use(QStringLiteral("ru"));
+    QWidget game;
+    desktop::StatisticsWindow window(
+        game,
+        [] {
+            auto text = [](const std::string& words) { return QString::fromStdString(words); };
+            return desktop::StatisticsTexts{text(battle::texts::statisticsTitle()), text(battle::texts::resetRecord()),
+                                            text(battle::texts::resetQuestion()),   text(battle::texts::yes()),
+                                            text(battle::texts::no()),              text(battle::texts::close())};
+        },
+        [] { return desktop::Cells{{battle::texts::statisticsTitle()}}; }, [] {});
+    auto shown = [&window] {
+        QCoreApplication::sendPostedEvents(); // Qt posts the change of language
+        return window.windowTitle() + u' ' + window.findChild<QPushButton*>(QStringLiteral("reset"))->text() + u' ' +
+               window.findChild<QTableWidget*>()->horizontalHeaderItem(0)->text();
+    };
+    window.showRecord();
+    EXPECT_EQ(shown(), QStringLiteral("Статистика Сбросить Статистика"));
+    translation.use(QStringLiteral("en"));
+    EXPECT_EQ(shown(), QStringLiteral("Statistics Reset Statistics")) << "open";
+    window.close();
+    translation.use(QStringLiteral("ru"));
+    QCoreApplication::sendPostedEvents();
+    window.showRecord();
+    EXPECT_EQ(shown(), QStringLiteral("Статистика Сбросить Статистика")) << "opened again";
 }
 
 } // namespace
