@@ -126,9 +126,12 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
         window,
         [] {
             auto text = [](const std::string& words) { return QString::fromStdString(words); };
-            return desktop::StatisticsTexts{text(battle::texts::statisticsTitle()), text(battle::texts::resetRecord()),
-                                            text(battle::texts::resetQuestion()),   text(battle::texts::yes()),
-                                            text(battle::texts::no()),              text(battle::texts::close())};
+            return desktop::StatisticsTexts{text(battle::texts::statisticsTitle()),
+                                            text(battle::texts::resetRecord()),
+                                            text(battle::texts::resetQuestion()),
+                                            text(battle::texts::yes()),
+                                            text(battle::texts::no()),
+                                            text(battle::texts::close())};
         },
         [&battleScreen] { return battleScreen.recordTable(); }, [&battleScreen] { battleScreen.clearRecord(); });
     battleScreen.onStatisticsAsked = [&statistics] { statistics.showRecord(); };
