@@ -36,12 +36,14 @@
 #include <thread>
 #include <vector>
 
+#include "monitor.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
-constexpr int rate = 44100;
-constexpr std::size_t blockSamples = rate / 200; // 5 ms
+using test_sound::blockSamples;
+using test_sound::rate;
 constexpr double loud = -35;                     // dBFS: a block of the shot, not of its tail
 
 double msSince(Clock::time_point start, Clock::time_point t)
@@ -115,12 +117,7 @@ int main(int argc, char** argv)
     int event = 0, error = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(display, &event, &error, &major, &minor))
         return fail("the display has no XTEST");
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, rate, 1};
-    pa_buffer_attr attr;
-    std::memset(&attr, 0xff, sizeof attr);
-    attr.fragsize = blockSamples * 2; // small fragments: each is stamped close to when it was sounded
-    pa_simple* source =
-        pa_simple_new(nullptr, "sound-cut-probe", PA_STREAM_RECORD, argv[1], "monitor", &spec, nullptr, &attr, &error);
+    pa_simple* source = test_sound::recordMonitor(argv[1], "sound-cut-probe", error);
     if (!source)
         return fail(pa_strerror(error));
 

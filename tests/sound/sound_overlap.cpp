@@ -23,13 +23,14 @@
 
 #include "desktop/sound_player.h"
 #include "loudest_overlap.h"
+#include "monitor.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
-constexpr int rate = 44100;
-constexpr std::size_t blockSamples = rate / 200; // 5 ms
+using test_sound::blockSamples;
+using test_sound::rate;
 
 // The monitor, recorded on a thread of its own for as long as it lives.
 class Recording {
@@ -110,13 +111,8 @@ int main(int argc, char** argv)
         return 2;
     }
     QCoreApplication app(argc, argv);
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, rate, 1};
-    pa_buffer_attr attr;
-    std::fill_n(reinterpret_cast<unsigned char*>(&attr), sizeof attr, 0xff);
-    attr.fragsize = blockSamples * 2;
     int error = 0;
-    pa_simple* source =
-        pa_simple_new(nullptr, "sound-overlap", PA_STREAM_RECORD, argv[1], "monitor", &spec, nullptr, &attr, &error);
+    pa_simple* source = test_sound::recordMonitor(argv[1], "sound-overlap", error);
     if (!source) {
         std::fprintf(stderr, "sound-overlap: cannot record %s: %s\n", argv[1], pa_strerror(error));
         return 1;

@@ -26,11 +26,13 @@
 #include <thread>
 #include <vector>
 
+#include "monitor.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int rate = 44100;
-constexpr int blockSamples = rate / 200; // 5 ms
+using test_sound::blockSamples;
+using test_sound::rate;
 
 double msSince(Clock::time_point start, Clock::time_point t)
 {
@@ -64,14 +66,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "sound-probe: cannot open the display\n");
         return 1;
     }
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, rate, 1};
-    // small fragments: each block is stamped close to when it was heard
-    pa_buffer_attr attr;
-    std::memset(&attr, 0xff, sizeof attr);
-    attr.fragsize = blockSamples * 2;
     int error = 0;
-    pa_simple* source =
-        pa_simple_new(nullptr, "sound-probe", PA_STREAM_RECORD, argv[1], "monitor", &spec, nullptr, &attr, &error);
+    pa_simple* source = test_sound::recordMonitor(argv[1], "sound-probe", error);
     if (!source) {
         std::fprintf(stderr, "sound-probe: cannot record %s: %s\n", argv[1], pa_strerror(error));
         return 1;
