@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QFile>
 #include <QKeySequence>
 #include <QMenu>
@@ -13,6 +12,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "desktop/follows_language.h"
 #include "desktop/menu_bar_keys.h"
 #include "desktop/panel_look.h"
 
@@ -56,12 +56,12 @@ QString aboutText()
 
 namespace {
 
-// "Как играть": the text, its title and its button put again whenever the
-// language changes, open or not, so the dialog always speaks the game's language.
-class HowToPlayDialog : public QDialog {
+// "Как играть": the text, its title and its button, in the language in use.
+class HowToPlayDialog : public FollowsLanguage<QDialog> {
 public:
     explicit HowToPlayDialog(QWidget& over)
-        : QDialog(&over), text_(new QTextBrowser(this)), buttons_(new QDialogButtonBox(QDialogButtonBox::Close, this))
+        : FollowsLanguage(&over), text_(new QTextBrowser(this)),
+          buttons_(new QDialogButtonBox(QDialogButtonBox::Close, this))
     {
         setObjectName(QStringLiteral("howToPlay"));
         setPalette(panelPalette());
@@ -73,13 +73,7 @@ public:
     }
 
 private:
-    void changeEvent(QEvent* event) override
-    {
-        if (event->type() == QEvent::LanguageChange)
-            say();
-        QDialog::changeEvent(event);
-    }
-    void say()
+    void say() override
     {
         setWindowTitle(QCoreApplication::translate("desktop::Help", "Как играть"));
         text_->setMarkdown(howToPlayText());
@@ -90,10 +84,11 @@ private:
     QDialogButtonBox* buttons_;
 };
 
-// "О программе", its title and text put again when the language changes.
-class AboutBox : public QMessageBox {
+// "О программе", in the language in use.
+class AboutBox : public FollowsLanguage<QMessageBox> {
 public:
-    explicit AboutBox(QWidget& over) : QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok, &over)
+    explicit AboutBox(QWidget& over)
+        : FollowsLanguage(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok, &over)
     {
         setObjectName(QStringLiteral("about"));
         setPalette(panelPalette());
@@ -105,13 +100,7 @@ public:
     }
 
 private:
-    void changeEvent(QEvent* event) override
-    {
-        if (event->type() == QEvent::LanguageChange)
-            say();
-        QMessageBox::changeEvent(event);
-    }
-    void say()
+    void say() override
     {
         setWindowTitle(QCoreApplication::translate("desktop::Help", "О программе"));
         setText(panelStyleElement() + aboutText());

@@ -1,7 +1,6 @@
 #include "desktop/statistics_window.h"
 
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,7 +13,7 @@ namespace desktop {
 
 StatisticsWindow::StatisticsWindow(QWidget& over, std::function<StatisticsTexts()> texts, std::function<Cells()> cells,
                                    std::function<void()> reset)
-    : QDialog(&over), texts_(std::move(texts)), cells_(std::move(cells)), reset_(std::move(reset)),
+    : FollowsLanguage(&over), texts_(std::move(texts)), cells_(std::move(cells)), reset_(std::move(reset)),
       table_(new QTableWidget(this))
 {
     setObjectName(QStringLiteral("statistics"));
@@ -40,22 +39,14 @@ StatisticsWindow::StatisticsWindow(QWidget& over, std::function<StatisticsTexts(
     say();
 }
 
-void StatisticsWindow::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        say();
-        if (isVisible())
-            fill(); // the cells name the levels
-    }
-    QDialog::changeEvent(event);
-}
-
 void StatisticsWindow::say()
 {
     const StatisticsTexts texts = texts_();
     setWindowTitle(texts.title);
     resetButton_->setText(texts.reset);
     closeButton_->setText(texts.close);
+    if (isVisible())
+        fill(); // the cells name the levels
 }
 
 void StatisticsWindow::fill()

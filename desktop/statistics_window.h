@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include "desktop/follows_language.h"
+
 class QMessageBox;
 class QPushButton;
 class QTableWidget;
@@ -25,7 +27,7 @@ struct StatisticsTexts {
     QString title, reset, resetQuestion, yes, no, close;
 };
 
-class StatisticsWindow : public QDialog {
+class StatisticsWindow : public FollowsLanguage<QDialog> {
 public:
     StatisticsWindow(QWidget& over, std::function<StatisticsTexts()> texts, std::function<Cells()> cells,
                      std::function<void()> reset);
@@ -35,8 +37,7 @@ public:
     QMessageBox* question() const { return question_; }
 
 private:
-    void changeEvent(QEvent* event) override;
-    void say();
+    void say() override;
     void fill();
     void askToReset();
     std::function<StatisticsTexts()> texts_;
