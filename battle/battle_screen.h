@@ -11,8 +11,8 @@
 #include "battle/kept_choices.h"
 #include "battle/record.h"
 #include "forms/form.h"
-#include "forms/picture_ptr.h"
 #include "forms/keys.h"
+#include "forms/picture_ptr.h"
 #include "forms/random.h"
 
 namespace forms {
@@ -270,7 +270,8 @@ private:
                  forms::PicturePrefetch&& storedPictures);
 
     std::vector<forms::ElementLooks> builtLooks_; // the elements as the constructor left them
-    // The set of pictures with words shown ("" or "en/", pictures_with_words.cpp), and the one built.
+    // The set of pictures with words shown ("" or "en/", pictures_with_words.cpp; none
+    // before the constructor puts the first), and the one built.
     std::string wordsFolder_ = "none";
     std::string builtWordsFolder_;
     // Puts the pictures with words of the language spoken, taking them from stored(path).
