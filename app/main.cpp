@@ -122,19 +122,23 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
                 std::fprintf(stderr, "krombat: the record of battles could not be kept in %s\n",
                              qPrintable(desktop::recordFile()));
         };
-    desktop::StatisticsWindow statistics(
-        window,
-        [] {
-            auto text = [](const std::string& words) { return QString::fromStdString(words); };
-            return desktop::StatisticsTexts{text(battle::texts::statisticsTitle()),
-                                            text(battle::texts::resetRecord()),
-                                            text(battle::texts::resetQuestion()),
-                                            text(battle::texts::yes()),
-                                            text(battle::texts::no()),
-                                            text(battle::texts::close())};
-        },
-        [&battleScreen] { return battleScreen.recordTable(); }, [&battleScreen] { battleScreen.clearRecord(); });
-    battleScreen.onStatisticsAsked = [&statistics] { statistics.showRecord(); };
+    // its words are asked for whenever the language changes
+    auto statisticsTexts = [] {
+        auto text = [](const std::string& words) { return QString::fromStdString(words); };
+        return desktop::StatisticsTexts{text(battle::texts::statisticsTitle()), text(battle::texts::resetRecord()),
+                                        text(battle::texts::resetQuestion()),   text(battle::texts::yes()),
+                                        text(battle::texts::no()),              text(battle::texts::close())};
+    };
+    // made when first asked for: its table and header views were the dearest
+    // widgets made before the first frame, for a window few runs open
+    std::unique_ptr<desktop::StatisticsWindow> statistics;
+    battleScreen.onStatisticsAsked = [&statistics, statisticsTexts, &window, &battleScreen] {
+        if (!statistics)
+            statistics = std::make_unique<desktop::StatisticsWindow>(
+                window, statisticsTexts, [&battleScreen] { return battleScreen.recordTable(); },
+                [&battleScreen] { battleScreen.clearRecord(); });
+        statistics->showRecord();
+    };
     // the sound module, the audio system and the sounds load once the battle
     // is on the screen; a cue before that is silent
     window.view().afterFirstFrame([&sounds] { sounds.load(); });
