@@ -125,9 +125,12 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
     // its words are asked for whenever the language changes
     auto statisticsTexts = [] {
         auto text = [](const std::string& words) { return QString::fromStdString(words); };
-        return desktop::StatisticsTexts{text(battle::texts::statisticsTitle()), text(battle::texts::resetRecord()),
-                                        text(battle::texts::resetQuestion()),   text(battle::texts::yes()),
-                                        text(battle::texts::no()),              text(battle::texts::close())};
+        return desktop::StatisticsTexts{text(battle::texts::statisticsTitle()),
+                                        text(battle::texts::resetRecord()),
+                                        text(battle::texts::resetQuestion()),
+                                        text(battle::texts::yes()),
+                                        text(battle::texts::no()),
+                                        text(battle::texts::close())};
     };
     // made when first asked for: its table and header views were the dearest
     // widgets made before the first frame, for a window few runs open
