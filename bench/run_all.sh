@@ -32,8 +32,8 @@ replay() { awk -v key="$1" '$1 == key { printf "%.1f", $2 / 1e6 }' "$work/replay
 echo "[3/6] battle replay, instructions (callgrind)..." >&2
 take instructions "$here/instructions.sh" "$bin"
 read -r ir_game ir_plain ir_limit < "$work/instructions" || true
-echo "[4/6] start-up, 15 runs each..." >&2
-take startup "$here/startup.sh" "$bin" 15
+echo "[4/6] start-up, 51 runs each..." >&2
+take startup "$here/startup.sh" "$bin" 51
 read -r up_game up_bare < "$work/startup" || true
 echo "[5/6] idle and memory, 10 s..." >&2
 take idle "$here/idle_memory.sh" "$bin" 10
@@ -77,7 +77,7 @@ Commands (bin = $bin):
   bench/gbench.sh bin           krombat-bench, 9 random-interleaved repetitions, median CPU time
   bin/battle-replay 5           the replay in three windows, pixels compared at every step; median of 5 passes
   bench/instructions.sh bin     valgrind --tool=callgrind on bin/battle-replay 1: countedGame|Plain|Limit, inclusive
-  bench/startup.sh bin 15       first-frame bin/krombat | bin/bare-window, in turns, medians
+  bench/startup.sh bin 51       first-frame bin/krombat | bin/bare-window, in turns, medians
   bench/idle_memory.sh bin 10   /proc/<pid>/stat utime+stime, task/*/status voluntary_ctxt_switches, VmHWM
   bin/timer-lateness 50         the real BattleWindow on QtTimerService: onPlayerClick, onArrowRightClick/onArrowLeftClick
 Load during the run (other work on the machine): $(cut -d' ' -f1-3 /proc/loadavg)
