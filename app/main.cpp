@@ -18,8 +18,8 @@
 #include "desktop/qt_timer_service.h"
 #include "desktop/record_file.h"
 #include "desktop/settings.h"
-#include "desktop/statistics_window.h"
 #include "desktop/sound_module.h"
+#include "desktop/statistics_window.h"
 #include "forms/picture_folder.h"
 #include "forms/random.h"
 
@@ -86,7 +86,8 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
     if (record)
         battleScreen.record = *record;
     else
-        std::fprintf(stderr, "krombat: %s holds no record of battles: it is left as it is, and this run's are not kept\n",
+        std::fprintf(stderr,
+                     "krombat: %s holds no record of battles: it is left as it is, and this run's are not kept\n",
                      qPrintable(desktop::recordFile()));
     desktop::BattleWindow window(battleScreen.form, timers);
     report.setParent(&window);

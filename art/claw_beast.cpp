@@ -13,23 +13,23 @@ namespace {
 constexpr Ramp farHide{qRgb(56, 42, 34), qRgb(88, 70, 54), qRgb(116, 94, 72)};
 
 struct ClawPose {
-    int lean;        // upper body shift along x (negative: towards the prey)
-    QPoint elbow;    // near arm, before the lean
+    int lean;     // upper body shift along x (negative: towards the prey)
+    QPoint elbow; // near arm, before the lean
     QPoint hand;
-    double clawDeg;  // direction the claws point, 0 = right, 90 = down
-    int jaw;         // how far the mouth is open
-    bool slash;      // the swipe's trail is shown
+    double clawDeg; // direction the claws point, 0 = right, 90 = down
+    int jaw;        // how far the mouth is open
+    bool slash;     // the swipe's trail is shown
     QPoint trailFrom, trailTo;
     int trailBend;
 };
 
 constexpr ClawPose poses[6] = {
-    {0, {30, 32}, {25, 42}, 100, 1, false, {}, {}, 0}, // rest, claws hanging
-    {2, {40, 18}, {46, 8}, -70, 3, false, {}, {}, 0}, // arm drawn back and up
-    {0, {34, 10}, {26, 4}, -160, 4, false, {}, {}, 0}, // raised over the head
+    {0, {30, 32}, {25, 42}, 100, 1, false, {}, {}, 0},            // rest, claws hanging
+    {2, {40, 18}, {46, 8}, -70, 3, false, {}, {}, 0},             // arm drawn back and up
+    {0, {34, 10}, {26, 4}, -160, 4, false, {}, {}, 0},            // raised over the head
     {-3, {22, 18}, {10, 22}, 175, 4, true, {22, 0}, {2, 20}, -6}, // slashing through
-    {-3, {22, 30}, {12, 40}, 125, 3, true, {9, 4}, {3, 46}, 8}, // carried through low
-    {-1, {28, 32}, {20, 40}, 105, 1, false, {}, {}, 0}, // drawing back
+    {-3, {22, 30}, {12, 40}, 125, 3, true, {9, 4}, {3, 46}, 8},   // carried through low
+    {-1, {28, 32}, {20, 40}, 105, 1, false, {}, {}, 0},           // drawing back
 };
 
 QPoint along(QPoint from, double deg, double length)
@@ -67,13 +67,13 @@ void head(Sprite& s, int x, int jaw)
 {
     s.polygon({{x + 2, 19}, {x + 14, 14 + jaw}, {x + 14, 24 + jaw}, {x + 6, 23 + jaw}}, farHide.base); // lower jaw
     for (int i = 0; i < 4; ++i)
-        s.dot(x + 5 + 2 * i, 19 + jaw - (i > 1), bone.light); // lower teeth
-    s.ellipse(x + 4, 9, 16, 11, beastHide.base);          // skull
+        s.dot(x + 5 + 2 * i, 19 + jaw - (i > 1), bone.light);                     // lower teeth
+    s.ellipse(x + 4, 9, 16, 11, beastHide.base);                                  // skull
     s.polygon({{x, 16}, {x + 8, 12}, {x + 10, 19}, {x + 1, 19}}, beastHide.base); // snout
     s.box(x + 2, 18, 8, 1, mouth);
     for (int i = 0; i < 4; ++i)
-        s.dot(x + 2 + 2 * i, 19, bone.light);             // upper teeth
-    s.box(x + 6, 11, 8, 1, beastHide.light);              // brow
+        s.dot(x + 2 + 2 * i, 19, bone.light); // upper teeth
+    s.box(x + 6, 11, 8, 1, beastHide.light);  // brow
     s.box(x + 8, 13, 3, 2, eye);
     s.dot(x + 8, 13, qRgb(120, 20, 10));
     // Two horns sweeping up and back.
@@ -113,8 +113,9 @@ Sprite clawBeast(int frame)
     for (int i = 0; i < 3; ++i) // plates where the belly turns away below
         s.box(44 + bx + i, 33 + 2 * i, 8 - 2 * i, 1, beastBelly.dark);
     for (int i = 0; i < 5; ++i) // spines along the back
-        s.polygon({{40 + 5 * i + p.lean, 9 + 2 * i}, {43 + 5 * i + p.lean, 3 + 2 * i}, {45 + 5 * i + p.lean, 10 + 2 * i}},
-                  bone.dark);
+        s.polygon(
+            {{40 + 5 * i + p.lean, 9 + 2 * i}, {43 + 5 * i + p.lean, 3 + 2 * i}, {45 + 5 * i + p.lean, 10 + 2 * i}},
+            bone.dark);
     hindLeg(s, {58, 37}, beastHide);
     head(s, 14 + p.lean, p.jaw);
     s.rimLight(0.2);

@@ -37,7 +37,8 @@ void writeContactSheet(Output& out, const QString& path)
             throw std::runtime_error("cannot read back " + name.toStdString());
         if (name.endsWith("icon.png"))
             picture = picture.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        tiles.push_back({name, picture.scaled(picture.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation), {}});
+        tiles.push_back(
+            {name, picture.scaled(picture.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation), {}});
     }
 
     QFont font(QStringLiteral("DejaVu Sans Mono"));

@@ -13,16 +13,14 @@ std::uint32_t Dice::next()
     return state_;
 }
 
-int Dice::range(int lo, int hi)
-{
-    return lo + static_cast<int>(next() % static_cast<std::uint32_t>(hi - lo + 1));
-}
+int Dice::range(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<std::uint32_t>(hi - lo + 1)); }
 
 double Dice::unit() { return (next() >> 8) / 16777216.0; }
 
 double latticeValue(int x, int y, std::uint32_t seed)
 {
-    std::uint32_t h = seed ^ (static_cast<std::uint32_t>(x) * 374761393u) ^ (static_cast<std::uint32_t>(y) * 668265263u);
+    std::uint32_t h =
+        seed ^ (static_cast<std::uint32_t>(x) * 374761393u) ^ (static_cast<std::uint32_t>(y) * 668265263u);
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return (h & 0xFFFFFFu) / 16777216.0;

@@ -36,7 +36,7 @@ void plasmaBoltShort(Sprite& s, QPoint m)
     s.box(x + 1, y - 2, 4, 5, plasma.dark); // the bolt's head, glowing
     s.box(x + 1, y - 1, 4, 3, plasma.base);
     s.box(x + 2, y, 3, 1, plasma.light);
-    s.box(x, y - 3, 1, 7, visor.base);      // flash at the muzzle
+    s.box(x, y - 3, 1, 7, visor.base); // flash at the muzzle
     s.box(x - 1, y - 1, 2, 3, plasma.base);
     s.dot(x, y, visor.light);
 }
@@ -84,8 +84,8 @@ void swingTrail(Sprite& s, QPoint a, QPoint b, int bend, int strokes)
         QPoint last = a + offset.toPoint();
         for (int i = 1; i <= 16; ++i) {
             const double t = i / 16.0;
-            const QPointF p = (1 - t) * (1 - t) * (QPointF(a) + offset) + 2 * (1 - t) * t * control +
-                              t * t * (QPointF(b) + offset);
+            const QPointF p =
+                (1 - t) * (1 - t) * (QPointF(a) + offset) + 2 * (1 - t) * t * control + t * t * (QPointF(b) + offset);
             if (i > 3) // the trail thins out at its start
                 s.line(last, p.toPoint(), i > 10 ? bone.light : bone.base);
             last = p.toPoint();

@@ -45,7 +45,8 @@ QImage earth()
         for (int bx = 0; bx < width / block; ++bx) {
             const double broad = layeredNoise(bx, by, 80, 3, 11u) - 0.5;
             const double lit = lumps(bx - 1, by - 1) - lumps(bx, by);
-            const double v = std::clamp(1.5 + broad * 3.2 + lit * 9 + (bayer[by % 4][bx % 4] - 7.5) / 16 * 0.6, 0.0, 3.0);
+            const double v =
+                std::clamp(1.5 + broad * 3.2 + lit * 9 + (bayer[by % 4][bx % 4] - 7.5) / 16 * 0.6, 0.0, 3.0);
             fillBlock(image, bx, by, earthTones[static_cast<int>(std::lround(v))]);
         }
     return image;

@@ -44,12 +44,12 @@ Sprite head()
 Sprite smallHead()
 {
     Sprite s(16, 16);
-    s.ellipse(1, 11, 14, 6, armour.dark);  // shoulders
-    s.ellipse(3, 2, 10, 11, armour.base);  // dome
+    s.ellipse(1, 11, 14, 6, armour.dark); // shoulders
+    s.ellipse(3, 2, 10, 11, armour.base); // dome
     s.box(5, 3, 3, 2, armour.light);
-    s.box(3, 6, 10, 3, visor.base);        // visor band
+    s.box(3, 6, 10, 3, visor.base); // visor band
     s.box(4, 6, 4, 1, visor.light);
-    s.box(5, 10, 6, 2, suit.base);         // respirator
+    s.box(5, 10, 6, 2, suit.base); // respirator
     s.outline();
     s.outline(rim);
     return s;

@@ -14,22 +14,22 @@ constexpr Ramp farScales{qRgb(28, 70, 62), qRgb(46, 108, 90), qRgb(80, 146, 114)
 constexpr QRgb glowSpot = qRgb(120, 240, 250);
 
 struct LizardPose {
-    QPoint body;   // shift of the body
-    QPoint head;   // shift of the head from the body's place for it
-    int jaw;       // how far the mouth is open
-    QPoint claw;   // near front claw, absolute
+    QPoint body; // shift of the body
+    QPoint head; // shift of the head from the body's place for it
+    int jaw;     // how far the mouth is open
+    QPoint claw; // near front claw, absolute
     bool slash;
     // Where the other three feet are: the legs push off, step and land.
     QPoint nearHind, farHind, farFront;
 };
 
 constexpr LizardPose poses[6] = {
-    {{0, 2}, {-2, 2}, 0, {34, 42}, false, {17, 42}, {12, 42}, {30, 42}},  // crouches
-    {{0, 0}, {1, -5}, 3, {42, 18}, false, {21, 42}, {14, 42}, {37, 39}},  // rears, claw raised
-    {{2, -1}, {0, -1}, 5, {48, 22}, false, {14, 42}, {9, 41}, {41, 42}},  // lunges, jaws wide
-    {{2, 0}, {0, 1}, 4, {50, 30}, true, {12, 42}, {8, 42}, {44, 42}},     // bites and claws
-    {{1, 1}, {0, 1}, 2, {44, 36}, false, {18, 40}, {13, 42}, {37, 42}},   // pulls back
-    {{0, 0}, {0, 0}, 0, {37, 42}, false, {19, 42}, {14, 42}, {32, 42}},   // rest
+    {{0, 2}, {-2, 2}, 0, {34, 42}, false, {17, 42}, {12, 42}, {30, 42}}, // crouches
+    {{0, 0}, {1, -5}, 3, {42, 18}, false, {21, 42}, {14, 42}, {37, 39}}, // rears, claw raised
+    {{2, -1}, {0, -1}, 5, {48, 22}, false, {14, 42}, {9, 41}, {41, 42}}, // lunges, jaws wide
+    {{2, 0}, {0, 1}, 4, {50, 30}, true, {12, 42}, {8, 42}, {44, 42}},    // bites and claws
+    {{1, 1}, {0, 1}, 2, {44, 36}, false, {18, 40}, {13, 42}, {37, 42}},  // pulls back
+    {{0, 0}, {0, 0}, 0, {37, 42}, false, {19, 42}, {14, 42}, {32, 42}},  // rest
 };
 
 void leg(Sprite& s, QPoint hip, QPoint foot, const Ramp& ramp)
@@ -47,7 +47,7 @@ void head(Sprite& s, QPoint at, int jaw)
     s.polygon({{x, y + 6}, {x + 12, y + 7 + jaw}, {x + 10, y + 10 + jaw}, {x + 1, y + 10}}, scalesBelly.dark); // jaw
     for (int i = 0; i < 4; ++i)
         s.dot(x + 3 + 2 * i, y + 6 + jaw, bone.light);
-    s.ellipse(x - 2, y, 12, 8, scales.base);                           // skull
+    s.ellipse(x - 2, y, 12, 8, scales.base);                                                    // skull
     s.polygon({{x + 6, y + 1}, {x + 14, y + 4}, {x + 14, y + 6}, {x + 6, y + 7}}, scales.base); // snout
     s.box(x + 4, y + 6, 10, 1, mouth);
     for (int i = 0; i < 4; ++i)
@@ -79,8 +79,9 @@ Sprite lizard(int frame)
     s.ellipse(16 + b.x(), 20 + b.y(), 18, 4, scales.light);
     s.ellipse(16 + b.x(), 27 + b.y(), 22, 7, scalesBelly.base);
     for (int i = 0; i < 5; ++i)
-        s.polygon({{16 + 4 * i + b.x(), 21 + b.y()}, {18 + 4 * i + b.x(), 15 + b.y()}, {20 + 4 * i + b.x(), 21 + b.y()}},
-                  scales.dark);
+        s.polygon(
+            {{16 + 4 * i + b.x(), 21 + b.y()}, {18 + 4 * i + b.x(), 15 + b.y()}, {20 + 4 * i + b.x(), 21 + b.y()}},
+            scales.dark);
     for (int i = 0; i < 4; ++i)
         s.dot(18 + 5 * i + b.x(), 25 + b.y() + (i % 2), glowSpot);
     leg(s, QPoint(20, 30) + b, p.nearHind, scales);

@@ -30,8 +30,9 @@ void brushed(QImage& image, const QRect& area, QRgb base, int grain, std::uint32
             const double streak = valueNoise(x / 37.0, y * 0.9, seed) - 0.5;
             const double speckle = latticeValue(x, y, seed + 7) - 0.5;
             const int d = static_cast<int>(grain * (1.4 * streak + 0.6 * speckle));
-            image.setPixel(x, y, qRgb(std::clamp(qRed(base) + d, 0, 250), std::clamp(qGreen(base) + d, 0, 250),
-                                      std::clamp(qBlue(base) + d, 0, 250)));
+            image.setPixel(x, y,
+                           qRgb(std::clamp(qRed(base) + d, 0, 250), std::clamp(qGreen(base) + d, 0, 250),
+                                std::clamp(qBlue(base) + d, 0, 250)));
         }
 }
 

@@ -27,10 +27,16 @@ void Output::save(const QString& path, const QImage& image, const char* format, 
 }
 
 // Bitmaps are 24-bit: no alpha channel, the key colour does the see-through.
-void Output::bmp(const QString& path, const QImage& image) { save(path, image.convertToFormat(QImage::Format_RGB32), "BMP", -1); }
+void Output::bmp(const QString& path, const QImage& image)
+{
+    save(path, image.convertToFormat(QImage::Format_RGB32), "BMP", -1);
+}
 
 // High quality: the pictures are pixel art, and their edges should stay crisp.
-void Output::jpeg(const QString& path, const QImage& image) { save(path, image.convertToFormat(QImage::Format_RGB32), "JPEG", 96); }
+void Output::jpeg(const QString& path, const QImage& image)
+{
+    save(path, image.convertToFormat(QImage::Format_RGB32), "JPEG", 96);
+}
 
 void Output::png(const QString& path, const QImage& image) { save(path, image, "PNG", -1); }
 

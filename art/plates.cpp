@@ -20,8 +20,7 @@ QImage endTurnPlate(const QString& inscription, bool pressed)
     const int shift = pressed ? 1 : 0;
     const int x = (64 - textWidth(inscription, style)) / 2 + shift;
     const int y = (28 - textHeight(style)) / 2 + shift;
-    drawStamped(image, x, y, inscription, pressed ? qRgb(140, 255, 110) : qRgb(255, 196, 64),
-                colours::ink, style);
+    drawStamped(image, x, y, inscription, pressed ? qRgb(140, 255, 110) : qRgb(255, 196, 64), colours::ink, style);
     cutCorners(image, 5, keyColour);
     return image;
 }

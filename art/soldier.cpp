@@ -18,8 +18,8 @@ constexpr QRgb glint = qRgb(248, 255, 255); // the sun on the visor
 // Drawing coordinates: y 0 is the top of the helmet, two pixels down the
 // picture (one for its outline, one see-through); x is the picture's own.
 constexpr QPoint bodyOrigin(0, 2);
-constexpr int cx = 12;    // middle of the body
-constexpr int hipY = 36;  // hips when standing; the legs below are 40 % of the figure
+constexpr int cx = 12;   // middle of the body
+constexpr int hipY = 36; // hips when standing; the legs below are 40 % of the figure
 
 void boot(Sprite& s, QPoint foot, const Ramp& ramp)
 {
@@ -49,12 +49,12 @@ void helmetSide(Sprite& s)
     s.box(cx - 7, 3, 2, 14, darkMetal.dark); // antenna on the back of the helmet
     s.ellipse(cx - 6, 0, 13, 11, armour.base);
     s.ellipse(cx - 4, 1, 7, 4, armour.light);
-    s.box(cx - 6, 7, 4, 4, armour.dark);     // neck guard
-    s.box(cx - 6, 8, 14, 2, armour.dark);    // rim
+    s.box(cx - 6, 7, 4, 4, armour.dark);  // neck guard
+    s.box(cx - 6, 8, 14, 2, armour.dark); // rim
     s.box(cx + 2, 4, 5, 3, visor.base);
     s.box(cx + 2, 6, 5, 1, visor.dark);
     visorGlint(s, cx + 3, 4);
-    s.box(cx + 1, 10, 5, 3, suit.base);      // respirator
+    s.box(cx + 1, 10, 5, 3, suit.base); // respirator
     s.dot(cx + 5, 11, suit.light);
 }
 
@@ -66,12 +66,12 @@ void torsoSide(Sprite& s, bool bigPack)
     s.shadedBox(cx - 5, 13, 11, 14, armour); // chest armour
     s.box(cx + 5, 15, 2, 10, armour.base);   // chest plate stands proud
     s.box(cx + 6, 15, 1, 10, armour.dark);
-    s.box(cx - 3, 20, 7, 1, armour.dark);    // plate seam
-    s.shadedBox(cx - 4, 27, 9, 6, suit);     // belly
+    s.box(cx - 3, 20, 7, 1, armour.dark); // plate seam
+    s.shadedBox(cx - 4, 27, 9, 6, suit);  // belly
     s.box(cx - 4, 29, 9, 1, suit.dark);
     s.shadedBox(cx - 5, 33, 11, 2, leather); // belt
     s.box(cx + 3, 33, 2, 2, brass.base);
-    s.shadedBox(cx - 4, 35, 9, 3, suit);     // hips
+    s.shadedBox(cx - 4, 35, 9, 3, suit); // hips
 }
 
 // A gloved fist closed round a grip: light knuckles on top, so the hand
@@ -177,12 +177,12 @@ Sprite soldierBack(int step)
     s.box(cx - 4, 18, 9, 1, darkMetal.dark);
     s.box(cx - 4, 23, 9, 1, darkMetal.dark);
     s.box(cx - 1, 25, 3, 2, qRgb(220, 60, 40)); // status lamp
-    s.box(cx - 7, 3, 2, 14, darkMetal.dark);     // antenna
+    s.box(cx - 7, 3, 2, 14, darkMetal.dark);    // antenna
     shoulders(s);
-    s.ellipse(cx - 6, 0, 13, 12, armour.base);   // helmet from behind
+    s.ellipse(cx - 6, 0, 13, 12, armour.base); // helmet from behind
     s.ellipse(cx - 4, 1, 6, 4, armour.light);
     s.box(cx - 6, 8, 13, 3, armour.dark);
-    s.box(cx, 1, 1, 7, armour.dark);             // ridge
+    s.box(cx, 1, 1, 7, armour.dark); // ridge
     s.rimLight();
     s.outline();
     return s;
@@ -199,7 +199,7 @@ Sprite soldierFront(int step)
     s.box(cx - 4, 20, 9, 1, armour.dark);
     s.shadedBox(cx - 5, 27, 11, 6, suit);
     s.box(cx - 5, 29, 11, 1, suit.dark);
-    s.box(cx - 1, 33, 3, 2, brass.base);     // buckle
+    s.box(cx - 1, 33, 3, 2, brass.base); // buckle
     // Upper arms down the sides.
     s.limb({cx - 8, 16}, {cx - 9, 24}, 4, suit);
     s.limb({cx + 8, 16}, {cx + 9, 24}, 4, suit);
@@ -211,11 +211,11 @@ Sprite soldierFront(int step)
     gun.setOrigin(s.origin());
     gun.limb({cx - 9, 24}, {cx - 5, 29}, 4, armour);
     gun.limb({cx + 9, 24}, {cx + 5, 29}, 4, armour);
-    gun.shadedBox(cx - 4, 25, 9, 7, gunMetal);      // receiver
-    gun.box(cx - 3, 24, 7, 2, darkMetal.dark);      // coil housing
+    gun.shadedBox(cx - 4, 25, 9, 7, gunMetal); // receiver
+    gun.box(cx - 3, 24, 7, 2, darkMetal.dark); // coil housing
     gun.box(cx - 2, 24, 2, 1, plasma.base);
     gun.box(cx + 1, 24, 2, 1, plasma.base);
-    gun.box(cx - 2, 27, 5, 5, darkMetal.dark);      // emitter ring
+    gun.box(cx - 2, 27, 5, 5, darkMetal.dark); // emitter ring
     gun.box(cx - 1, 28, 3, 3, plasma.base);
     gun.dot(cx, 29, plasma.light);
     fist(gun, {cx - 5, 28});
@@ -226,14 +226,14 @@ Sprite soldierFront(int step)
     Sprite top(soldierWidth, soldierHeight);
     top.setOrigin(s.origin());
     shoulders(top);
-    top.box(cx - 2, 11, 5, 2, suit.dark);   // neck
+    top.box(cx - 2, 11, 5, 2, suit.dark); // neck
     top.ellipse(cx - 6, 0, 13, 12, armour.base);
     top.ellipse(cx - 4, 1, 6, 3, armour.light);
     top.box(cx - 6, 8, 13, 2, armour.dark);
-    top.box(cx - 5, 4, 11, 3, visor.base);  // visor band
+    top.box(cx - 5, 4, 11, 3, visor.base); // visor band
     top.box(cx - 5, 6, 11, 1, visor.dark);
     visorGlint(top, cx - 4, 4);
-    top.box(cx - 3, 9, 7, 4, suit.base);    // respirator with two filters
+    top.box(cx - 3, 9, 7, 4, suit.base); // respirator with two filters
     top.dot(cx - 2, 11, suit.light);
     top.dot(cx + 2, 11, suit.light);
     top.rimLight(0.25);
@@ -263,19 +263,19 @@ Sprite fallenSoldier()
     Sprite body(66, 37);
     body.setOrigin({2, 2});
     // Seen from above, head to the left: arms and legs flung out.
-    body.limb({16, 12}, {9, 3}, 4, deadSuit);      // upper arm, up and back
-    body.limb({9, 3}, {18, 1}, 4, deadArmour);     // forearm
-    body.shadedBox(18, 0, 3, 3, dulled(leather));  // open hand
-    body.limb({17, 20}, {22, 27}, 4, deadSuit);    // the other arm, down
+    body.limb({16, 12}, {9, 3}, 4, deadSuit);     // upper arm, up and back
+    body.limb({9, 3}, {18, 1}, 4, deadArmour);    // forearm
+    body.shadedBox(18, 0, 3, 3, dulled(leather)); // open hand
+    body.limb({17, 20}, {22, 27}, 4, deadSuit);   // the other arm, down
     body.limb({22, 27}, {31, 28}, 4, deadArmour);
     body.shadedBox(31, 27, 3, 3, dulled(leather));
-    body.limb({32, 13}, {41, 7}, 5, deadSuit);     // legs spread
+    body.limb({32, 13}, {41, 7}, 5, deadSuit); // legs spread
     body.limb({41, 7}, {49, 4}, 4, deadArmour);
     body.shadedBox(48, 1, 5, 6, deadBoots);
     body.limb({32, 19}, {41, 24}, 5, deadSuit);
     body.limb({41, 24}, {49, 26}, 4, deadArmour);
     body.shadedBox(48, 23, 5, 6, deadBoots);
-    body.shadedBox(15, 9, 15, 14, deadArmour);     // chest armour
+    body.shadedBox(15, 9, 15, 14, deadArmour); // chest armour
     body.box(17, 15, 11, 1, deadArmour.dark);
     body.shadedBox(29, 10, 3, 12, dulled(leather)); // belt
     body.shadedBox(31, 11, 3, 10, deadSuit);        // hips
@@ -284,7 +284,7 @@ Sprite fallenSoldier()
     // The helmet as it is standing, tipped on its side: dome, rim, visor.
     body.ellipse(2, 10, 12, 13, deadArmour.base);
     body.ellipse(3, 12, 5, 5, deadArmour.light);
-    body.box(11, 10, 2, 13, deadArmour.dark);       // rim
+    body.box(11, 10, 2, 13, deadArmour.dark); // rim
     body.box(5, 13, 3, 5, deadVisor.base);
     body.box(5, 13, 1, 5, deadVisor.dark);
     body.dot(6, 14, deadVisor.light);
@@ -292,11 +292,11 @@ Sprite fallenSoldier()
     // The gun lies beside him, dropped, cells gone dark.
     Sprite gun(66, 37);
     gun.setOrigin({2, 2});
-    gun.box(36, 30, 5, 3, darkMetal.base);          // stock
-    gun.shadedBox(41, 29, 9, 4, deadGun);           // receiver
+    gun.box(36, 30, 5, 3, darkMetal.base); // stock
+    gun.shadedBox(41, 29, 9, 4, deadGun);  // receiver
     gun.box(43, 29, 4, 1, plasma.dark);
-    gun.box(50, 30, 7, 2, deadGun.base);            // barrel
-    gun.box(57, 29, 2, 4, darkMetal.base);          // emitter ring
+    gun.box(50, 30, 7, 2, deadGun.base);   // barrel
+    gun.box(57, 29, 2, 4, darkMetal.base); // emitter ring
     gun.outline();
     // A dark stain spreads under him; it lies flat, so no outline.
     Sprite pool(66, 37);

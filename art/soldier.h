@@ -40,7 +40,7 @@ struct SidePose {
     Legs legs = legs::standing;
     bool aiming = false; // gun raised to the eye
     int width = soldierWidth;
-    int bob = 0;         // pixels the body sinks between wide-apart feet
+    int bob = 0; // pixels the body sinks between wide-apart feet
 };
 
 struct SideFigure {

@@ -8,10 +8,7 @@
 
 namespace art {
 
-Sprite::Sprite(int width, int height) : image_(width, height, QImage::Format_ARGB32)
-{
-    image_.fill(clear);
-}
+Sprite::Sprite(int width, int height) : image_(width, height, QImage::Format_ARGB32) { image_.fill(clear); }
 
 bool Sprite::filled(int x, int y) const
 {

@@ -19,7 +19,8 @@ void BattleScreen::onActionKey(int key, unsigned shift)
     // Ctrl and Alt make other keys (Ctrl+N is the menu's)
     if (shift & (forms::CtrlKey | forms::AltKey))
         return;
-    const auto bound = std::find_if(keyClicks.begin(), keyClicks.end(), [key](const KeyClick& k) { return k.key == key; });
+    const auto bound =
+        std::find_if(keyClicks.begin(), keyClicks.end(), [key](const KeyClick& k) { return k.key == key; });
     if (bound == keyClicks.end() || keysTaken.contains(key))
         return;
     keysTaken.insert(key); // until this key is released, as for the arrows

@@ -2,8 +2,8 @@
 // its menu and timers, all made in the order of creation.
 #include "battle/battle_screen.h"
 #include "battle/difficulty.h"
-#include "battle/level_texts.h"
 #include "battle/language_option.h"
+#include "battle/level_texts.h"
 #include "battle/sound_option.h"
 #include "battle/stored_pictures.h"
 #include "forms/picture.h"
@@ -78,14 +78,16 @@ std::vector<std::string> storedPicturePaths()
 
 std::string storedPath(const std::string& name) { return ":/form/" + name; }
 
-BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, forms::ErrorReport& report, forms::Random& rng)
-    : BattleScreen(std::move(folder), timers, report, rng, forms::PicturePrefetch(KROMBAT_PREFETCH ? storedPicturePaths()
-                                                                                   : (registerStoredPictures(), std::vector<std::string>{})))
+BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, forms::ErrorReport& report,
+                           forms::Random& rng)
+    : BattleScreen(std::move(folder), timers, report, rng,
+                   forms::PicturePrefetch(KROMBAT_PREFETCH ? storedPicturePaths()
+                                                           : (registerStoredPictures(), std::vector<std::string>{})))
 {
 }
 
-BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, forms::ErrorReport& report, forms::Random& rng,
-                           forms::PicturePrefetch&& storedPictures)
+BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, forms::ErrorReport& report,
+                           forms::Random& rng, forms::PicturePrefetch&& storedPictures)
     : BattleValues(BattleValues::beforeStart()), form(timers, report), random(rng), picFolder(std::move(folder)),
       ground(form.add<Image>("ground", Rect{0, 0, 753, 441}, false, false)),
       lizardFrame(form.add<Image>("lizardFrame", Rect{548, 336, 65, 65}, false, false)),
@@ -102,11 +104,14 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
       plasmaGunIcon(form.add<Image>("plasmaGunIcon", Rect{286, 447, 91, 62}, true, false)),
       minigunIcon(form.add<Image>("minigunIcon", Rect{379, 447, 91, 62}, true, false)),
       hitPointsLabel(form.add<Label>("hitPointsLabel", Rect{201, 450, 0, 0}, "150", text(16, true, colors::teal))),
-      fullHitPointsLabel(form.add<Label>("fullHitPointsLabel", Rect{233, 450, 0, 0}, "150", text(16, true, colors::lime))),
+      fullHitPointsLabel(
+          form.add<Label>("fullHitPointsLabel", Rect{233, 450, 0, 0}, "150", text(16, true, colors::lime))),
       weaponModeLabel(form.add<Label>("weaponModeLabel", Rect{258, 516, 0, 0}, "", text(16, true, colors::red))),
-      fullActionPointsLabel(form.add<Label>("fullActionPointsLabel", Rect{233, 469, 0, 0}, "/10", text(16, true, colors::lime))),
+      fullActionPointsLabel(
+          form.add<Label>("fullActionPointsLabel", Rect{233, 469, 0, 0}, "/10", text(16, true, colors::lime))),
       actionPointsLabel(form.add<Label>("actionPointsLabel", Rect{201, 469, 0, 0}, "10", text(16, true, colors::teal))),
-      distanceLabel(form.add<Label>("distanceLabel", Rect{593, 452, 20, 20}, "", fixed(text(16, true, colors::lime), false))),
+      distanceLabel(
+          form.add<Label>("distanceLabel", Rect{593, 452, 20, 20}, "", fixed(text(16, true, colors::lime), false))),
       shotCostLabel(form.add<Label>("shotCostLabel", Rect{353, 456, 0, 0}, "5", text(24, true, colors::red))),
       savedPicture(form.add<Image>("savedPicture", Rect{640, 448, 97, 89}, true, false)),
       clawBeast(form.add<Image>("clawBeast", Rect{608, 336, 78, 56}, true, true)),
@@ -123,26 +128,29 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
       arrowUp(form.add<Image>("arrowUp", Rect{368, 389, 12, 18}, true, false)),
       arrowRight(form.add<Image>("arrowRight", Rect{380, 406, 18, 12}, true, true)),
       arrowDown(form.add<Image>("arrowDown", Rect{368, 417, 12, 18}, true, false)),
-      messageLabel(form.add<Label>("messageLabel", Rect{24, 464, 129, 57}, "", fixed(text(11, true, colors::lime), true))),
-      creditsLabel(form.add<Label>("creditsLabel", Rect{8, 16, 690, 0}, "", [] {
-          auto s = text(16, true, colors::lime);
-          s.wordWrap = true;
-          return s;
-      }())),
+      messageLabel(
+          form.add<Label>("messageLabel", Rect{24, 464, 129, 57}, "", fixed(text(11, true, colors::lime), true))),
+      creditsLabel(form.add<Label>("creditsLabel", Rect{8, 16, 690, 0}, "",
+                                   [] {
+                                       auto s = text(16, true, colors::lime);
+                                       s.wordWrap = true;
+                                       return s;
+                                   }())),
       conditionLabel(form.add<Label>("conditionLabel", Rect{593, 472, 0, 0}, "", text(11, true, colors::lime))),
       speedPanel(form.add<forms::Panel>("speedPanel", Rect{286, 196, 185, 145})),
       speedRangeLabel(form.addTo<Label>(speedPanel, "speedRangeLabel", Rect{52, 96, 0, 0}, "",
-                               [] {
-                                   auto s = text(11, true, colors::red, false);
-                                   s.background = colors::buttonFace;
-                                   return s;
-                               }())),
+                                        [] {
+                                            auto s = text(11, true, colors::red, false);
+                                            s.background = colors::buttonFace;
+                                            return s;
+                                        }())),
       slowButton(form.addTo<forms::RadioButton>(speedPanel, "slowButton", Rect{32, 56, 113, 17}, "", 0)),
       normalButton(form.addTo<forms::RadioButton>(speedPanel, "normalButton", Rect{32, 32, 113, 17}, "", 1)),
       fastButton(form.addTo<forms::RadioButton>(speedPanel, "fastButton", Rect{32, 8, 113, 17}, "", 2)),
       customSpeedEdit(form.addTo<forms::Edit>(speedPanel, "customSpeedEdit", Rect{32, 72, 121, 21}, "", 3)),
       doneButton(form.addTo<forms::Button>(speedPanel, "doneButton", Rect{56, 112, 75, 25}, "", 4)),
-      outcomeBorder(form.add<Label>("outcomeBorder", Rect{194, 0, 364, 156}, "", outcome(10, colors::lime, colors::lime))),
+      outcomeBorder(
+          form.add<Label>("outcomeBorder", Rect{194, 0, 364, 156}, "", outcome(10, colors::lime, colors::lime))),
       outcomeLabel(form.add<Label>("outcomeLabel", Rect{198, 52, 356, 62}, "", outcome(40, colors::yellow))),
       newBattleHintLabel(form.add<Label>("newBattleHintLabel", Rect{198, 114, 356, 38}, "", outcome(16, colors::lime))),
       recordLabel(form.add<Label>("recordLabel", Rect{198, 4, 356, 22}, "", outcome(16, colors::lime))),
@@ -171,13 +179,24 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     form.onKeyDown = [this](int key, unsigned shift) { onFormKeyDown(key, shift); };
     form.onKeyUp = [this](int key, unsigned shift) { onFormKeyUp(key, shift); };
     form.menu = {
-        {"gameMenu", "", {},
-         {{.name = "newBattleItem", .caption = "", .onClick = [this] { onNewBattleClick(); }, .items = {}, .shortcut = "Ctrl+N"},
+        {"gameMenu",
+         "",
+         {},
+         {{.name = "newBattleItem",
+           .caption = "",
+           .onClick = [this] { onNewBattleClick(); },
+           .items = {},
+           .shortcut = "Ctrl+N"},
           {"statisticsItem", "", [this] { onStatisticsClick(); }, {}},
           {"exitItem", "", [this] { onExitClick(); }, {}, true}}},
         {"creditsMenu", "", {}, {{"creditsItem", "", [this] { onCreditsClick(); }, {}}}},
-        {"optionsMenu", "", {}, {{"speedItem", "", [this] { onSpeedClick(); }, {}},
-                                           difficultyMenu(*this), soundOption(*this), languageOption(*this)}},
+        {"optionsMenu",
+         "",
+         {},
+         {{"speedItem", "", [this] { onSpeedClick(); }, {}},
+          difficultyMenu(*this),
+          soundOption(*this),
+          languageOption(*this)}},
     };
 
     ground.setPicture(stored("ground.jpg"));
@@ -225,7 +244,8 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     creditsLabel.setVisible(false);
     speedPanel.setVisible(false);
     forms::Font controls = text(11, true, colors::windowText).font;
-    for (forms::Control* control : std::initializer_list<forms::Control*>{&slowButton, &normalButton, &fastButton, &doneButton})
+    for (forms::Control* control :
+         std::initializer_list<forms::Control*>{&slowButton, &normalButton, &fastButton, &doneButton})
         control->font = controls;
     customSpeedEdit.font = form.font; // the edit box takes the window's font
     normalButton.setChecked(true);

@@ -9,10 +9,30 @@ namespace battle {
 namespace {
 // clang-format off: a weapon mode reads best as a row: weapon, mode, the red line, the cost and its
 // place, reach, damage of a round, rounds, burst, stand pictures, the shot's frames
-const WeaponMode plasmaPlain{Weapon::PlasmaGun, FireMode::Plain, QT_TRANSLATE_NOOP("battle", "Плазменная пушка:выстрел"), "5", 353,
-    35, {35, 69}, 1, false, "staygun.bmp", "staygunl.bmp", {"an/gs1p.bmp", "an/gs2p.bmp", "an/gs1p.bmp", "an/gs1p.bmp"}};
-const WeaponMode minigunBurst{Weapon::Minigun, FireMode::Plain, QT_TRANSLATE_NOOP("battle", "Минипушка Авенжер:очередь"), "6", 385,
-    25, {7, 10}, 40, true, "staymini.bmp", "stayminil.bmp", {"an/ms1p.bmp", "an/ms2p.bmp", "an/ms1p.bmp", "an/ms1p.bmp", "an/ms2p.bmp"}};
+const WeaponMode plasmaPlain{Weapon::PlasmaGun,
+                             FireMode::Plain,
+                             QT_TRANSLATE_NOOP("battle", "Плазменная пушка:выстрел"),
+                             "5",
+                             353,
+                             35,
+                             {35, 69},
+                             1,
+                             false,
+                             "staygun.bmp",
+                             "staygunl.bmp",
+                             {"an/gs1p.bmp", "an/gs2p.bmp", "an/gs1p.bmp", "an/gs1p.bmp"}};
+const WeaponMode minigunBurst{Weapon::Minigun,
+                              FireMode::Plain,
+                              QT_TRANSLATE_NOOP("battle", "Минипушка Авенжер:очередь"),
+                              "6",
+                              385,
+                              25,
+                              {7, 10},
+                              40,
+                              true,
+                              "staymini.bmp",
+                              "stayminil.bmp",
+                              {"an/ms1p.bmp", "an/ms2p.bmp", "an/ms1p.bmp", "an/ms1p.bmp", "an/ms2p.bmp"}};
 // clang-format on
 // the aimed shot costs a point more and is otherwise the plain one
 const WeaponMode plasmaAimed = [] {

@@ -34,9 +34,9 @@ long windowPid(Display* display, Window window, Atom pidAtom)
     unsigned long count, after;
     unsigned char* data = nullptr;
     long pid = -1;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                           &data) == Success
-        && data && count == 1 && format == 32)
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+            Success &&
+        data && count == 1 && format == 32)
         pid = *reinterpret_cast<long*>(data);
     if (data)
         XFree(data);
@@ -53,8 +53,8 @@ Window shownWindow(Display* display, pid_t pid, Atom pidAtom)
         return 0;
     for (unsigned i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
-            && attributes.width >= 700 && windowPid(display, children[i], pidAtom) == pid)
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+            attributes.width >= 700 && windowPid(display, children[i], pidAtom) == pid)
             found = children[i];
     }
     if (children)
@@ -68,8 +68,8 @@ bool painted(Display* display, Window window)
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
         return false;
-    XImage* image = XGetImage(display, window, attributes.width / 2 - 8, attributes.height / 2 - 8, 16, 16, AllPlanes,
-                              ZPixmap);
+    XImage* image =
+        XGetImage(display, window, attributes.width / 2 - 8, attributes.height / 2 - 8, 16, 16, AllPlanes, ZPixmap);
     if (!image)
         return false;
     bool any = false;

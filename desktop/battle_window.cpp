@@ -19,8 +19,8 @@
 namespace desktop {
 
 BattleWindow::BattleWindow(forms::Form& form, QtTimerService& timers)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), form_(form),
-      timers_(timers), view_(new FormView(form, this))
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), form_(form), timers_(timers),
+      view_(new FormView(form, this))
 {
     setObjectName(QString::fromStdString(form.name));
     setWindowTitle(QString::fromStdString(form.caption));

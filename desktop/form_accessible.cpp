@@ -134,7 +134,10 @@ private:
     {
         auto found = children_.find(element);
         if (found == children_.end())
-            found = children_.emplace(element, QAccessible::registerAccessibleInterface(new ElementAccessible(view(), element))).first;
+            found =
+                children_
+                    .emplace(element, QAccessible::registerAccessibleInterface(new ElementAccessible(view(), element)))
+                    .first;
         return QAccessible::accessibleInterface(found->second);
     }
 

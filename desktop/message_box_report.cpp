@@ -86,8 +86,9 @@ QString damagedFileNote(const QMessageBox& box, const QString& file, const QRect
 {
     const int widest = area.isValid() ? area.width() / 2 : 400;
     const QString shown = QFontMetrics(box.font()).elidedText(file, Qt::ElideMiddle, widest);
-    return QCoreApplication::translate("desktop::MessageBoxReport",
-                                       "Файл игры: %1\nОн отсутствует или повреждён; переустановка игры восстановит его.")
+    return QCoreApplication::translate(
+               "desktop::MessageBoxReport",
+               "Файл игры: %1\nОн отсутствует или повреждён; переустановка игры восстановит его.")
         .arg(shown);
 }
 
@@ -96,8 +97,8 @@ QString damagedFileNote(const QMessageBox& box, const QString& file, const QRect
 void reportFatal(const std::string& message)
 {
     std::fprintf(stderr, "%s\n", message.c_str());
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                    QString::fromStdString(message), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), QString::fromStdString(message),
+                    QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -115,9 +116,9 @@ void MessageBoxReport::show(const forms::ErrorMessage& message)
     QWidget* owner = parent_ && parent_->isVisible() ? parent_.data() : nullptr;
     // the text is taken whole, with any NUL it holds
     const std::string& text = message.text;
-    auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                                shownFailure(QString::fromUtf8(text.data(), qsizetype(text.size()))), QMessageBox::Ok,
-                                owner);
+    auto* box =
+        new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                        shownFailure(QString::fromUtf8(text.data(), qsizetype(text.size()))), QMessageBox::Ok, owner);
     box->setTextFormat(Qt::PlainText);
     const QRect area = availableArea(owner);
     if (!message.file.empty())

@@ -89,8 +89,7 @@ void PanelFrame::buildControls()
         else if (auto* button = dynamic_cast<forms::Button*>(child))
             tabStops.emplace_back(button->tabOrder, addButton(*button));
     }
-    std::stable_sort(tabStops.begin(), tabStops.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(tabStops.begin(), tabStops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& stop : tabStops)
         tabStops_.push_back(stop.second);
     for (std::size_t i = 1; i < tabStops_.size(); ++i)
@@ -196,9 +195,8 @@ QWidget* PanelFrame::addEdit(forms::Edit& edit)
             widget->setText(text);
     };
     hooks_.push_back(&edit.onChange);
-    connect(widget, &QLineEdit::textEdited, widget, [this, &edit](const QString& text) {
-        view_.deliver([&] { edit.setText(text.toStdString()); });
-    });
+    connect(widget, &QLineEdit::textEdited, widget,
+            [this, &edit](const QString& text) { view_.deliver([&] { edit.setText(text.toStdString()); }); });
     // Return in the box (the key then ends here, in keyPressEvent)
     connect(widget, &QLineEdit::returnPressed, widget,
             [this, &edit] { view_.deliver([&] { view_.form().run(edit.onReturn); }); });
@@ -216,9 +214,8 @@ QWidget* PanelFrame::addButton(forms::Button& button)
     // Return presses the focused button as Space does
     widget->setAutoDefault(true);
     // a click by pointer, Space or Return alike
-    connect(widget, &QPushButton::clicked, widget, [this, &button] {
-        view_.deliver([&] { view_.form().run(button.onClick); });
-    });
+    connect(widget, &QPushButton::clicked, widget,
+            [this, &button] { view_.deliver([&] { view_.form().run(button.onClick); }); });
     return widget;
 }
 

@@ -18,8 +18,8 @@ namespace desktop {
 
 namespace {
 
-constexpr qint64 largest = 64 * 1024;  // far beyond any file of ours
-constexpr int mostLinks = 40;          // the kernel's own limit on the links of one path
+constexpr qint64 largest = 64 * 1024; // far beyond any file of ours
+constexpr int mostLinks = 40;         // the kernel's own limit on the links of one path
 
 // Where a save goes: the file, or the file its chain of symbolic links ends
 // at (a dotfile manager keeps it elsewhere), which need not be there yet.

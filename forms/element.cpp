@@ -44,9 +44,8 @@ bool ElementLooks::operator==(const ElementLooks& other) const
             return a == b;
         return a->source() == b->source() && a->width() == b->width() && a->height() == b->height();
     };
-    return bounds == other.bounds && visible == other.visible && enabled == other.enabled &&
-           caption == other.caption && samePicture(picture, other.picture) && checked == other.checked &&
-           text == other.text;
+    return bounds == other.bounds && visible == other.visible && enabled == other.enabled && caption == other.caption &&
+           samePicture(picture, other.picture) && checked == other.checked && text == other.text;
 }
 
 ElementLooks Element::looks() const

@@ -59,8 +59,8 @@ struct ElementLooks {
     Rect bounds;
     bool visible = true;
     bool enabled = true;
-    std::string caption; // a label's
-    PicturePtr picture;  // an image's
+    std::string caption;  // a label's
+    PicturePtr picture;   // an image's
     bool checked = false; // a radio button's
     std::string text;     // an edit box's
     bool operator==(const ElementLooks& other) const;
@@ -106,7 +106,11 @@ public:
     virtual void restore(const ElementLooks& looks);
 
     Panel* parent() const { return parent_; }
-    void attach(ChangeSink* sink, Panel* parent) { sink_ = sink; parent_ = parent; }
+    void attach(ChangeSink* sink, Panel* parent)
+    {
+        sink_ = sink;
+        parent_ = parent;
+    }
 
 protected:
     void repaint();
@@ -123,7 +127,9 @@ private:
 class Image : public Element {
 public:
     Image(std::string name, Rect bounds, bool autoSize, bool seeThrough)
-        : Element(std::move(name), bounds), autoSize_(autoSize), seeThrough_(seeThrough) {}
+        : Element(std::move(name), bounds), autoSize_(autoSize), seeThrough_(seeThrough)
+    {
+    }
 
     const PicturePtr& picture() const { return picture_; }
     bool seeThrough() const { return seeThrough_; }
@@ -187,7 +193,9 @@ private:
 class Control : public Element {
 public:
     Control(std::string name, Rect bounds, std::string text, int order)
-        : Element(std::move(name), bounds), caption(std::move(text)), tabOrder(order) {}
+        : Element(std::move(name), bounds), caption(std::move(text)), tabOrder(order)
+    {
+    }
     std::string caption;
     int tabOrder;
     Font font;

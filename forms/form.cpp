@@ -29,8 +29,8 @@ Timer& Form::addTimer(const std::string& timerName, Handler onTimer)
 {
     // each tick is run as that timer's, so that its failures are told once
     const std::size_t index = timers_.size();
-    timers_.push_back(std::make_unique<Timer>(
-        timerName, timerService_, [this, index, onTimer] { dispatch(onTimer, timers_[index].get()); }));
+    timers_.push_back(std::make_unique<Timer>(timerName, timerService_,
+                                              [this, index, onTimer] { dispatch(onTimer, timers_[index].get()); }));
     return *timers_.back();
 }
 
@@ -132,10 +132,7 @@ bool Form::dispatch(const Handler& handler, const void* timer)
 
 void Form::tell(const Failure& failure) { dispatcher_.tell(failure); }
 
-bool Form::deliver(Element* target, const Handler Element::*handler)
-{
-    return !target || dispatch(target->*handler);
-}
+bool Form::deliver(Element* target, const Handler Element::*handler) { return !target || dispatch(target->*handler); }
 
 void Form::mouseDown(int x, int y, MouseButton button, bool secondOfDouble)
 {

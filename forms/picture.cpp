@@ -207,9 +207,7 @@ std::shared_ptr<const Picture> Picture::fromBytes(QByteArray data, PictureKind k
         picture->key_ = image.pixel(0, image.height() - 1) | 0xFF000000u;
         picture->seeThrough_ = keyedOut(std::move(image), picture->key_);
         break;
-    case PictureKind::Gif:
-        picture->seeThrough_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        break;
+    case PictureKind::Gif: picture->seeThrough_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied); break;
     case PictureKind::Jpeg:
         picture->seeThrough_ = image.convertToFormat(QImage::Format_RGB32);
         picture->opaque_ = picture->seeThrough_;

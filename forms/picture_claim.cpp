@@ -18,8 +18,16 @@ public:
     qint64 size() const { return size_; }
     bool has(qint64 at, qint64 count) const { return at >= 0 && count >= 0 && at <= size_ - count; }
     uchar at(qint64 at) const { return bytes_[at]; }
-    template <typename T> T little(qint64 at) const { return qFromLittleEndian<T>(bytes_ + at); }
-    template <typename T> T big(qint64 at) const { return qFromBigEndian<T>(bytes_ + at); }
+    template <typename T>
+    T little(qint64 at) const
+    {
+        return qFromLittleEndian<T>(bytes_ + at);
+    }
+    template <typename T>
+    T big(qint64 at) const
+    {
+        return qFromBigEndian<T>(bytes_ + at);
+    }
 
 private:
     const uchar* bytes_;
@@ -85,8 +93,8 @@ PictureClaim bitmapClaim(const Bytes& bytes, qint64 maxPixels)
     const bool plain = compression == 0;
     const bool runs8 = compression == 1 && bitCount == 8, runs4 = compression == 2 && bitCount == 4;
     const bool masks = compression == 3 && (bitCount == 16 || bitCount == 32);
-    const bool knownDepth = bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 ||
-                            bitCount == 32;
+    const bool knownDepth =
+        bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 || bitCount == 32;
     if (!knownDepth || !(plain || runs8 || runs4 || masks))
         return verdict(PictureClaim::NotValid);
 
@@ -115,7 +123,7 @@ PictureClaim bitmapClaim(const Bytes& bytes, qint64 maxPixels)
     PictureClaim claim = verdict(PictureClaim::Whole);
     claim.width = int(width);
     claim.height = int(rows);
-    claim.bitmapFormat = bitCount >= 16 ? (masks && alphaMask ? QImage::Format_ARGB32 : QImage::Format_RGB32)
+    claim.bitmapFormat = bitCount >= 16  ? (masks && alphaMask ? QImage::Format_ARGB32 : QImage::Format_RGB32)
                          : bitCount == 1 ? QImage::Format_Mono
                                          : QImage::Format_Indexed8;
     claim.mayLeaveGaps = runs8 || runs4;
@@ -169,8 +177,7 @@ PictureClaim gifClaim(const Bytes& bytes, qint64 maxPixels)
                 return verdict(PictureClaim::TooLarge);
             // The decoder paints what the first frame leaves of the screen
             // from the frame's own colour table before it has read it.
-            if (firstFrame && (flags & 0x80) &&
-                (left > 0 || top > 0 || width < screenWidth || height < screenHeight))
+            if (firstFrame && (flags & 0x80) && (left > 0 || top > 0 || width < screenWidth || height < screenHeight))
                 uncovered = true;
             firstFrame = false;
             at += 9;

@@ -23,8 +23,7 @@ std::optional<std::string> pictureFolderProblem(const std::string& folder)
     else
         return std::nullopt;
     // the files inside are looked at one by one when they are needed
-    return "The picture folder " + path.string() + " " + what +
-           ": the installation is incomplete.";
+    return "The picture folder " + path.string() + " " + what + ": the installation is incomplete.";
 }
 
 } // namespace forms

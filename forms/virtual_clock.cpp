@@ -21,7 +21,8 @@ Timer* VirtualClock::earliestDueBy(std::int64_t limit)
     for (auto& [timer, entry] : entries_) {
         if (entry.due > limit)
             continue;
-        if (!bestEntry || entry.due < bestEntry->due || (entry.due == bestEntry->due && entry.order < bestEntry->order)) {
+        if (!bestEntry || entry.due < bestEntry->due ||
+            (entry.due == bestEntry->due && entry.order < bestEntry->order)) {
             best = timer;
             bestEntry = &entry;
         }

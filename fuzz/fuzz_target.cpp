@@ -1,8 +1,8 @@
 // A libFuzzer target for one kind of input (KROMBAT_FUZZ_KIND). Each input
 // is taken twice: the two outcomes must agree, or a pixel came from memory
 // the decoder never wrote.
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "fuzz/outcome.h"
 

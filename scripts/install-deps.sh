@@ -15,7 +15,7 @@ test=(
     xvfb xauth xdotool x11-utils x11-apps imagemagick openbox xclip x11-xkb-utils
     pulseaudio pulseaudio-utils
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
-    dpkg-dev file desktop-file-utils
+    dpkg-dev file desktop-file-utils clang-format
     weston libweston-10-dev
     appstream lintian
 )

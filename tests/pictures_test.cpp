@@ -50,20 +50,43 @@ struct Figure {
 // Soldier figures stand 55-62 high; shots and bursts may be wider for the
 // flash; the beasts have their own sizes, with room round them.
 const Figure figures[] = {
-    {"staygun.bmp", 20, 44, 55, 62},     {"staygunl.bmp", 20, 44, 55, 62},    {"staymini.bmp", 20, 44, 55, 62},
-    {"stayminil.bmp", 20, 44, 55, 62},   {"dead.bmp", 40, 70, 20, 40},        {"turnon.gif", 64, 64, 28, 28},
-    {"turnoff.gif", 64, 64, 28, 28},     {"an/go1p.bmp", 20, 44, 55, 62},     {"an/go2p.bmp", 20, 44, 55, 62},
-    {"an/go1l.bmp", 20, 44, 55, 62},     {"an/go2l.bmp", 20, 44, 55, 62},     {"an/go3l.bmp", 20, 44, 55, 62},
-    {"an/go1v.bmp", 20, 44, 55, 62},     {"an/go2v.bmp", 20, 44, 55, 62},     {"an/go1n.bmp", 20, 44, 55, 62},
-    {"an/go2n.bmp", 20, 44, 55, 62},     {"an/gs1p.bmp", 20, 65, 55, 62},     {"an/gs2p.bmp", 20, 65, 55, 62},
-    {"an/gs1l.bmp", 20, 65, 55, 62},     {"an/gs2l.bmp", 20, 65, 55, 62},     {"an/ms1p.bmp", 20, 65, 55, 62},
-    {"an/ms2p.bmp", 20, 65, 55, 62},     {"an/dch1.bmp", 74, 90, 52, 66},     {"an/dch2.bmp", 74, 90, 52, 66},
-    {"an/dch3.bmp", 74, 90, 52, 66},     {"an/dch4.bmp", 74, 90, 52, 66},     {"an/dch5.bmp", 74, 90, 52, 66},
-    {"an/dch6.bmp", 74, 90, 52, 66},     {"an/alh1.bmp", 50, 64, 40, 52},     {"an/alh2.bmp", 50, 64, 40, 52},
-    {"an/alh3.bmp", 50, 64, 40, 52},     {"an/alh4.bmp", 50, 64, 40, 52},     {"an/alh5.bmp", 50, 64, 40, 52},
+    {"staygun.bmp", 20, 44, 55, 62},
+    {"staygunl.bmp", 20, 44, 55, 62},
+    {"staymini.bmp", 20, 44, 55, 62},
+    {"stayminil.bmp", 20, 44, 55, 62},
+    {"dead.bmp", 40, 70, 20, 40},
+    {"turnon.gif", 64, 64, 28, 28},
+    {"turnoff.gif", 64, 64, 28, 28},
+    {"an/go1p.bmp", 20, 44, 55, 62},
+    {"an/go2p.bmp", 20, 44, 55, 62},
+    {"an/go1l.bmp", 20, 44, 55, 62},
+    {"an/go2l.bmp", 20, 44, 55, 62},
+    {"an/go3l.bmp", 20, 44, 55, 62},
+    {"an/go1v.bmp", 20, 44, 55, 62},
+    {"an/go2v.bmp", 20, 44, 55, 62},
+    {"an/go1n.bmp", 20, 44, 55, 62},
+    {"an/go2n.bmp", 20, 44, 55, 62},
+    {"an/gs1p.bmp", 20, 65, 55, 62},
+    {"an/gs2p.bmp", 20, 65, 55, 62},
+    {"an/gs1l.bmp", 20, 65, 55, 62},
+    {"an/gs2l.bmp", 20, 65, 55, 62},
+    {"an/ms1p.bmp", 20, 65, 55, 62},
+    {"an/ms2p.bmp", 20, 65, 55, 62},
+    {"an/dch1.bmp", 74, 90, 52, 66},
+    {"an/dch2.bmp", 74, 90, 52, 66},
+    {"an/dch3.bmp", 74, 90, 52, 66},
+    {"an/dch4.bmp", 74, 90, 52, 66},
+    {"an/dch5.bmp", 74, 90, 52, 66},
+    {"an/dch6.bmp", 74, 90, 52, 66},
+    {"an/alh1.bmp", 50, 64, 40, 52},
+    {"an/alh2.bmp", 50, 64, 40, 52},
+    {"an/alh3.bmp", 50, 64, 40, 52},
+    {"an/alh4.bmp", 50, 64, 40, 52},
+    {"an/alh5.bmp", 50, 64, 40, 52},
     {"an/alh6.bmp", 50, 64, 40, 52},
     // the end-turn plate's English looks
-    {"en/turnon.gif", 64, 64, 28, 28},   {"en/turnoff.gif", 64, 64, 28, 28},
+    {"en/turnon.gif", 64, 64, 28, 28},
+    {"en/turnoff.gif", 64, 64, 28, 28},
 };
 
 class RunTimePicture : public ::testing::TestWithParam<Figure> {};
@@ -148,17 +171,17 @@ std::ostream& operator<<(std::ostream& os, const Replacement& r) { return os << 
 
 // dead.bmp is left out: the fall moves the figure on purpose.
 const Replacement replacements[] = {
-    {"staygun.bmp", "an/gs1p.bmp", Rows::Legs},    {"staygun.bmp", "an/gs2p.bmp", Rows::Legs},
-    {"staygunl.bmp", "an/gs1l.bmp", Rows::Legs},   {"staygunl.bmp", "an/gs2l.bmp", Rows::Legs},
-    {"staymini.bmp", "an/ms1p.bmp", Rows::Legs},   {"staymini.bmp", "an/ms2p.bmp", Rows::Legs},
-    {"staygun.bmp", "an/go1p.bmp", Rows::Hips},    {"staygun.bmp", "an/go2p.bmp", Rows::Hips},
-    {"staymini.bmp", "an/go1p.bmp", Rows::Hips},   {"staymini.bmp", "an/go2p.bmp", Rows::Hips},
-    {"staygunl.bmp", "an/go1l.bmp", Rows::Hips},   {"staygunl.bmp", "an/go2l.bmp", Rows::Hips},
-    {"staygunl.bmp", "an/go3l.bmp", Rows::Hips},   {"stayminil.bmp", "an/go1l.bmp", Rows::Hips},
-    {"stayminil.bmp", "an/go2l.bmp", Rows::Hips},  {"staygun.bmp", "an/go1v.bmp", Rows::Hips},
-    {"staygun.bmp", "an/go2v.bmp", Rows::Hips},    {"staygun.bmp", "an/go1n.bmp", Rows::Hips},
-    {"staygun.bmp", "an/go2n.bmp", Rows::Hips},    {"staymini.bmp", "an/go1v.bmp", Rows::Hips},
-    {"staymini.bmp", "an/go2v.bmp", Rows::Hips},   {"staymini.bmp", "an/go1n.bmp", Rows::Hips},
+    {"staygun.bmp", "an/gs1p.bmp", Rows::Legs},   {"staygun.bmp", "an/gs2p.bmp", Rows::Legs},
+    {"staygunl.bmp", "an/gs1l.bmp", Rows::Legs},  {"staygunl.bmp", "an/gs2l.bmp", Rows::Legs},
+    {"staymini.bmp", "an/ms1p.bmp", Rows::Legs},  {"staymini.bmp", "an/ms2p.bmp", Rows::Legs},
+    {"staygun.bmp", "an/go1p.bmp", Rows::Hips},   {"staygun.bmp", "an/go2p.bmp", Rows::Hips},
+    {"staymini.bmp", "an/go1p.bmp", Rows::Hips},  {"staymini.bmp", "an/go2p.bmp", Rows::Hips},
+    {"staygunl.bmp", "an/go1l.bmp", Rows::Hips},  {"staygunl.bmp", "an/go2l.bmp", Rows::Hips},
+    {"staygunl.bmp", "an/go3l.bmp", Rows::Hips},  {"stayminil.bmp", "an/go1l.bmp", Rows::Hips},
+    {"stayminil.bmp", "an/go2l.bmp", Rows::Hips}, {"staygun.bmp", "an/go1v.bmp", Rows::Hips},
+    {"staygun.bmp", "an/go2v.bmp", Rows::Hips},   {"staygun.bmp", "an/go1n.bmp", Rows::Hips},
+    {"staygun.bmp", "an/go2n.bmp", Rows::Hips},   {"staymini.bmp", "an/go1v.bmp", Rows::Hips},
+    {"staymini.bmp", "an/go2v.bmp", Rows::Hips},  {"staymini.bmp", "an/go1n.bmp", Rows::Hips},
     {"staymini.bmp", "an/go2n.bmp", Rows::Hips},
 };
 
@@ -182,24 +205,35 @@ enum class Clear { None, Corners, Key };
 struct Stored {
     const char* name; // under battle/form_pictures/
     int width, height;
-    Clear clear;      // what the game takes as see-through
-    QRgb key;         // for bitmaps drawn see-through: their bottom-left colour
+    Clear clear; // what the game takes as see-through
+    QRgb key;    // for bitmaps drawn see-through: their bottom-left colour
 };
 
 const Stored stored[] = {
-    {"ground.jpg", 800, 510, Clear::None, 0},         {"panel.jpg", 757, 95, Clear::None, 0},
-    {"hp_frame.bmp", 107, 45, Clear::Key, frameKey},  {"range_frame.bmp", 184, 45, Clear::Key, frameKey},
-    {"weapon_frame.gif", 198, 74, Clear::None, 0},    {"plasma_gun.jpg", 91, 62, Clear::None, 0},
-    {"minigun.jpg", 91, 62, Clear::None, 0},          {"message_screen.jpg", 161, 83, Clear::None, 0},
-    {"end_turn.gif", 64, 28, Clear::Corners, 0},      {"plate_a.bmp", 41, 21, Clear::None, 0},
-    {"plate_b.bmp", 41, 21, Clear::None, 0},          {"plate_c.bmp", 41, 21, Clear::None, 0},
-    {"cross.jpg", 60, 56, Clear::None, 0},            {"arrow_left.bmp", 18, 12, Clear::Key, spriteKey},
-    {"arrow_right.bmp", 18, 12, Clear::Key, spriteKey}, {"arrow_up.bmp", 12, 18, Clear::None, 0},
+    {"ground.jpg", 800, 510, Clear::None, 0},
+    {"panel.jpg", 757, 95, Clear::None, 0},
+    {"hp_frame.bmp", 107, 45, Clear::Key, frameKey},
+    {"range_frame.bmp", 184, 45, Clear::Key, frameKey},
+    {"weapon_frame.gif", 198, 74, Clear::None, 0},
+    {"plasma_gun.jpg", 91, 62, Clear::None, 0},
+    {"minigun.jpg", 91, 62, Clear::None, 0},
+    {"message_screen.jpg", 161, 83, Clear::None, 0},
+    {"end_turn.gif", 64, 28, Clear::Corners, 0},
+    {"plate_a.bmp", 41, 21, Clear::None, 0},
+    {"plate_b.bmp", 41, 21, Clear::None, 0},
+    {"plate_c.bmp", 41, 21, Clear::None, 0},
+    {"cross.jpg", 60, 56, Clear::None, 0},
+    {"arrow_left.bmp", 18, 12, Clear::Key, spriteKey},
+    {"arrow_right.bmp", 18, 12, Clear::Key, spriteKey},
+    {"arrow_up.bmp", 12, 18, Clear::None, 0},
     {"arrow_down.bmp", 12, 18, Clear::None, 0},
     // the pictures with words in English, as the Russian ones
-    {"en/hp_frame.bmp", 107, 45, Clear::Key, frameKey}, {"en/range_frame.bmp", 184, 45, Clear::Key, frameKey},
-    {"en/end_turn.gif", 64, 28, Clear::Corners, 0},     {"en/plate_a.bmp", 41, 21, Clear::None, 0},
-    {"en/plate_b.bmp", 41, 21, Clear::None, 0},         {"en/plate_c.bmp", 41, 21, Clear::None, 0},
+    {"en/hp_frame.bmp", 107, 45, Clear::Key, frameKey},
+    {"en/range_frame.bmp", 184, 45, Clear::Key, frameKey},
+    {"en/end_turn.gif", 64, 28, Clear::Corners, 0},
+    {"en/plate_a.bmp", 41, 21, Clear::None, 0},
+    {"en/plate_b.bmp", 41, 21, Clear::None, 0},
+    {"en/plate_c.bmp", 41, 21, Clear::None, 0},
 };
 
 class StoredPicture : public ::testing::TestWithParam<Stored> {};
@@ -215,8 +249,7 @@ TEST_P(StoredPicture, HasItsSizeKindAndSeeThroughPart)
     const int centre = qAlpha(clear.pixel(s.width / 2, s.height / 2));
     EXPECT_EQ(centre, 255);
     switch (s.clear) {
-    case Clear::None:
-        break;
+    case Clear::None: break;
     case Clear::Key:
         EXPECT_EQ(bottomLeft(picture->opaque()), s.key | 0xFF000000u);
         EXPECT_EQ(qAlpha(clear.pixel(0, s.height - 1)), 0);

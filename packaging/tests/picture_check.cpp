@@ -102,8 +102,8 @@ long wrongPixels(const QImage& shot, const Cut& cut, int x, int y, int scale, lo
                     if (alike(got, want))
                         continue;
                     if (++wrong <= 8 && tell)
-                        std::fprintf(stderr, "  picture pixel %d,%d is %s; at %d,%d on the screen: %s\n",
-                                     cut.px + i, cut.py + j, qPrintable(hex(want)), sx, sy, qPrintable(hex(got)));
+                        std::fprintf(stderr, "  picture pixel %d,%d is %s; at %d,%d on the screen: %s\n", cut.px + i,
+                                     cut.py + j, qPrintable(hex(want)), sx, sy, qPrintable(hex(got)));
                     if (wrong >= enough)
                         return wrong;
                     // one wrong pixel of a block is enough to count the block

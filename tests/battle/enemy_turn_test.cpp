@@ -25,7 +25,8 @@ TEST(EnemyTurn, ThePlanFromTheDistance)
         EXPECT_EQ(t.mudokopStepsLeft, c.steps) << c.d;
         EXPECT_EQ(t.mudokopShots, c.shots) << c.d;
         EXPECT_FALSE(t.playersTurn);
-        for (const forms::Image* control : {&t.endTurn, &t.arrowUp, &t.arrowDown, &t.arrowRight, &t.arrowLeft, &t.mudokop})
+        for (const forms::Image* control :
+             {&t.endTurn, &t.arrowUp, &t.arrowDown, &t.arrowRight, &t.arrowLeft, &t.mudokop})
             EXPECT_FALSE(control->enabled()) << control->name();
         EXPECT_EQ(t.mudokopTurnTimer.interval(), 150);
         EXPECT_EQ(t.mudokopStepFrame, 1);
@@ -39,7 +40,8 @@ TEST(EnemyTurn, AStepTakesFourTicksAtEachSpeed)
         int speed;
         std::vector<int> gaps;
     };
-    for (const auto& c : {Case{10, {60, 110, 60, 60}}, Case{100, {150, 200, 150, 150}}, Case{200, {250, 300, 250, 250}}}) {
+    for (const auto& c :
+         {Case{10, {60, 110, 60, 60}}, Case{100, {150, 200, 150, 150}}, Case{200, {250, 300, 250, 250}}}) {
         Battle b;
         auto& t = b.screen;
         t.speed = c.speed;
@@ -106,7 +108,8 @@ TEST(EnemyTurn, TheAttackFramesShoutHitAndHandOver)
     std::vector<std::string> frames;
     b.advance(150);
     frames.push_back(b.shows(t.mudokop));
-    const std::set<std::string> shouts = {"Тебе конец!", "За Тавринь!!!", "Упс...Ошибка...", "Чита дрита...[вздыхает]!"};
+    const std::set<std::string> shouts = {"Тебе конец!", "За Тавринь!!!", "Упс...Ошибка...",
+                                          "Чита дрита...[вздыхает]!"};
     EXPECT_TRUE(shouts.count(t.shoutLabel.caption())) << t.shoutLabel.caption();
     EXPECT_EQ(t.shoutLabel.left(), std::min(t.mudokopFrame.left(), 753 - t.shoutLabel.width()));
     EXPECT_EQ(t.shoutLabel.top(), t.mudokopFrame.top() - 12);
@@ -132,19 +135,20 @@ TEST(EnemyTurn, TheAttackFramesShoutHitAndHandOver)
 // as it lies whole in the field: moved left from the right edge, down from the top.
 TEST(EnemyTurn, EveryShoutStaysWholeInsideTheField)
 {
-    const std::set<std::string> shouts = {"Тебе конец!", "За Тавринь!!!", "Упс...Ошибка...", "Чита дрита...[вздыхает]!"};
+    const std::set<std::string> shouts = {"Тебе конец!", "За Тавринь!!!", "Упс...Ошибка...",
+                                          "Чита дрита...[вздыхает]!"};
     std::map<std::string, std::set<std::string>> drawn; // by the shouting frame
     for (std::uint32_t ms = 0; ms < 40; ++ms) {
         Battle b;
         auto& t = b.screen;
         b.millisecond = ms;
-        t.random.setSeed(ms * 2654435761u); // Mudokop shouts before any hit reseeds
+        t.random.setSeed(ms * 2654435761u);    // Mudokop shouts before any hit reseeds
         b.placeMudokop(672, ms % 2 ? 0 : 168); // at the top edge too
         b.placePlayer(672 - 12 * 30, t.mudokopFrame.top());
         b.click(t.endTurn);
         b.runUntil([&] {
             // a shout comes with the first frame of a shot or a strike, which leaves its counter at 2
-            const forms::Image* frame = t.mudokopTurnTimer.running() && t.mudokopShotFrame == 2 ? &t.mudokopFrame
+            const forms::Image* frame = t.mudokopTurnTimer.running() && t.mudokopShotFrame == 2  ? &t.mudokopFrame
                                         : t.clawBeastStrikeTimer.running() && t.strikeFrame == 2 ? &t.clawBeastFrame
                                         : t.lizardStrikeTimer.running() && t.strikeFrame == 2    ? &t.lizardFrame
                                                                                                  : nullptr;
@@ -193,7 +197,8 @@ TEST(Duel, FourStrikesOfTheClawBeastThreeOfTheLizardAnd49Ticks)
         // other timers (cries, shouts) do not count as duel ticks
         if (b.clock.now() - start == 125 * (ticks + 1)) {
             ++ticks;
-            (clawBeastStrikes ? clawBeastFrames : lizardFrames).push_back(clawBeastStrikes ? b.shows(t.clawBeast) : b.shows(t.lizard));
+            (clawBeastStrikes ? clawBeastFrames : lizardFrames)
+                .push_back(clawBeastStrikes ? b.shows(t.clawBeast) : b.shows(t.lizard));
         }
         ASSERT_LT(b.clock.now() - start, 20000);
     }
@@ -232,7 +237,10 @@ TEST(EnemyTurn, ExactlyOneEnemyTimerRunsAtEveryTick)
         Battle b;
         auto& t = b.screen;
         b.placeMudokopSteps(steps);
-        auto enemyTimers = [&] { return int(t.mudokopTurnTimer.running()) + int(t.clawBeastStrikeTimer.running()) + int(t.lizardStrikeTimer.running()); };
+        auto enemyTimers = [&] {
+            return int(t.mudokopTurnTimer.running()) + int(t.clawBeastStrikeTimer.running()) +
+                   int(t.lizardStrikeTimer.running());
+        };
         EXPECT_EQ(enemyTimers(), 0);
         b.click(t.endTurn);
         int ticks = 0;

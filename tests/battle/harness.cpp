@@ -112,8 +112,8 @@ std::vector<std::string> Battle::runningTimers() const
 PictureFolderCopy::PictureFolderCopy()
 {
     static int counter = 0;
-    const fs::path dir = fs::temp_directory_path() /
-                         ("krombat-pics-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    const fs::path dir =
+        fs::temp_directory_path() / ("krombat-pics-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
     fs::create_directories(dir);
     fs::copy(KROMBAT_PICS_DIR, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     path_ = dir.string() + "/";

@@ -29,8 +29,8 @@ public:
     // earlier run taken (BattleScreen::startFrom), then started.
     explicit Battle(const battle::Setup& kept, const std::string& picFolder = KROMBAT_PICS_DIR);
 
-    forms::VirtualClock clock; // the battle's timers tick here, only when the test advances it
-    RecordingReport report;    // every failure told, its box closed at once
+    forms::VirtualClock clock;         // the battle's timers tick here, only when the test advances it
+    RecordingReport report;            // every failure told, its box closed at once
     std::uint32_t millisecond = 43210; // the time of day the generator reseeds from
     forms::Random random{[this] { return millisecond; }};
     battle::BattleScreen screen;
@@ -41,7 +41,10 @@ public:
     void placePlayer(int left, int top) { place(screen.playerFrame, screen.player, left, top); }
     void placeMudokop(int left, int top) { place(screen.mudokopFrame, screen.mudokop, left, top); }
     // Mudokop the given number of steps straight right of the player.
-    void placeMudokopSteps(int steps) { placeMudokop(screen.playerFrame.left() + 12 * steps, screen.playerFrame.top()); }
+    void placeMudokopSteps(int steps)
+    {
+        placeMudokop(screen.playerFrame.left() + 12 * steps, screen.playerFrame.top());
+    }
     // Moves a frame and its figure to a place together, sizes unchanged.
     static void place(forms::Image& frame, forms::Image& figure, int left, int top);
 

@@ -8,7 +8,8 @@ using test::Battle;
 
 namespace {
 
-const std::set<std::string> cries = {"Варфкхр-р-р-р!!", "А-а-а-р-р-гх-х!!", "Это больно...", "Я до тебя ещё доберусь!!!"};
+const std::set<std::string> cries = {"Варфкхр-р-р-р!!", "А-а-а-р-р-гх-х!!", "Это больно...",
+                                     "Я до тебя ещё доберусь!!!"};
 
 using battle::Figure;
 

@@ -15,15 +15,29 @@ struct Situation {
     std::function<void(Battle&)> reach;
 };
 
-void mudokopTenStepsAway(Battle& b) { b.placeMudokop(b.screen.playerFrame.left() + 12 * 10, b.screen.playerFrame.top()); }
+void mudokopTenStepsAway(Battle& b)
+{
+    b.placeMudokop(b.screen.playerFrame.left() + 12 * 10, b.screen.playerFrame.top());
+}
 
 const Situation situations[] = {
     {"the start, Mudokop out of range", [](Battle&) {}},
     {"Mudokop in range", mudokopTenStepsAway},
-    {"Mudokop in range, the minigun in hand", [](Battle& b) { mudokopTenStepsAway(b); b.click(b.screen.minigunIcon); }},
-    {"Mudokop in range, the aimed mode", [](Battle& b) { mudokopTenStepsAway(b); b.click(b.screen.plasmaGunIcon); }},
+    {"Mudokop in range, the minigun in hand",
+     [](Battle& b) {
+         mudokopTenStepsAway(b);
+         b.click(b.screen.minigunIcon);
+     }},
+    {"Mudokop in range, the aimed mode",
+     [](Battle& b) {
+         mudokopTenStepsAway(b);
+         b.click(b.screen.plasmaGunIcon);
+     }},
     {"Mudokop moved into range since the readout",
-     [](Battle& b) { b.hover(b.screen.mudokop); mudokopTenStepsAway(b); }},
+     [](Battle& b) {
+         b.hover(b.screen.mudokop);
+         mudokopTenStepsAway(b);
+     }},
     {"too few action points",
      [](Battle& b) {
          mudokopTenStepsAway(b);
@@ -32,9 +46,23 @@ const Situation situations[] = {
              b.runUntilIdle();
          }
      }},
-    {"mid-walk", [](Battle& b) { mudokopTenStepsAway(b); b.click(b.screen.arrowDown); b.advance(60); }},
-    {"mid-shot", [](Battle& b) { mudokopTenStepsAway(b); b.click(b.screen.player); b.advance(130); }},
-    {"the enemies' turn", [](Battle& b) { b.click(b.screen.endTurn); b.advance(400); }},
+    {"mid-walk",
+     [](Battle& b) {
+         mudokopTenStepsAway(b);
+         b.click(b.screen.arrowDown);
+         b.advance(60);
+     }},
+    {"mid-shot",
+     [](Battle& b) {
+         mudokopTenStepsAway(b);
+         b.click(b.screen.player);
+         b.advance(130);
+     }},
+    {"the enemies' turn",
+     [](Battle& b) {
+         b.click(b.screen.endTurn);
+         b.advance(400);
+     }},
     {"after Mudokop's fall",
      [](Battle& b) {
          mudokopTenStepsAway(b);

@@ -69,7 +69,8 @@ TEST(SpeedPanel, ReturnInTheBoxDoesWhatGotovoDoes)
         EXPECT_EQ(t.speed, c.speed) << c.radio << " '" << c.typed << "'";
         EXPECT_EQ(t.speedPanel.visible(), c.error != nullptr) << c.typed;
         EXPECT_EQ(b.report.messages, c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
-        EXPECT_EQ(b.kept, c.error ? std::vector<std::string>{} : std::vector<std::string>{"speed=" + std::to_string(c.speed)})
+        EXPECT_EQ(b.kept,
+                  c.error ? std::vector<std::string>{} : std::vector<std::string>{"speed=" + std::to_string(c.speed)})
             << c.typed;
     }
 }
@@ -156,7 +157,8 @@ TEST(KeptSpeed, SelectsItsRadioButtonAndTimesTheNextStep)
         const char* selected;
     };
     // a speed typed in an earlier run has no button: the start's stays
-    const Case cases[] = {{10, "fastButton"}, {100, "normalButton"}, {200, "slowButton"}, {150, "normalButton"}, {1, "normalButton"}};
+    const Case cases[] = {
+        {10, "fastButton"}, {100, "normalButton"}, {200, "slowButton"}, {150, "normalButton"}, {1, "normalButton"}};
     for (const auto& c : cases) {
         battle::Setup kept;
         ASSERT_TRUE(battle::keptChoice("speed").read(std::to_string(c.kept), kept));
@@ -164,8 +166,7 @@ TEST(KeptSpeed, SelectsItsRadioButtonAndTimesTheNextStep)
         auto& t = b.screen;
         EXPECT_EQ(t.speed, c.kept);
         for (const char* radio : {"fastButton", "normalButton", "slowButton"})
-            EXPECT_EQ(static_cast<forms::RadioButton*>(t.form.find(radio))->checked(),
-                      std::string(radio) == c.selected)
+            EXPECT_EQ(static_cast<forms::RadioButton*>(t.form.find(radio))->checked(), std::string(radio) == c.selected)
                 << c.kept << " " << radio;
         b.click(t.arrowRight);
         EXPECT_EQ(t.walkRightTimer.interval(), c.kept + 50) << c.kept;

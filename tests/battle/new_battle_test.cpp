@@ -34,8 +34,18 @@ struct Moment {
 
 const std::vector<Moment> moments = {
     {"at the start", [](Battle&) {}, nullptr},
-    {"mid-walk", [](Battle& b) { b.key(battle::VK_RIGHT); b.advance(100); }, "walkRightTimer"},
-    {"mid-shot", [](Battle& b) { b.click(b.screen.player); b.advance(200); }, "shotTimer"},
+    {"mid-walk",
+     [](Battle& b) {
+         b.key(battle::VK_RIGHT);
+         b.advance(100);
+     },
+     "walkRightTimer"},
+    {"mid-shot",
+     [](Battle& b) {
+         b.click(b.screen.player);
+         b.advance(200);
+     },
+     "shotTimer"},
     {"the aimed mode taken, a step walked",
      [](Battle& b) {
          b.click(b.screen.plasmaGunIcon);
@@ -44,7 +54,12 @@ const std::vector<Moment> moments = {
          b.hover(b.screen.mudokop);
      },
      nullptr},
-    {"the enemies' turn", [](Battle& b) { b.click(b.screen.endTurn); b.advance(400); }, "mudokopTurnTimer"},
+    {"the enemies' turn",
+     [](Battle& b) {
+         b.click(b.screen.endTurn);
+         b.advance(400);
+     },
+     "mudokopTurnTimer"},
     {"Mudokop's shot at the player",
      [](Battle& b) {
          b.placePlayer(b.screen.mudokopFrame.left() - 12 * 20, b.screen.mudokopFrame.top());
@@ -67,7 +82,12 @@ const std::vector<Moment> moments = {
          b.screen.customSpeedEdit.setText("77");
      },
      nullptr},
-    {"the credits shown", [](Battle& b) { b.screen.form.chooseMenu("creditsItem"); b.advance(1000); }, "creditsTimer"},
+    {"the credits shown",
+     [](Battle& b) {
+         b.screen.form.chooseMenu("creditsItem");
+         b.advance(1000);
+     },
+     "creditsTimer"},
     {"the victory's countdown",
      [](Battle& b) {
          oneShotFromVictory(b);
@@ -254,7 +274,8 @@ TEST(OutcomeBanner, FromTheFallToTheClosingWithCtrlNToStayOpen)
             const forms::Rect field = t.ground.bounds();
             for (const forms::Label* part : {&t.outcomeBorder, &t.outcomeLabel, &t.newBattleHintLabel}) {
                 const forms::Rect r = part->bounds();
-                EXPECT_TRUE(field.contains(r.left, r.top) && field.contains(r.left + r.width - 1, r.top + r.height - 1));
+                EXPECT_TRUE(field.contains(r.left, r.top) &&
+                            field.contains(r.left + r.width - 1, r.top + r.height - 1));
                 EXPECT_FALSE(part->enabled());
             }
 

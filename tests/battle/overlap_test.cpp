@@ -42,11 +42,16 @@ TEST(OneActionAtATime, TapsDuringAStepArePaidOnlyWhenTheyWalk)
     auto key = [](int code) { return [code](Battle& b) { tap(b, code); }; };
     auto cross = [](Pick arrow) { return [arrow](Battle& b) { b.click(arrow(b.screen)); }; };
     const Case cases[] = {
-        {"five Right keys", {key(battle::VK_RIGHT), key(battle::VK_RIGHT), key(battle::VK_RIGHT),
-                             key(battle::VK_RIGHT), key(battle::VK_RIGHT)}, 12, 0},
+        {"five Right keys",
+         {key(battle::VK_RIGHT), key(battle::VK_RIGHT), key(battle::VK_RIGHT), key(battle::VK_RIGHT),
+          key(battle::VK_RIGHT)},
+         12,
+         0},
         {"Right then Down", {key(battle::VK_RIGHT), key(battle::VK_DOWN)}, 12, 0},
-        {"five right arrows of the cross", {cross(rightArrow), cross(rightArrow), cross(rightArrow),
-                                            cross(rightArrow), cross(rightArrow)}, 12, 0},
+        {"five right arrows of the cross",
+         {cross(rightArrow), cross(rightArrow), cross(rightArrow), cross(rightArrow), cross(rightArrow)},
+         12,
+         0},
         {"up arrow then Left", {cross(upArrow), key(battle::VK_LEFT)}, 0, -12},
         {"Down then the end of the turn", {key(battle::VK_DOWN), [](Battle& b) { b.click(b.screen.endTurn); }}, 0, 12},
     };
@@ -236,15 +241,16 @@ TEST(AFallEndsTheBattle, NothingActsAfterAFallButLeaving)
         forms::Image& fallen = c.playerFalls ? t.player : t.mudokop;
         const forms::Rect fallenAt = fallen.bounds();
         const std::int32_t hp = t.hitPoints, ap = t.actionPoints, mudokopHp = t.enemy.hitPoints;
-        const int playerLeft = t.playerFrame.left(), playerTop = t.playerFrame.top(), mudokopLeft = t.mudokopFrame.left();
+        const int playerLeft = t.playerFrame.left(), playerTop = t.playerFrame.top(),
+                  mudokopLeft = t.mudokopFrame.left();
         EXPECT_EQ(b.shows(fallen), "dead.bmp");
 
         // everything a player may try, at intervals within the 3000 ms
         const std::vector<std::function<void()>> tries = {
-            [&] { clickWhereItShows(b, t.endTurn); },      [&] { tap(b, battle::VK_RIGHT); },
-            [&] { tap(b, battle::VK_UP); },                [&] { clickWhereItShows(b, t.arrowRight); },
-            [&] { clickWhereItShows(b, t.player); },        [&] { clickWhereItShows(b, t.mudokop); },
-            [&] { b.click(t.minigunIcon); },                    [&] { b.click(t.plasmaGunIcon); },
+            [&] { clickWhereItShows(b, t.endTurn); }, [&] { tap(b, battle::VK_RIGHT); },
+            [&] { tap(b, battle::VK_UP); },           [&] { clickWhereItShows(b, t.arrowRight); },
+            [&] { clickWhereItShows(b, t.player); },  [&] { clickWhereItShows(b, t.mudokop); },
+            [&] { b.click(t.minigunIcon); },          [&] { b.click(t.plasmaGunIcon); },
             [&] { clickWhereItShows(b, t.endTurn); }};
         for (const auto& attempt : tries) {
             attempt();
@@ -258,8 +264,9 @@ TEST(AFallEndsTheBattle, NothingActsAfterAFallButLeaving)
             EXPECT_EQ(t.actionPoints, ap);
             EXPECT_EQ(t.enemy.hitPoints, mudokopHp);
             EXPECT_FALSE(t.playersTurn && c.playerFalls) << "the turn never comes back to the fallen";
-            for (const forms::Timer* timer : {&t.mudokopTurnTimer, &t.clawBeastStrikeTimer, &t.lizardStrikeTimer, &t.shotTimer, &t.walkUpTimer,
-                                              &t.walkDownTimer, &t.walkLeftTimer, &t.walkRightTimer})
+            for (const forms::Timer* timer :
+                 {&t.mudokopTurnTimer, &t.clawBeastStrikeTimer, &t.lizardStrikeTimer, &t.shotTimer, &t.walkUpTimer,
+                  &t.walkDownTimer, &t.walkLeftTimer, &t.walkRightTimer})
                 EXPECT_FALSE(timer->running()) << timer->name();
             if (c.playerFalls) {
                 EXPECT_EQ(t.hitPointsLabel.caption(), "0");

@@ -26,7 +26,7 @@ TEST(Readout, DistancesInStepsRoundedHalfToEven)
         const char* shown;
     };
     const Case cases[] = {
-        {36, 48, "5"}, {12, 12, "1"}, {0, -6, "0"}, {0, -18, "2"}, {0, -30, "2"}, {0, -42, "4"},
+        {36, 48, "5"},  {12, 12, "1"},  {0, -6, "0"},   {0, -18, "2"},  {0, -30, "2"},     {0, -42, "4"},
         {420, 0, "35"}, {426, 0, "36"}, {300, 0, "25"}, {306, 0, "26"}, {-60, -120, "11"}, {-420, 0, "35"},
     };
     for (const auto& c : cases) {
@@ -36,7 +36,8 @@ TEST(Readout, DistancesInStepsRoundedHalfToEven)
         placeMudokop(b, c.dx, c.dy);
         b.hover(t.mudokop);
         EXPECT_EQ(t.distanceLabel.caption(), c.shown) << c.dx << "," << c.dy;
-        EXPECT_DOUBLE_EQ(t.distanceInSteps(battle::Figure::Player, battle::Figure::Mudokop), t.distanceInSteps(battle::Figure::Mudokop, battle::Figure::Player));
+        EXPECT_DOUBLE_EQ(t.distanceInSteps(battle::Figure::Player, battle::Figure::Mudokop),
+                         t.distanceInSteps(battle::Figure::Mudokop, battle::Figure::Player));
     }
 }
 
@@ -53,8 +54,8 @@ TEST(Readout, DistanceOfFramesFarApartDoesNotOverflow)
 TEST(Readout, ConditionLadderOnHover)
 {
     const std::pair<int, const char*> cases[] = {
-        {175, "Цел"}, {174, "Ранен"}, {87, "Ранен"}, {86, "Тяжело ранен"}, {43, "Тяжело ранен"},
-        {42, "Почти мёртв"}, {0, "Почти мёртв"}, {-1, "МёртвРанен"},
+        {175, "Цел"},         {174, "Ранен"},      {87, "Ранен"},      {86, "Тяжело ранен"},
+        {43, "Тяжело ранен"}, {42, "Почти мёртв"}, {0, "Почти мёртв"}, {-1, "МёртвРанен"},
     };
     for (const auto& [hp, shown] : cases) {
         Battle b;

@@ -28,8 +28,8 @@ std::map<std::string, std::string> moment(const Battle& b)
         const forms::ElementLooks looks = element->looks();
         std::ostringstream out;
         if (looks.visible) {
-            out << looks.bounds.left << "," << looks.bounds.top << "," << looks.bounds.width << "x" << looks.bounds.height
-                << (looks.enabled ? "" : " disabled");
+            out << looks.bounds.left << "," << looks.bounds.top << "," << looks.bounds.width << "x"
+                << looks.bounds.height << (looks.enabled ? "" : " disabled");
             if (!looks.caption.empty())
                 out << " \"" << looks.caption << "\"";
             if (looks.picture && looks.picture->source().rfind(t.picFolder, 0) == 0)

@@ -51,10 +51,10 @@ TEST(Shot, MinigunScheduleEvery125)
     b.click(b.screen.minigunIcon);
     aimAt(b, 20);
     b.click(b.screen.mudokop);
-    expectSchedule(b,
-                   {{125, "an/ms1p.bmp"}, {250, "an/ms2p.bmp"}, {375, "an/ms1p.bmp"}, {500, "an/ms1p.bmp"},
-                    {625, "an/ms2p.bmp"}},
-                   750);
+    expectSchedule(
+        b,
+        {{125, "an/ms1p.bmp"}, {250, "an/ms2p.bmp"}, {375, "an/ms1p.bmp"}, {500, "an/ms1p.bmp"}, {625, "an/ms2p.bmp"}},
+        750);
     EXPECT_EQ(b.shows(b.screen.player), "staymini.bmp");
 }
 
@@ -85,12 +85,9 @@ struct Check {
 TEST(Shot, CostAndRangeChecks)
 {
     const Check cases[] = {
-        {"4 points, cost 5", false, false, 4, 10, false},
-        {"5 points, cost 5", false, false, 5, 10, true},
-        {"5 points, aimed cost 6", false, true, 5, 10, false},
-        {"plasma at 35", false, false, 10, 35, true},
-        {"plasma at 36", false, false, 10, 36, false},
-        {"minigun at 25", true, false, 10, 25, true},
+        {"4 points, cost 5", false, false, 4, 10, false},      {"5 points, cost 5", false, false, 5, 10, true},
+        {"5 points, aimed cost 6", false, true, 5, 10, false}, {"plasma at 35", false, false, 10, 35, true},
+        {"plasma at 36", false, false, 10, 36, false},         {"minigun at 25", true, false, 10, 25, true},
         {"minigun at 26", true, false, 10, 26, false},
     };
     for (const auto& c : cases) {

@@ -13,13 +13,24 @@ TEST(StartingState, EveryValueOfThePlayerTheWeaponAndTheEnemyTable)
     Battle b;
     const auto& t = b.screen;
     const std::vector<std::pair<const char*, std::int64_t>> numbers = {
-        {"hitPoints", t.hitPoints - 150}, {"actionPoints", t.actionPoints - 10}, {"speed", t.speed - 100},
-        {"stepFrame", t.stepFrame}, {"shotFrame", t.shotFrame}, {"mudokopStepsLeft", t.mudokopStepsLeft},
-        {"mudokopStepFrame", t.mudokopStepFrame}, {"mudokopShots", t.mudokopShots}, {"mudokopShotFrame", t.mudokopShotFrame},
-        {"strikesLeft", t.strikesLeft}, {"strikeFrame", t.strikeFrame}, {"enemy.hitPoints", t.enemy.hitPoints - 175},
-        {"enemy.fullHitPoints", t.enemy.fullHitPoints - 175}, {"enemy.reach", t.enemy.reach - 35},
-        {"enemy.actionPoints", t.enemy.actionPoints - 7}, {"enemy.damage.least", t.enemy.damage.least - 35},
-        {"enemy.damage.most", t.enemy.damage.most - 69}, {"enemy.shotCost", t.enemy.shotCost - 5}};
+        {"hitPoints", t.hitPoints - 150},
+        {"actionPoints", t.actionPoints - 10},
+        {"speed", t.speed - 100},
+        {"stepFrame", t.stepFrame},
+        {"shotFrame", t.shotFrame},
+        {"mudokopStepsLeft", t.mudokopStepsLeft},
+        {"mudokopStepFrame", t.mudokopStepFrame},
+        {"mudokopShots", t.mudokopShots},
+        {"mudokopShotFrame", t.mudokopShotFrame},
+        {"strikesLeft", t.strikesLeft},
+        {"strikeFrame", t.strikeFrame},
+        {"enemy.hitPoints", t.enemy.hitPoints - 175},
+        {"enemy.fullHitPoints", t.enemy.fullHitPoints - 175},
+        {"enemy.reach", t.enemy.reach - 35},
+        {"enemy.actionPoints", t.enemy.actionPoints - 7},
+        {"enemy.damage.least", t.enemy.damage.least - 35},
+        {"enemy.damage.most", t.enemy.damage.most - 69},
+        {"enemy.shotCost", t.enemy.shotCost - 5}};
     for (const auto& [name, offBy] : numbers)
         EXPECT_EQ(offBy, 0) << name;
     EXPECT_EQ(t.facing, battle::Facing::Right);
@@ -188,7 +199,8 @@ TEST(Stacking, ASeeThroughPartOfAFigureIsTheFigure)
     int x = -1, y = -1;
     for (int py = 0; py < picture.height() && x < 0; ++py)
         for (int px = 0; px < picture.width() && x < 0; ++px)
-            if (qAlpha(picture.pixel(px, py)) == 0 && t.form.elementAt(t.player.left() + px, t.player.top() + py) == &t.player)
+            if (qAlpha(picture.pixel(px, py)) == 0 &&
+                t.form.elementAt(t.player.left() + px, t.player.top() + py) == &t.player)
                 x = t.player.left() + px, y = t.player.top() + py;
     ASSERT_GE(x, 0) << "no see-through pixel on the player's figure";
     b.clickAt(x, y);

@@ -44,12 +44,45 @@ void expectChoice(const Battle& b, const Choice& c, const std::string& when)
     EXPECT_STREQ(inHand.standLeft, c.standLeft) << when;
 }
 
-const Choice plain{"Плазменная пушка:выстрел", "5", 353, Weapon::PlasmaGun, FireMode::Plain, 35, {35, 69}, 1, false,
-                   "an/gs1p.bmp", "an/gs2p.bmp", "staygun.bmp", "staygunl.bmp"};
-const Choice aimed{"Плазменная пушка:Приц. выстрел", "6", 353, Weapon::PlasmaGun, FireMode::Aimed, 35, {35, 69}, 1, false,
-                   "an/gs1p.bmp", "an/gs2p.bmp", "staygun.bmp", "staygunl.bmp"};
-const Choice minigun{"Минипушка Авенжер:очередь", "6", 385, Weapon::Minigun, FireMode::Plain, 25, {7, 10}, 40, true,
-                     "an/ms1p.bmp", "an/ms2p.bmp", "staymini.bmp", "stayminil.bmp"};
+const Choice plain{"Плазменная пушка:выстрел",
+                   "5",
+                   353,
+                   Weapon::PlasmaGun,
+                   FireMode::Plain,
+                   35,
+                   {35, 69},
+                   1,
+                   false,
+                   "an/gs1p.bmp",
+                   "an/gs2p.bmp",
+                   "staygun.bmp",
+                   "staygunl.bmp"};
+const Choice aimed{"Плазменная пушка:Приц. выстрел",
+                   "6",
+                   353,
+                   Weapon::PlasmaGun,
+                   FireMode::Aimed,
+                   35,
+                   {35, 69},
+                   1,
+                   false,
+                   "an/gs1p.bmp",
+                   "an/gs2p.bmp",
+                   "staygun.bmp",
+                   "staygunl.bmp"};
+const Choice minigun{"Минипушка Авенжер:очередь",
+                     "6",
+                     385,
+                     Weapon::Minigun,
+                     FireMode::Plain,
+                     25,
+                     {7, 10},
+                     40,
+                     true,
+                     "an/ms1p.bmp",
+                     "an/ms2p.bmp",
+                     "staymini.bmp",
+                     "stayminil.bmp"};
 
 TEST(Weapons, ClicksOnThePlasmaGunInHandToggleTheFireMode)
 {

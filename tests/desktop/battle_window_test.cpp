@@ -4,10 +4,10 @@
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 
@@ -87,8 +87,15 @@ TEST(BattleWindow, AMenuGroupIsAnExclusiveActionGroupOfRadioItems)
     form.clientWidth = 100;
     form.clientHeight = 80;
     auto radio = [](const char* name, bool marked) {
-        return forms::MenuItem{.name = name, .caption = name, .onClick = {}, .items = {}, .whileReporting = false,
-                               .checkable = true, .checked = marked, .shortcut = {}, .group = "level"};
+        return forms::MenuItem{.name = name,
+                               .caption = name,
+                               .onClick = {},
+                               .items = {},
+                               .whileReporting = false,
+                               .checkable = true,
+                               .checked = marked,
+                               .shortcut = {},
+                               .group = "level"};
     };
     form.menu = {{"levels", "Уровень", {}, {radio("easy", false), radio("usual", true), radio("hard", false)}}};
     desktop::BattleWindow window(form, timers);
@@ -129,7 +136,8 @@ TEST(BattleWindow, AMenuGroupIsAnExclusiveActionGroupOfRadioItems)
         EXPECT_EQ(marks(), expected) << chosen;
         EXPECT_EQ(told(), expected) << chosen;
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(form.menuGroup("level")[static_cast<std::size_t>(i)]->checked, expected[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(form.menuGroup("level")[static_cast<std::size_t>(i)]->checked,
+                      expected[static_cast<std::size_t>(i)]);
     }
     // a handler that refuses the choice marks the item in use again: the
     // window shows the form's marks, not what Qt made of the click
@@ -151,11 +159,12 @@ TEST(BattleWindow, AMenuItemsKeyIsAWindowShortcutNotOfferedWhileAReportIsOpen)
     form.clientWidth = 100;
     form.clientHeight = 80;
     int chosen = 0;
-    form.menu = {{"game",
-                  "Игра",
-                  {},
-                  {{.name = "again", .caption = "Новая игра", .onClick = [&] { ++chosen; }, .items = {}, .shortcut = "Ctrl+N"},
-                   {"leave", "Выход", [] {}, {}, true}}}};
+    form.menu = {
+        {"game",
+         "Игра",
+         {},
+         {{.name = "again", .caption = "Новая игра", .onClick = [&] { ++chosen; }, .items = {}, .shortcut = "Ctrl+N"},
+          {"leave", "Выход", [] {}, {}, true}}}};
     desktop::BattleWindow window(form, timers);
     const QList<QAction*> items = window.menuBar()->actions().at(0)->menu()->actions();
     QAction* again = items.at(0);

@@ -77,8 +77,10 @@ TEST_F(AccessibleBattle, ThePaneNamesEveryClickableElementWithItsRole)
 TEST_F(AccessibleBattle, RectanglesAreOnTheScreenAndFollowAWalk)
 {
     auto& s = battle.screen;
-    const std::vector<std::pair<QString, const forms::Element*>> places{
-        {"ХОД", &s.endTurn}, {"Плазменная пушка", &s.plasmaGunIcon}, {"Шаг вправо", &s.arrowRight}, {"Mudokop", &s.mudokop}};
+    const std::vector<std::pair<QString, const forms::Element*>> places{{"ХОД", &s.endTurn},
+                                                                        {"Плазменная пушка", &s.plasmaGunIcon},
+                                                                        {"Шаг вправо", &s.arrowRight},
+                                                                        {"Mudokop", &s.mudokop}};
     for (const auto& [name, element] : places)
         EXPECT_EQ(named(name)->rect(), onScreen(*element)) << name.toStdString();
 

@@ -46,11 +46,11 @@ TEST(FormViewPaint, ImagesAtTheirOwnSizeCutToTheElementAboveEarlierOnes)
         QRgb colour;
         const char* what;
     } const cases[] = {
-        {0, 0, blue, "picture's corner"},          {9, 4, blue, "picture inside the element"},
-        {12, 2, 0xFF000000, "cut at the width"},   {2, 12, 0xFF000000, "cut at the height"},
-        {33, 3, red, "small picture"},             {35, 5, 0xFF000000, "no stretching"},
-        {6, 6, green, "see-through picture"},      {5, 8, blue, "key colour left out"},
-        {55, 5, 0xFF000000, "hidden image"},       {75, 5, 0xFF000000, "image without a picture"},
+        {0, 0, blue, "picture's corner"},        {9, 4, blue, "picture inside the element"},
+        {12, 2, 0xFF000000, "cut at the width"}, {2, 12, 0xFF000000, "cut at the height"},
+        {33, 3, red, "small picture"},           {35, 5, 0xFF000000, "no stretching"},
+        {6, 6, green, "see-through picture"},    {5, 8, blue, "key colour left out"},
+        {55, 5, 0xFF000000, "hidden image"},     {75, 5, 0xFF000000, "image without a picture"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(at(image, c.x, c.y), c.colour) << c.what;
@@ -118,7 +118,10 @@ struct Counted {
         target.onMouseUp = [this] { ++ups; };
         target.onClick = [this] { ++clicks; };
         target.cursor = forms::Cursor::HandPoint;
-        f.form.onKeyDown = [this](int key, unsigned shift) { ++keyDowns; keys.emplace_back(key, shift); };
+        f.form.onKeyDown = [this](int key, unsigned shift) {
+            ++keyDowns;
+            keys.emplace_back(key, shift);
+        };
         f.form.onKeyUp = [this](int, unsigned) { ++keyUps; };
     }
 

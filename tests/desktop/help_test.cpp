@@ -66,7 +66,8 @@ TEST(HelpMenu, ComesAfterOptionsWithHowToPlayOnF1AndAbout)
     QStringList titles;
     for (QAction* title : w.window->menuBar()->actions())
         titles << title->text();
-    EXPECT_EQ(titles, (QStringList{"&Игра", "&Авторы", "&Опции", "&Справка"})); // each opens by Alt and its first letter
+    EXPECT_EQ(titles,
+              (QStringList{"&Игра", "&Авторы", "&Опции", "&Справка"})); // each opens by Alt and its first letter
     ASSERT_NE(w.item("Как играть"), nullptr);
     EXPECT_EQ(w.item("Как играть")->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_NE(w.item("О программе"), nullptr);
@@ -145,7 +146,8 @@ TEST(HelpMenu, AboutNamesTheGameTheVersionTheLicenceAndTheAddress)
     // the last release the metadata names is the build's version
     EXPECT_TRUE(text.contains(QString::fromStdString("Версия " + metadata("<release version=\"([^\"]+)\""))))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QString::fromStdString("Лицензия " + metadata("<project_license>([^<]+)<")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString("Лицензия " + metadata("<project_license>([^<]+)<"))))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromStdString("href=\"" + homepage + "\""))) << text.toStdString();
 }
 

@@ -52,7 +52,8 @@ struct ReportWindow {
 TEST(MessageBoxReport, ShowsTheWholeTextAndLetsTheProgramRunOn)
 {
     ReportWindow w;
-    const char typed[] = "'1\0" "2' is not a valid integer value";
+    const char typed[] = "'1\0"
+                         "2' is not a valid integer value";
     const std::string message(typed, sizeof typed - 1);
     w.fail(message);
     ASSERT_TRUE(w.report.isOpen());
@@ -109,8 +110,8 @@ TEST(MessageBoxReport, ABoxNeverExceedsTheScreen)
         ASSERT_NE(box, nullptr);
         const QRect area = box->screen()->availableGeometry();
         SCOPED_TRACE(c.message.size());
-        EXPECT_TRUE(area.contains(box->frameGeometry())) << "box " << box->frameGeometry().width() << " x "
-                                                         << box->frameGeometry().height();
+        EXPECT_TRUE(area.contains(box->frameGeometry()))
+            << "box " << box->frameGeometry().width() << " x " << box->frameGeometry().height();
         const QString whole = QString::fromStdString(c.message) + ".";
         if (c.fits) {
             EXPECT_EQ(box->text(), whole);

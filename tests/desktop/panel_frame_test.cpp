@@ -75,7 +75,10 @@ TEST(PanelFrame, TheTabKeyFollowsTheTabOrder)
 TEST(PanelFrame, TheModelMovesTheControls)
 {
     PanelFixture p;
-    p.view->deliver([&] { p.two.setChecked(true); p.edit.setText(""); });
+    p.view->deliver([&] {
+        p.two.setChecked(true);
+        p.edit.setText("");
+    });
     EXPECT_TRUE(p.widget<QRadioButton>("two")->isChecked());
     EXPECT_FALSE(p.widget<QRadioButton>("one")->isChecked());
     EXPECT_TRUE(p.widget<QLineEdit>(""));

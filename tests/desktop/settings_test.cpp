@@ -57,7 +57,10 @@ protected:
         QFile in(file);
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<unreadable>");
     }
-    QStringList folderListing() const { return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+    QStringList folderListing() const
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
 
     QTemporaryDir home;
     QByteArray saved;
@@ -77,10 +80,7 @@ TEST_F(SettingsFile, AnyChoiceIsReadAndWrittenAsItsWord)
     EXPECT_EQ(desktop::loadSettings(), (desktop::Settings{{"level", "hard"}}));
 }
 
-TEST_F(SettingsFile, LivesInTheConfigurationFolderOfXdgConfigHome)
-{
-    EXPECT_EQ(desktop::settingsFile(), file);
-}
+TEST_F(SettingsFile, LivesInTheConfigurationFolderOfXdgConfigHome) { EXPECT_EQ(desktop::settingsFile(), file); }
 
 TEST_F(SettingsFile, AMissingFileGivesNoSpeedAndIsNotMade)
 {

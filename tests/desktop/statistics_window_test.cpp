@@ -70,9 +70,12 @@ TEST(StatisticsWindow, SpeaksTheLanguageInUseOpenOrNot)
         game,
         [] {
             auto text = [](const std::string& words) { return QString::fromStdString(words); };
-            return desktop::StatisticsTexts{text(battle::texts::statisticsTitle()), text(battle::texts::resetRecord()),
-                                            text(battle::texts::resetQuestion()),   text(battle::texts::yes()),
-                                            text(battle::texts::no()),              text(battle::texts::close())};
+            return desktop::StatisticsTexts{text(battle::texts::statisticsTitle()),
+                                            text(battle::texts::resetRecord()),
+                                            text(battle::texts::resetQuestion()),
+                                            text(battle::texts::yes()),
+                                            text(battle::texts::no()),
+                                            text(battle::texts::close())};
         },
         [] { return desktop::Cells{{battle::texts::statisticsTitle()}}; }, [] {});
     auto shown = [&window] {

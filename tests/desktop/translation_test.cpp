@@ -321,7 +321,8 @@ TEST(Language, ThePicturesWithWordsSpeakAsTheWordsDo)
     };
     auto panel = [&b, &t] {
         std::string shown;
-        for (const forms::Image* image : {&t.hitPointsFrame, &t.readoutFrame, &t.endTurn, &t.plateA, &t.plateB, &t.plateC})
+        for (const forms::Image* image :
+             {&t.hitPointsFrame, &t.readoutFrame, &t.endTurn, &t.plateA, &t.plateB, &t.plateC})
             shown += b.shows(*image) + " ";
         return shown;
     };

@@ -41,7 +41,8 @@ TEST(StrToInt, ReadsDecimalAndHexNumbers)
 
 TEST(StrToInt, RejectsAnythingElseNamingTheText)
 {
-    const char* cases[] = {"150 ", "", "-", "$", "abc", "2147483648", "-2147483649", "1 2", "0x", "$100000000", "--1", "1.5"};
+    const char* cases[] = {"150 ",        "",    "-",  "$",          "abc", "2147483648",
+                           "-2147483649", "1 2", "0x", "$100000000", "--1", "1.5"};
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         try {
@@ -59,8 +60,8 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
         long double value;
         std::int64_t rounded;
     } cases[] = {
-        {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {3.5L, 4}, {-0.5L, 0}, {-1.5L, -2}, {-2.5L, -2},
-        {35.5L, 36}, {1.41L, 1}, {1.59L, 2}, {-1.59L, -2},
+        {0.5L, 0},   {1.5L, 2},   {2.5L, 2},  {3.5L, 4},  {-0.5L, 0},   {-1.5L, -2},
+        {-2.5L, -2}, {35.5L, 36}, {1.41L, 1}, {1.59L, 2}, {-1.59L, -2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<double>(c.value));
@@ -73,12 +74,8 @@ TEST(WithFullStop, AddsAStopUnlessTheMessageEndsInPunctuation)
     const struct {
         std::string message, shown;
     } cases[] = {
-        {"abc", "abc."},
-        {"abc.", "abc."},
-        {"abc!", "abc!"},
-        {"abc)", "abc)"},
-        {"", ""},
-        {"Cannot open file /tmp/x/y.bmp", "Cannot open file /tmp/x/y.bmp."},
+        {"abc", "abc."},       {"abc.", "abc."}, {"abc!", "abc!"},
+        {"abc)", "abc)"},      {"", ""},         {"Cannot open file /tmp/x/y.bmp", "Cannot open file /tmp/x/y.bmp."},
         {"Ошибка", "Ошибка."},
     };
     for (const auto& c : cases) {

@@ -27,13 +27,12 @@ namespace {
 // extension names index 1 (green) transparent. Pixels, row by row:
 //   red   green
 //   blue  green
-const char kGif[] =
-    "\x47\x49\x46\x38\x39\x61\x02\x00\x02\x00\x91\x00\x00"   // header, 2x2, global table of 4
-    "\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF\xFF\xFF\xFF"       // red, green, blue, white
-    "\x21\xF9\x04\x01\x00\x00\x01\x00"                       // transparent index 1
-    "\x2C\x00\x00\x00\x00\x02\x00\x02\x00\x00"               // image at 0,0, 2x2
-    "\x02\x03\x44\x14\x05\x00"                               // LZW: clear 0 1 2 1 end
-    "\x3B";
+const char kGif[] = "\x47\x49\x46\x38\x39\x61\x02\x00\x02\x00\x91\x00\x00" // header, 2x2, global table of 4
+                    "\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF\xFF\xFF\xFF"     // red, green, blue, white
+                    "\x21\xF9\x04\x01\x00\x00\x01\x00"                     // transparent index 1
+                    "\x2C\x00\x00\x00\x00\x02\x00\x02\x00\x00"             // image at 0,0, 2x2
+                    "\x02\x03\x44\x14\x05\x00"                             // LZW: clear 0 1 2 1 end
+                    "\x3B";
 const QByteArray gifBytes() { return QByteArray(kGif, sizeof kGif - 1); }
 
 constexpr QRgb kMagenta = 0xFFFF00FF;
@@ -262,12 +261,9 @@ TEST_F(PictureTest, TheExtensionAloneChoosesTheKind)
         QByteArray bytes;
         forms::PictureKind kind;
     } cases[] = {
-        {"upper.BMP", bmp, forms::PictureKind::Bitmap},
-        {"mixed.Bmp", bmp, forms::PictureKind::Bitmap},
-        {"upper.GIF", gifBytes(), forms::PictureKind::Gif},
-        {"photo.jpeg", jpeg, forms::PictureKind::Jpeg},
-        {"photo.JPG", jpeg, forms::PictureKind::Jpeg},
-        {"dots.in.name.gif", gifBytes(), forms::PictureKind::Gif},
+        {"upper.BMP", bmp, forms::PictureKind::Bitmap},     {"mixed.Bmp", bmp, forms::PictureKind::Bitmap},
+        {"upper.GIF", gifBytes(), forms::PictureKind::Gif}, {"photo.jpeg", jpeg, forms::PictureKind::Jpeg},
+        {"photo.JPG", jpeg, forms::PictureKind::Jpeg},      {"dots.in.name.gif", gifBytes(), forms::PictureKind::Gif},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -315,11 +311,11 @@ QByteArray rleBitmap()
     put32(14, 40);
     put32(18, 2);
     put32(22, 2);
-    bytes[26] = 1;  // planes
-    bytes[28] = 8;  // bits per pixel
-    bytes[30] = 1;  // run-length, 8 bits
+    bytes[26] = 1; // planes
+    bytes[28] = 8; // bits per pixel
+    bytes[30] = 1; // run-length, 8 bits
     put32(34, quint32(data.size()));
-    put32(46, 2);   // colours used
+    put32(46, 2); // colours used
     return bytes + palette + data;
 }
 

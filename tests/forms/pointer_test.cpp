@@ -81,9 +81,9 @@ TEST_F(PointerTest, TheLastMadeElementUnderThePointerReceivesTheEvent)
         int x, y;
         const char* receiver;
     } cases[] = {
-        {0, 0, "back"},        {199, 199, "back"},   {50, 50, "label"},   {79, 69, "label"},
-        {80, 69, "front"},     {80, 40, "front"},    {139, 99, "front"},  {140, 99, "back"},
-        {139, 100, "back"},    {110, 60, "front"},   {149, 149, "back"},
+        {0, 0, "back"},     {199, 199, "back"}, {50, 50, "label"},  {79, 69, "label"},
+        {80, 69, "front"},  {80, 40, "front"},  {139, 99, "front"}, {140, 99, "back"},
+        {139, 100, "back"}, {110, 60, "front"}, {149, 149, "back"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -212,18 +212,19 @@ TEST_F(PointerTest, TheOtherButtonsNeitherClickNorCaptureButTheirReleaseGoesToTh
         form.mouseMove(10, 10);
         form.mouseUp(100, 60, button);
         form.mouseDown(100, 60, button);
-        form.mouseUp(60, 60, button); // off it, over the label
-        form.mouseUp(60, 60, button); // a release with no press of ours goes where it is made
+        form.mouseUp(60, 60, button);     // off it, over the label
+        form.mouseUp(60, 60, button);     // a release with no press of ours goes where it is made
         form.mouseDown(300, 300, button); // on nothing
         form.mouseUp(100, 60, button);
-        EXPECT_EQ(take(), (Log{"front:down", "back:move", "front:up", "front:down", "front:up", "label:up", "front:up"}));
+        EXPECT_EQ(take(),
+                  (Log{"front:down", "back:move", "front:up", "front:down", "front:up", "label:up", "front:up"}));
     }
 }
 
 TEST_F(PointerTest, EachButtonsReleaseGoesToWhatThatButtonPressed)
 {
-    form.mouseDown(100, 60, MouseButton::Right);  // front
-    form.mouseDown(60, 60, MouseButton::Middle);  // label
+    form.mouseDown(100, 60, MouseButton::Right); // front
+    form.mouseDown(60, 60, MouseButton::Middle); // label
     form.mouseUp(10, 10, MouseButton::Right);
     form.mouseUp(10, 10, MouseButton::Middle);
     EXPECT_EQ(take(), (Log{"front:down", "label:down", "front:up", "label:up"}));
@@ -319,7 +320,7 @@ TEST_F(PointerTest, AShownPanelCoversTheElementsBelowAndItsControlsReceiveEvents
         int x, y;
         const char* receiver;
     } cases[] = {
-        {105, 125, "slow"}, {174, 134, "slow"}, {105, 142, "quick"}, {110, 165, "ok"},
+        {105, 125, "slow"},  {174, 134, "slow"},  {105, 142, "quick"}, {110, 165, "ok"},
         {100, 120, "speed"}, {179, 179, "speed"}, {178, 160, "speed"}, {185, 160, "back"},
     };
     for (const auto& c : cases) {

@@ -72,10 +72,12 @@ TEST_F(ReportTest, ATimerIsToldAgainOnlyAfterOneOfItsTicksRanToItsEnd)
 TEST_F(ReportTest, AnotherFailureOfTheSameTimerIsToldAtOnce)
 {
     int tick = 0;
-    form.addTimer("duel", [&] {
-        ++tick;
-        throw forms::Failure(tick < 3 ? "Cannot open file an/dch1.bmp" : "Cannot open file an/dch2.bmp");
-    }).setInterval(100);
+    form.addTimer("duel",
+                  [&] {
+                      ++tick;
+                      throw forms::Failure(tick < 3 ? "Cannot open file an/dch1.bmp" : "Cannot open file an/dch2.bmp");
+                  })
+        .setInterval(100);
     clock.advance(500);
     EXPECT_EQ(report.messages, std::vector<std::string>{"Cannot open file an/dch1.bmp."});
     close(); // the second failure waited for the first box
@@ -96,8 +98,9 @@ TEST_F(ReportTest, FailuresWhileABoxIsOpenWaitAndShowOneByOneInTheirOrder)
         clock.advance(1000); // the timers keep failing while a box is open
         close();
     }
-    EXPECT_EQ(report.messages, (std::vector<std::string>{"Cannot open file an/go1p.bmp.", "Cannot open file an/gs1p.bmp.",
-                                                     "'x' is not a valid integer value."}));
+    EXPECT_EQ(report.messages,
+              (std::vector<std::string>{"Cannot open file an/go1p.bmp.", "Cannot open file an/gs1p.bmp.",
+                                        "'x' is not a valid integer value."}));
     EXPECT_EQ(report.overlaps, 0);
 }
 
@@ -132,7 +135,9 @@ TEST_F(ReportTest, WhileABoxIsOpenOnlyLeavingIsTaken)
 
 TEST_F(ReportTest, AMessageIsShownWholeWhateverBytesItsTextHolds)
 {
-    const std::string typed("1\0" "2\xFF", 4);
+    const std::string typed("1\0"
+                            "2\xFF",
+                            4);
     form.run([&] { forms::strToInt(typed); });
     EXPECT_EQ(report.messages, std::vector<std::string>{"'" + typed + "' is not a valid integer value."});
 }

@@ -1,8 +1,8 @@
 // Timers on the virtual clock: countdowns, tick order, a busy loop, failures.
 #include <cstdint>
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 

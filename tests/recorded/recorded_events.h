@@ -68,8 +68,7 @@ inline QString receiverName(const QWidget& widget)
     for (const QWidget* w = &widget; w; w = w->parentWidget())
         if (qobject_cast<const QMessageBox*>(w))
             return QStringLiteral("box");
-    return widget.objectName().isEmpty() ? QString::fromLatin1(widget.metaObject()->className())
-                                         : widget.objectName();
+    return widget.objectName().isEmpty() ? QString::fromLatin1(widget.metaObject()->className()) : widget.objectName();
 }
 
 inline QString hex(quint64 value) { return QString::number(value, 16); }
@@ -135,9 +134,7 @@ struct Line {
         std::unique_ptr<QInputEvent> event;
         switch (type) {
         case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            event = std::make_unique<QKeyEvent>(type, key, modifiers, text, autoRepeat);
-            break;
+        case QEvent::KeyRelease: event = std::make_unique<QKeyEvent>(type, key, modifiers, text, autoRepeat); break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:

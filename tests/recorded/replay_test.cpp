@@ -2,9 +2,9 @@
 // sent again to the game's real window and widgets, with the battle on
 // virtual time: what the player did there must do the same here.
 #include <QAction>
-#include <QMenuBar>
 #include <QApplication>
 #include <QFile>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextStream>
@@ -164,7 +164,7 @@ private:
             break;
         }
         default: {
-            QWidget* to = line.receiver == QLatin1String("QMenuBar")       ? window_.menuBar()
+            QWidget* to = line.receiver == QLatin1String("QMenuBar")         ? window_.menuBar()
                           : line.receiver.startsWith(QLatin1String("QMenu")) ? QApplication::activePopupWidget()
                                                                              : widget(line.receiver);
             if (!to)
@@ -412,7 +412,7 @@ TEST(RecordedInput, ARightOrMiddlePressOnTheEndTurnButtonReleasedOffItReleasesIt
 TEST(RecordedInput, AKeyPressedWhileAnotherIsDownActsAtOnce)
 {
     Replay r(QStringLiteral("keys_together"));
-    r.battle().placeMudokopSteps(10); // within reach: Space fires
+    r.battle().placeMudokopSteps(10);          // within reach: Space fires
     r.playThrough("client", QEvent::KeyPress); // 1: the aimed mode
     EXPECT_EQ(r.screen().fireMode, battle::FireMode::Aimed);
     r.playThrough("client", QEvent::KeyPress); // Space, 1 still down
@@ -464,7 +464,8 @@ TEST(PanelKeys, TabFollowsTheTabOrderOfThePanel)
         visited << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(visited.join(' ').toStdString(), "slowButton normalButton fastButton customSpeedEdit doneButton slowButton");
+    EXPECT_EQ(visited.join(' ').toStdString(),
+              "slowButton normalButton fastButton customSpeedEdit doneButton slowButton");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("slowButton"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);

@@ -38,10 +38,10 @@ const char* buttonName(forms::MouseButton button)
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // Texts typed into the speed box: good, out of range, and not numbers at all.
-const char* const typedTexts[] = {"",    "0",    "1",     "10",  "150",        "199",         "200",
-                                  "-5",  " 150", "$64",   "150 ", "abc",       "99999999999", "2147483647",
-                                  "-2147483648", "0x1F", "x10", "+50", "$",    "-",           " ",
-                                  "1e3", "12a",  "$FFFFFFFF", "007", "  42", "4294967296"};
+const char* const typedTexts[] = {
+    "",    "0",    "1",   "10",          "150",        "199",         "200",  "-5",   " 150",
+    "$64", "150 ", "abc", "99999999999", "2147483647", "-2147483648", "0x1F", "x10",  "+50",
+    "$",   "-",    " ",   "1e3",         "12a",        "$FFFFFFFF",   "007",  "  42", "4294967296"};
 
 const int otherKeys[] = {0, 8, 9, 13, 16, 17, 18, 27, 32, 33, 36, 41, 45, 46, 65, 87, 90, 112, 255, 1000};
 
@@ -64,13 +64,10 @@ std::string messageFor(const Damage& d, const std::string& folder)
     switch (d.kind) {
     case Damage::Kind::Missing:
     case Damage::Kind::Folder:
-    case Damage::Kind::Pipe:
-        return "Cannot open file " + folder + d.name + ".";
-    case Damage::Kind::HugeClaim:
-        return "Picture " + folder + d.name + " is too large.";
+    case Damage::Kind::Pipe: return "Cannot open file " + folder + d.name + ".";
+    case Damage::Kind::HugeClaim: return "Picture " + folder + d.name + " is too large.";
     case Damage::Kind::Cut:
-    case Damage::Kind::Garbage:
-        break;
+    case Damage::Kind::Garbage: break;
     }
     return endsWith(d.name, ".gif") ? "GIF image is not valid." : "Bitmap image is not valid.";
 }
@@ -93,15 +90,9 @@ void damageFile(const std::string& folder, const Damage& d)
     const std::string path = folder + "/" + d.name;
     std::string bytes = readFile(path);
     switch (d.kind) {
-    case Damage::Kind::Missing:
-        fs::remove(path);
-        break;
-    case Damage::Kind::Cut:
-        writeFile(path, bytes.substr(0, d.keep));
-        break;
-    case Damage::Kind::Garbage:
-        writeFile(path, "This is no picture at all.");
-        break;
+    case Damage::Kind::Missing: fs::remove(path); break;
+    case Damage::Kind::Cut: writeFile(path, bytes.substr(0, d.keep)); break;
+    case Damage::Kind::Garbage: writeFile(path, "This is no picture at all."); break;
     case Damage::Kind::Folder:
         fs::remove(path);
         fs::create_directory(path);
@@ -146,8 +137,8 @@ std::vector<Damage> damageFolder(const std::string& source, const std::string& t
     std::vector<Damage> damage;
     for (std::size_t i = 0; i < count && i < names.size(); ++i) {
         // missing and cut files most often: what a broken install leaves
-        const Damage::Kind kinds[] = {Damage::Kind::Missing, Damage::Kind::Missing, Damage::Kind::Cut,
-                                      Damage::Kind::Cut,     Damage::Kind::Garbage, Damage::Kind::Folder,
+        const Damage::Kind kinds[] = {Damage::Kind::Missing, Damage::Kind::Missing,  Damage::Kind::Cut,
+                                      Damage::Kind::Cut,     Damage::Kind::Garbage,  Damage::Kind::Folder,
                                       Damage::Kind::Pipe,    Damage::Kind::HugeClaim};
         Damage d{names[i], kinds[rng() % std::size(kinds)], 0};
         if (d.kind == Damage::Kind::HugeClaim && !endsWith(d.name, ".bmp"))
@@ -162,7 +153,8 @@ std::vector<Damage> damageFolder(const std::string& source, const std::string& t
 
 std::string describe(const Damage& d)
 {
-    const char* const how[] = {"missing", "cut short", "not a picture", "a folder", "a named pipe", "claims 5600 x 5600"};
+    const char* const how[] = {"missing",  "cut short",    "not a picture",
+                               "a folder", "a named pipe", "claims 5600 x 5600"};
     return d.name + " " + how[static_cast<int>(d.kind)];
 }
 
@@ -178,42 +170,20 @@ std::string describe(const Event& e)
     std::ostringstream out;
     const std::string at = e.aim.empty() ? "" : " [" + e.aim + "]";
     switch (e.kind) {
-    case Event::Kind::Click:
-        out << "click " << buttonName(e.button) << " " << e.x << "," << e.y << at;
-        break;
-    case Event::Kind::DoubleClick:
-        out << "double-click " << e.x << "," << e.y << at;
-        break;
+    case Event::Kind::Click: out << "click " << buttonName(e.button) << " " << e.x << "," << e.y << at; break;
+    case Event::Kind::DoubleClick: out << "double-click " << e.x << "," << e.y << at; break;
     case Event::Kind::Drag:
         out << "drag " << buttonName(e.button) << " " << e.x << "," << e.y << " -> " << e.x2 << "," << e.y2 << at;
         break;
-    case Event::Kind::Move:
-        out << "move " << e.x << "," << e.y << at;
-        break;
-    case Event::Kind::Keys:
-        out << "key " << e.key << " x" << e.repeats << " shift " << e.shift << " then up";
-        break;
-    case Event::Kind::KeyDown:
-        out << "key down " << e.key << " shift " << e.shift;
-        break;
-    case Event::Kind::KeyUp:
-        out << "key up " << e.key;
-        break;
-    case Event::Kind::Menu:
-        out << "menu " << e.text;
-        break;
-    case Event::Kind::Type:
-        out << "type " << quoted(e.text) << " into custom";
-        break;
-    case Event::Kind::Advance:
-        out << "advance " << e.ms << " ms";
-        break;
-    case Event::Kind::Stall:
-        out << "stall " << e.ms << " ms";
-        break;
-    case Event::Kind::CloseBox:
-        out << "close the box";
-        break;
+    case Event::Kind::Move: out << "move " << e.x << "," << e.y << at; break;
+    case Event::Kind::Keys: out << "key " << e.key << " x" << e.repeats << " shift " << e.shift << " then up"; break;
+    case Event::Kind::KeyDown: out << "key down " << e.key << " shift " << e.shift; break;
+    case Event::Kind::KeyUp: out << "key up " << e.key; break;
+    case Event::Kind::Menu: out << "menu " << e.text; break;
+    case Event::Kind::Type: out << "type " << quoted(e.text) << " into custom"; break;
+    case Event::Kind::Advance: out << "advance " << e.ms << " ms"; break;
+    case Event::Kind::Stall: out << "stall " << e.ms << " ms"; break;
+    case Event::Kind::CloseBox: out << "close the box"; break;
     }
     return out.str();
 }
@@ -225,10 +195,12 @@ const std::pair<Damage::Kind, const char*> damageNames[] = {
     {Damage::Kind::Missing, "missing"}, {Damage::Kind::Cut, "cut"},   {Damage::Kind::Garbage, "garbage"},
     {Damage::Kind::Folder, "folder"},   {Damage::Kind::Pipe, "pipe"}, {Damage::Kind::HugeClaim, "huge"}};
 const std::pair<Event::Kind, const char*> eventNames[] = {
-    {Event::Kind::Click, "click"},     {Event::Kind::DoubleClick, "double-click"}, {Event::Kind::Drag, "drag"},
-    {Event::Kind::Move, "move"},       {Event::Kind::Keys, "keys"},                {Event::Kind::KeyDown, "key-down"},
-    {Event::Kind::KeyUp, "key-up"},    {Event::Kind::Menu, "menu"},                {Event::Kind::Type, "type"},
-    {Event::Kind::Advance, "advance"}, {Event::Kind::Stall, "stall"},              {Event::Kind::CloseBox, "close-box"}};
+    {Event::Kind::Click, "click"},  {Event::Kind::DoubleClick, "double-click"},
+    {Event::Kind::Drag, "drag"},    {Event::Kind::Move, "move"},
+    {Event::Kind::Keys, "keys"},    {Event::Kind::KeyDown, "key-down"},
+    {Event::Kind::KeyUp, "key-up"}, {Event::Kind::Menu, "menu"},
+    {Event::Kind::Type, "type"},    {Event::Kind::Advance, "advance"},
+    {Event::Kind::Stall, "stall"},  {Event::Kind::CloseBox, "close-box"}};
 const std::pair<forms::MouseButton, const char*> buttonNames[] = {
     {forms::MouseButton::Left, "left"}, {forms::MouseButton::Right, "right"}, {forms::MouseButton::Middle, "middle"}};
 
@@ -267,35 +239,22 @@ std::string toText(const Replay& replay)
     for (const Event& e : replay.events) {
         out << nameOf(eventNames, e.kind);
         switch (e.kind) {
-        case Event::Kind::Click:
-            out << " " << nameOf(buttonNames, e.button) << " " << e.x << " " << e.y;
-            break;
+        case Event::Kind::Click: out << " " << nameOf(buttonNames, e.button) << " " << e.x << " " << e.y; break;
         case Event::Kind::Drag:
             out << " " << nameOf(buttonNames, e.button) << " " << e.x << " " << e.y << " " << e.x2 << " " << e.y2;
             break;
         case Event::Kind::DoubleClick:
-        case Event::Kind::Move:
-            out << " " << e.x << " " << e.y;
-            break;
-        case Event::Kind::Keys:
-            out << " " << e.key << " " << e.repeats << " " << e.shift;
-            break;
+        case Event::Kind::Move: out << " " << e.x << " " << e.y; break;
+        case Event::Kind::Keys: out << " " << e.key << " " << e.repeats << " " << e.shift; break;
         case Event::Kind::KeyDown:
-        case Event::Kind::KeyUp:
-            out << " " << e.key << " " << e.shift;
-            break;
-        case Event::Kind::Menu:
-            out << " " << e.text;
-            break;
+        case Event::Kind::KeyUp: out << " " << e.key << " " << e.shift; break;
+        case Event::Kind::Menu: out << " " << e.text; break;
         case Event::Kind::Type:
             out << " " << quoted(e.text); // no typed text holds a quote or a line break
             break;
         case Event::Kind::Advance:
-        case Event::Kind::Stall:
-            out << " " << e.ms;
-            break;
-        case Event::Kind::CloseBox:
-            break;
+        case Event::Kind::Stall: out << " " << e.ms; break;
+        case Event::Kind::CloseBox: break;
         }
         out << "\n";
     }
@@ -325,26 +284,16 @@ Replay readReplay(const std::string& text)
             replay.damage.push_back(d);
         } else if (valueOf(eventNames, word, e.kind)) {
             switch (e.kind) {
-            case Event::Kind::Click:
-                read = in >> button >> e.x >> e.y && valueOf(buttonNames, button, e.button);
-                break;
+            case Event::Kind::Click: read = in >> button >> e.x >> e.y && valueOf(buttonNames, button, e.button); break;
             case Event::Kind::Drag:
                 read = in >> button >> e.x >> e.y >> e.x2 >> e.y2 && valueOf(buttonNames, button, e.button);
                 break;
             case Event::Kind::DoubleClick:
-            case Event::Kind::Move:
-                read = bool(in >> e.x >> e.y);
-                break;
-            case Event::Kind::Keys:
-                read = bool(in >> e.key >> e.repeats >> e.shift);
-                break;
+            case Event::Kind::Move: read = bool(in >> e.x >> e.y); break;
+            case Event::Kind::Keys: read = bool(in >> e.key >> e.repeats >> e.shift); break;
             case Event::Kind::KeyDown:
-            case Event::Kind::KeyUp:
-                read = bool(in >> e.key >> e.shift);
-                break;
-            case Event::Kind::Menu:
-                read = bool(in >> e.text);
-                break;
+            case Event::Kind::KeyUp: read = bool(in >> e.key >> e.shift); break;
+            case Event::Kind::Menu: read = bool(in >> e.text); break;
             case Event::Kind::Type: {
                 const std::size_t open = line.find('"'), close = line.rfind('"');
                 read = open != std::string::npos && close > open;
@@ -354,11 +303,8 @@ Replay readReplay(const std::string& text)
                 break;
             }
             case Event::Kind::Advance:
-            case Event::Kind::Stall:
-                read = bool(in >> e.ms);
-                break;
-            case Event::Kind::CloseBox:
-                break;
+            case Event::Kind::Stall: read = bool(in >> e.ms); break;
+            case Event::Kind::CloseBox: break;
             }
             replay.events.push_back(e);
         } else {
@@ -381,7 +327,8 @@ Game::Game(const Replay& replay, const std::string& picFolder, bool verbose)
 {
 }
 
-Game::Game(std::uint64_t seed, const Replay* replay, const std::string& picFolder, bool verbose, std::vector<Damage> damage)
+Game::Game(std::uint64_t seed, const Replay* replay, const std::string& picFolder, bool verbose,
+           std::vector<Damage> damage)
     : seed_(seed), verbose_(verbose), rng_(seed),
       millisecondBase_(replay ? replay->millisecond : static_cast<std::uint32_t>(rng_() % millisecondsPerDay)),
       random_([this] { return static_cast<std::uint32_t>((millisecondBase_ + clock_.now()) % millisecondsPerDay); }),
@@ -413,8 +360,10 @@ Game::Game(std::uint64_t seed, const Replay* replay, const std::string& picFolde
         if (!typed.empty())
             scripted_.push_back(Event{.kind = Event::Kind::Type, .text = typed});
         const forms::Rect done = screen_.doneButton.screenBounds();
-        scripted_.push_back(
-            Event{.kind = Event::Kind::Click, .x = done.left + done.width / 2, .y = done.top + done.height / 2, .aim = "doneButton"});
+        scripted_.push_back(Event{.kind = Event::Kind::Click,
+                                  .x = done.left + done.width / 2,
+                                  .y = done.top + done.height / 2,
+                                  .aim = "doneButton"});
     };
     const int pace = below(100);
     if (pace < 55)
@@ -434,11 +383,12 @@ void Game::aim(Event& e, bool interesting)
     if (interesting) {
         std::vector<const forms::Element*> targets;
         if (t.speedPanel.visible() && below(100) < 65) {
-            targets = {&t.doneButton, &t.doneButton, &t.doneButton, &t.fastButton, &t.normalButton, &t.slowButton, &t.customSpeedEdit, &t.speedPanel, &t.speedRangeLabel};
+            targets = {&t.doneButton, &t.doneButton,      &t.doneButton, &t.fastButton,     &t.normalButton,
+                       &t.slowButton, &t.customSpeedEdit, &t.speedPanel, &t.speedRangeLabel};
         } else {
-            targets = {&t.arrowUp,    &t.arrowDown,  &t.arrowRight,   &t.arrowLeft,  &t.mudokop,     &t.mudokop,     &t.mudokop,
-                       &t.mudokop,    &t.player,  &t.plasmaGunIcon,  &t.minigunIcon,  &t.endTurn, &t.endTurn, &t.endTurn,
-                       &t.ground, &t.directionCross, &t.clawBeast,    &t.lizard};
+            targets = {&t.arrowUp, &t.arrowDown, &t.arrowRight, &t.arrowLeft,      &t.mudokop,     &t.mudokop,
+                       &t.mudokop, &t.mudokop,   &t.player,     &t.plasmaGunIcon,  &t.minigunIcon, &t.endTurn,
+                       &t.endTurn, &t.endTurn,   &t.ground,     &t.directionCross, &t.clawBeast,   &t.lizard};
         }
         const forms::Element* target = targets[below(static_cast<int>(targets.size()))];
         const forms::Rect r = target->screenBounds();
@@ -531,15 +481,20 @@ Event Game::nextEvent()
         e.key = below(100) < 75 ? between(battle::VK_LEFT, battle::VK_DOWN)
                                 : otherKeys[below(static_cast<int>(std::size(otherKeys)))];
         e.repeats = below(100) < 60 ? 1 : between(2, 8);
-        const unsigned shifts[] = {forms::NoShift, forms::NoShift, forms::ShiftKey, forms::AltKey, forms::CtrlKey,
-                                   forms::ShiftKey | forms::CtrlKey};
+        const unsigned shifts[] = {forms::NoShift, forms::NoShift, forms::ShiftKey,
+                                   forms::AltKey,  forms::CtrlKey, forms::ShiftKey | forms::CtrlKey};
         e.shift = shifts[below(static_cast<int>(std::size(shifts)))];
         return e;
     }
     if (r < 960) {
         // "Выход" is rare, so most games end by a fall
         const int m = below(400);
-        const char* item = m < 3 ? "exitItem" : m < 120 ? "creditsItem" : m < 360 ? "speedItem" : m < 375 ? "gameMenu" : m < 390 ? "creditsMenu" : "optionsMenu";
+        const char* item = m < 3     ? "exitItem"
+                           : m < 120 ? "creditsItem"
+                           : m < 360 ? "speedItem"
+                           : m < 375 ? "gameMenu"
+                           : m < 390 ? "creditsMenu"
+                                     : "optionsMenu";
         return Event{.kind = Event::Kind::Menu, .text = item};
     }
     if (screen_.speedPanel.visible()) {
@@ -595,12 +550,8 @@ void Game::apply(const Event& e)
             form.keyDown(e.key, e.shift);
         form.keyUp(e.key, e.shift);
         break;
-    case Event::Kind::KeyDown:
-        form.keyDown(e.key, e.shift);
-        break;
-    case Event::Kind::KeyUp:
-        form.keyUp(e.key, e.shift);
-        break;
+    case Event::Kind::KeyDown: form.keyDown(e.key, e.shift); break;
+    case Event::Kind::KeyUp: form.keyUp(e.key, e.shift); break;
     case Event::Kind::Menu:
         if (e.text == "exitItem") {
             exited_ = true;
@@ -612,15 +563,9 @@ void Game::apply(const Event& e)
         report_.open = false;
         form.reportClosed();
         break;
-    case Event::Kind::Type:
-        screen_.customSpeedEdit.setText(e.text);
-        break;
-    case Event::Kind::Advance:
-        advance(e.ms);
-        break;
-    case Event::Kind::Stall:
-        stall(e.ms);
-        break;
+    case Event::Kind::Type: screen_.customSpeedEdit.setText(e.text); break;
+    case Event::Kind::Advance: advance(e.ms); break;
+    case Event::Kind::Stall: stall(e.ms); break;
     }
     form.takeChanges(); // as a front end would, each time it paints
 }
@@ -656,7 +601,8 @@ bool Game::check(const char* when)
     auto& t = screen_;
     std::ostringstream fault;
     const std::int64_t now = clock_.now();
-    const int enemyTimers = int(t.mudokopTurnTimer.running()) + int(t.clawBeastStrikeTimer.running()) + int(t.lizardStrikeTimer.running());
+    const int enemyTimers =
+        int(t.mudokopTurnTimer.running()) + int(t.clawBeastStrikeTimer.running()) + int(t.lizardStrikeTimer.running());
     const bool fallen = t.hitPoints <= 0 || t.enemy.hitPoints <= 0;
     slowestSpeed_ = std::max(slowestSpeed_, t.speed);
 
@@ -685,8 +631,8 @@ bool Game::check(const char* when)
             slowestSpeedInTurn_ = std::max(slowestSpeedInTurn_, t.speed);
             const std::int64_t bound = enemyTurnTicks * (slowestSpeedInTurn_ + 100) + stalledInTurn_;
             if (!fallen && now - turnStart_ > bound)
-                fault << "the enemies' turn started at " << turnStart_ << " has not come back after " << now - turnStart_
-                      << " ms (bound " << bound << " ms at speed " << slowestSpeedInTurn_ << ")";
+                fault << "the enemies' turn started at " << turnStart_ << " has not come back after "
+                      << now - turnStart_ << " ms (bound " << bound << " ms at speed " << slowestSpeedInTurn_ << ")";
         } else if (inEnemyTurn_) {
             inEnemyTurn_ = false;
             longestTurnMs_ = std::max(longestTurnMs_, now - turnStart_ - stalledInTurn_);
@@ -698,7 +644,8 @@ bool Game::check(const char* when)
     if (fault.str().empty()) {
         hitsOnMudokop_ += t.enemy.hitPoints < lastEnemyHitPoints_;
         if (t.hitPoints < lastHitPoints_ && (t.playersTurn || ++hitsOnPlayerThisTurn_ > 1))
-            fault << "the player was hit again (hit points " << lastHitPoints_ << " -> " << t.hitPoints << ") with no attack of Mudokop";
+            fault << "the player was hit again (hit points " << lastHitPoints_ << " -> " << t.hitPoints
+                  << ") with no attack of Mudokop";
         else if (hitsOnMudokop_ > shotsPaid_)
             fault << "Mudokop was hit " << hitsOnMudokop_ << " times for " << shotsPaid_ << " shots paid";
     }
@@ -748,8 +695,8 @@ bool Game::check(const char* when)
         const std::string& m = report_.messages[messagesSeen_];
         const std::string& file = report_.files[messagesSeen_];
         const std::string intHead = "'", intTail = "' is not a valid integer value.";
-        const bool integer = m.size() >= intHead.size() + intTail.size() && m.compare(0, 1, intHead) == 0 &&
-                             endsWith(m, intTail);
+        const bool integer =
+            m.size() >= intHead.size() + intTail.size() && m.compare(0, 1, intHead) == 0 && endsWith(m, intTail);
         if (integer) {
             const std::string text = m.substr(1, m.size() - intHead.size() - intTail.size());
             if (text.empty() || text != t.customSpeedEdit.text())
@@ -775,8 +722,8 @@ bool Game::check(const char* when)
 bool Game::playerAnimating() const
 {
     const auto& t = screen_;
-    return t.walkUpTimer.running() || t.walkDownTimer.running() || t.walkLeftTimer.running() || t.walkRightTimer.running() ||
-           t.shotTimer.running();
+    return t.walkUpTimer.running() || t.walkDownTimer.running() || t.walkLeftTimer.running() ||
+           t.walkRightTimer.running() || t.shotTimer.running();
 }
 
 void Game::countMoment()
@@ -815,7 +762,8 @@ void Game::checkPaidActions(std::ostringstream& fault)
 {
     auto& t = screen_;
     const std::int64_t now = clock_.now();
-    const bool walking = t.walkUpTimer.running() || t.walkDownTimer.running() || t.walkLeftTimer.running() || t.walkRightTimer.running();
+    const bool walking =
+        t.walkUpTimer.running() || t.walkDownTimer.running() || t.walkLeftTimer.running() || t.walkRightTimer.running();
     if (t.actionPoints < lastActionPoints_) {
         const std::int32_t paid = lastActionPoints_ - t.actionPoints;
         Paid& action = paid == 1 ? step_ : shot_;
@@ -852,8 +800,8 @@ void Game::checkPaidActions(std::ostringstream& fault)
     if (shot_.pending && !t.shotTimer.running()) {
         const std::int64_t told = damageTold(t.messageLabel.caption());
         if (told < 0 || told != shot_.mudokopHp - t.enemy.hitPoints)
-            fault << "a paid shot ended with Mudokop at " << shot_.mudokopHp << " -> " << t.enemy.hitPoints << " and the report "
-                  << quoted(t.messageLabel.caption());
+            fault << "a paid shot ended with Mudokop at " << shot_.mudokopHp << " -> " << t.enemy.hitPoints
+                  << " and the report " << quoted(t.messageLabel.caption());
         shot_.pending = false;
     } else if (shot_.pending && now - shot_.at - (stalled_ - shot_.stalledBefore) > bound) {
         fault << "a shot paid at " << shot_.at << " has not hit";
@@ -861,7 +809,8 @@ void Game::checkPaidActions(std::ostringstream& fault)
     if (!fault.str().empty())
         return;
     if (!walking && ((t.playerFrame.left() - startLeft_) % 12 != 0 || (t.playerFrame.top() - startTop_) % 12 != 0))
-        fault << "the player's frame at " << t.playerFrame.left() << "," << t.playerFrame.top() << " is off its 12-pixel grid";
+        fault << "the player's frame at " << t.playerFrame.left() << "," << t.playerFrame.top()
+              << " is off its 12-pixel grid";
 }
 
 // From the check that first sees a fall, no figure moves, changes its
@@ -873,7 +822,8 @@ void Game::checkStillAfterFall(std::ostringstream& fault)
         return;
     Still now;
     now.taken = true;
-    for (const forms::Image* image : {&t.player, &t.mudokop, &t.clawBeast, &t.lizard, &t.playerFrame, &t.mudokopFrame, &t.clawBeastFrame, &t.lizardFrame})
+    for (const forms::Image* image : {&t.player, &t.mudokop, &t.clawBeast, &t.lizard, &t.playerFrame, &t.mudokopFrame,
+                                      &t.clawBeastFrame, &t.lizardFrame})
         now.figures.emplace_back(image->bounds(), image->picture().get());
     now.hitPoints = t.hitPoints;
     now.actionPoints = t.actionPoints;
@@ -887,9 +837,11 @@ void Game::checkStillAfterFall(std::ostringstream& fault)
     }
     if (now.figures != still_.figures)
         fault << "a figure moved or changed its picture after the fall";
-    else if (now.hitPoints != still_.hitPoints || now.actionPoints != still_.actionPoints || now.enemyHitPoints != still_.enemyHitPoints)
+    else if (now.hitPoints != still_.hitPoints || now.actionPoints != still_.actionPoints ||
+             now.enemyHitPoints != still_.enemyHitPoints)
         fault << "points changed after the fall";
-    else if (now.hitPointsLabel != still_.hitPointsLabel || now.actionPointsLabel != still_.actionPointsLabel || now.message != still_.message)
+    else if (now.hitPointsLabel != still_.hitPointsLabel || now.actionPointsLabel != still_.actionPointsLabel ||
+             now.message != still_.message)
         fault << "a readout changed after the fall";
     else if (t.hitPoints <= 0 && t.hitPointsLabel.caption() != "0")
         fault << "the fallen player's hit points show " << quoted(t.hitPointsLabel.caption());
@@ -901,11 +853,13 @@ std::string Game::state() const
 {
     const auto& t = screen_;
     std::ostringstream out;
-    out << "t=" << clock_.now() << " hitPoints=" << t.hitPoints << " actionPoints=" << t.actionPoints << " mudokop.hitPoints=" << t.enemy.hitPoints
-        << (t.playersTurn ? " player" : " enemies") << " speed=" << t.speed << " stepFrame=" << t.stepFrame
-        << " shotFrame=" << t.shotFrame << " mudokopStepsLeft=" << t.mudokopStepsLeft << " mudokopStepFrame=" << t.mudokopStepFrame
-        << " mudokopShotFrame=" << t.mudokopShotFrame << " strikesLeft=" << t.strikesLeft << " strikeFrame=" << t.strikeFrame << " player=" << t.playerFrame.left()
-        << "," << t.playerFrame.top() << " mudokop=" << t.mudokopFrame.left() << " distanceLabel=" << quoted(t.distanceLabel.caption()) << " timers:";
+    out << "t=" << clock_.now() << " hitPoints=" << t.hitPoints << " actionPoints=" << t.actionPoints
+        << " mudokop.hitPoints=" << t.enemy.hitPoints << (t.playersTurn ? " player" : " enemies")
+        << " speed=" << t.speed << " stepFrame=" << t.stepFrame << " shotFrame=" << t.shotFrame
+        << " mudokopStepsLeft=" << t.mudokopStepsLeft << " mudokopStepFrame=" << t.mudokopStepFrame
+        << " mudokopShotFrame=" << t.mudokopShotFrame << " strikesLeft=" << t.strikesLeft
+        << " strikeFrame=" << t.strikeFrame << " player=" << t.playerFrame.left() << "," << t.playerFrame.top()
+        << " mudokop=" << t.mudokopFrame.left() << " distanceLabel=" << quoted(t.distanceLabel.caption()) << " timers:";
     for (const auto& timer : t.form.timers())
         if (timer->running())
             out << " " << timer->name() << "/" << timer->interval();

@@ -100,7 +100,8 @@ public:
     Replay replay() const { return {millisecondBase_, damage_, played_}; }
 
 private:
-    Game(std::uint64_t seed, const Replay* replay, const std::string& picFolder, bool verbose, std::vector<Damage> damage);
+    Game(std::uint64_t seed, const Replay* replay, const std::string& picFolder, bool verbose,
+         std::vector<Damage> damage);
     Event nextEvent();
     Event pointerEvent(Event::Kind kind);
     void aim(Event& event, bool interesting);

@@ -17,9 +17,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <iomanip>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -57,8 +57,8 @@ std::string replayCommand(std::uint64_t seed)
     for (const char* name : {"KROMBAT_SOAK_EVENTS", "KROMBAT_SOAK_PICS"})
         if (const char* value = std::getenv(name); value && *value)
             command += std::string(" ") + name + "=" + value;
-    return command + " " + ::testing::internal::GetArgvs()[0] + " --gtest_filter=" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
+    return command + " " + ::testing::internal::GetArgvs()[0] +
+           " --gtest_filter=" + ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
            ::testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 

@@ -44,7 +44,7 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 using test_sound::blockSamples;
 using test_sound::rate;
-constexpr double loud = -35;                     // dBFS: a block of the shot, not of its tail
+constexpr double loud = -35; // dBFS: a block of the shot, not of its tail
 
 double msSince(Clock::time_point start, Clock::time_point t)
 {
