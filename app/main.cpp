@@ -171,7 +171,11 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("КРОМБАТ"));
+    // X11 takes the window's class from it (WM_CLASS "krombat", "Krombat": the
+    // instance is the program's file name): ASCII, as the desktop entry's
+    // StartupWMClass says, so docks and window rules find it. The name a
+    // player reads is the display name, in the player's language
+    QApplication::setApplicationName(QStringLiteral("Krombat"));
     // the player's language before the first word is put anywhere
     desktop::Translation translation;
     translation.use(catalogueOf(battle::Language::System));
