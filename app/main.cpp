@@ -116,13 +116,19 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
         settings[choice.key] = word;
         keep(choice.key);
     };
-    if (record)
-        battleScreen.onRecordCounted = [told = std::make_shared<bool>(false)](const battle::Record& counted) {
-            if (desktop::saveSettings(battle::recordWords(counted), desktop::recordFile()) != desktop::Saved::Yes &&
-                !std::exchange(*told, true))
-                std::fprintf(stderr, "krombat: the record of battles could not be kept in %s\n",
-                             qPrintable(desktop::recordFile()));
-        };
+    // made when first asked for: its table and header views were the dearest
+    // widgets made before the first frame, for a window few runs open
+    std::unique_ptr<desktop::StatisticsWindow> statistics;
+    battleScreen.onRecordCounted = [keeps = record.has_value(), told = std::make_shared<bool>(false),
+                                    &statistics](const battle::Record& counted) {
+        if (statistics)
+            statistics->recordChanged(); // a battle that counts while it is open shows there at once
+        if (keeps &&
+            desktop::saveSettings(battle::recordWords(counted), desktop::recordFile()) != desktop::Saved::Yes &&
+            !std::exchange(*told, true))
+            std::fprintf(stderr, "krombat: the record of battles could not be kept in %s\n",
+                         qPrintable(desktop::recordFile()));
+    };
     // its words are asked for whenever the language changes
     auto statisticsTexts = [] {
         auto text = [](const std::string& words) { return QString::fromStdString(words); };
@@ -133,9 +139,6 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
                                         text(battle::texts::no()),
                                         text(battle::texts::close())};
     };
-    // made when first asked for: its table and header views were the dearest
-    // widgets made before the first frame, for a window few runs open
-    std::unique_ptr<desktop::StatisticsWindow> statistics;
     battleScreen.onStatisticsAsked = [&statistics, statisticsTexts, &window, &battleScreen] {
         if (!statistics)
             statistics = std::make_unique<desktop::StatisticsWindow>(
@@ -168,7 +171,11 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("КРОМБАТ"));
+    // X11 takes the window's class from it (WM_CLASS "krombat", "Krombat": the
+    // instance is the program's file name): ASCII, as the desktop entry's
+    // StartupWMClass says, so docks and window rules find it. The name a
+    // player reads is the display name, in the player's language
+    QApplication::setApplicationName(QStringLiteral("Krombat"));
     // the player's language before the first word is put anywhere
     desktop::Translation translation;
     translation.use(catalogueOf(battle::Language::System));

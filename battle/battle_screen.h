@@ -189,7 +189,8 @@ public:
     void loadPicture(Image& image, const std::string& path);
 
     // ---- what may happen now (action_gate.cpp): every handler asks here ----
-    // A figure has fallen: from that hit until the window closes only leaving works.
+    // A figure has fallen: from that hit until the window closes (or a new
+    // battle) only leaving, a new battle and the menus work.
     bool battleOver() const { return figureFallen; }
     // The player's walk step or shot is being animated.
     bool playerActionRunning() const;
@@ -248,6 +249,8 @@ public:
     void onSpeedCancel();
     // "Звук" turned over in the menu (sound_option.cpp).
     void onSoundOptionClick();
+    // "Закрывать окно после битвы" turned over in the menu (shutdown.cpp).
+    void onCloseAfterBattleClick();
     // A level chosen under "Сложность": the next battle's (difficulty.cpp).
     void onDifficultyClick(Difficulty level);
     // A language chosen under "Язык" (language_option.cpp).

@@ -1,4 +1,5 @@
-// The table of the kept choices: the speed, "Звук", "Сложность" and "Язык".
+// The table of the kept choices: the speed, "Звук", "Сложность", "Язык" and
+// "Закрывать окно после битвы".
 #include "battle/kept_choices.h"
 
 #include <stdexcept>
@@ -42,14 +43,15 @@ bool readSpeed(const std::string& word, Setup& into)
     return true;
 }
 
-// Only the two words the file has always held: anything else is no choice.
-bool readSound(const std::string& word, Setup& into)
+// A check mark's words: "true" or "false", and nothing else is one.
+bool readMark(const std::string& word, bool& into)
 {
     if (word != "true" && word != "false")
         return false;
-    into.soundOn = word == "true";
+    into = word == "true";
     return true;
 }
+std::string markWord(bool checked) { return checked ? "true" : "false"; }
 
 // A level by its word; any other word is no level.
 bool readDifficulty(const std::string& word, Setup& into)
@@ -70,8 +72,8 @@ const std::vector<KeptChoice> choices = {
      .show = [](BattleScreen& screen) { buttonOf(screen, screen.speedChosenWith).setChecked(true); }},
     {.key = "sound",
      .effect = Takes::AtOnce,
-     .word = [](const Setup& s) { return std::string(s.soundOn ? "true" : "false"); },
-     .read = readSound,
+     .word = [](const Setup& s) { return markWord(s.soundOn); },
+     .read = [](const std::string& word, Setup& into) { return readMark(word, into.soundOn); },
      .show =
          [](BattleScreen& screen) {
              screen.form.soundOn = screen.soundOn;
@@ -91,6 +93,14 @@ const std::vector<KeptChoice> choices = {
      .word = [](const Setup& s) { return std::string(languageWord(s.language)); },
      .read = readLanguage,
      .show = [](BattleScreen& screen) { screen.speakLanguage(); }},
+    {.key = "closeAfterBattle",
+     .effect = Takes::AtOnce, // read when the countdown after a fall ends (shutdown.cpp)
+     .word = [](const Setup& s) { return markWord(s.closeAfterBattle); },
+     .read = [](const std::string& word, Setup& into) { return readMark(word, into.closeAfterBattle); },
+     .show =
+         [](BattleScreen& screen) {
+             screen.form.findMenuItem("closeAfterBattleOption")->checked = screen.closeAfterBattle;
+         }},
 };
 
 } // namespace

@@ -37,6 +37,9 @@ struct Setup {
     Difficulty difficulty = Difficulty::Normal;
     // "Язык": the language the game speaks
     Language language = Language::System;
+    // "Закрывать окно после битвы": the window closes 3 s after a fall;
+    // off, the outcome stays until a new battle or leaving
+    bool closeAfterBattle = true;
 
     bool operator==(const Setup&) const = default;
 };

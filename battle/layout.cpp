@@ -4,6 +4,7 @@
 #include "battle/difficulty.h"
 #include "battle/language_option.h"
 #include "battle/level_texts.h"
+#include "battle/shutdown.h"
 #include "battle/sound_option.h"
 #include "battle/stored_pictures.h"
 #include "forms/picture.h"
@@ -196,6 +197,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
          {{"speedItem", "", [this] { onSpeedClick(); }, {}},
           difficultyMenu(*this),
           soundOption(*this),
+          closeAfterBattleOption(*this),
           languageOption(*this)}},
     };
 

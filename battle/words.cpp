@@ -28,6 +28,7 @@ void BattleScreen::sayWords()
     menuCaption("optionsMenu", QT_TRANSLATE_NOOP("battle", "Опции"));
     menuCaption("speedItem", QT_TRANSLATE_NOOP("battle", "Скорость"));
     menuCaption("soundOption", QT_TRANSLATE_NOOP("battle", "Звук"));
+    menuCaption("closeAfterBattleOption", QT_TRANSLATE_NOOP("battle", "Закрывать окно после битвы"));
     menuCaption("languageMenu", QT_TRANSLATE_NOOP("battle", "Язык"));
     menuCaption("systemLanguageItem", QT_TRANSLATE_NOOP("battle", "Как в системе"));
     // a language is named in itself, whatever the game speaks

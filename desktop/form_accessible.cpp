@@ -3,8 +3,9 @@
 #include <map>
 #include <vector>
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
 
 #include "desktop/form_view.h"
@@ -144,10 +145,22 @@ private:
     mutable std::map<forms::Element*, QAccessible::Id> children_;
 };
 
+// The application by the name the player reads ("КРОМБАТ", "Krombat" in
+// English): Qt would give the application name, which is the window class.
+class SpokenApplication : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? QGuiApplication::applicationDisplayName() : QAccessibleApplication::text(t);
+    }
+};
+
 } // namespace
 
 QAccessibleInterface* formViewAccessible(const QString&, QObject* object)
 {
+    if (object == QCoreApplication::instance())
+        return new SpokenApplication;
     // the view has no meta-object of its own: Qt asks by "QWidget"
     if (auto* view = dynamic_cast<FormView*>(object))
         return new FormViewAccessible(view);

@@ -10,7 +10,8 @@ class QString;
 
 namespace desktop {
 
-// For QAccessible::installFactory: the pane of a FormView, else nothing.
+// For QAccessible::installFactory: the pane of a FormView, the application
+// by its display name, else nothing.
 QAccessibleInterface* formViewAccessible(const QString& className, QObject* object);
 
 } // namespace desktop

@@ -28,6 +28,9 @@ StatisticsWindow::StatisticsWindow(QWidget& over, std::function<StatisticsTexts(
     resetButton_ = buttons->addButton(QString(), QDialogButtonBox::ResetRole);
     resetButton_->setObjectName(QStringLiteral("reset"));
     closeButton_ = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    closeButton_->setObjectName(QStringLiteral("close"));
+    // Return closes it: the reset is asked for on purpose, by its button or Tab
+    closeButton_->setDefault(true);
     connect(resetButton_, &QPushButton::clicked, this, [this] { askToReset(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     auto* layout = new QVBoxLayout(this);
@@ -77,9 +80,18 @@ void StatisticsWindow::fill()
 void StatisticsWindow::showRecord()
 {
     fill();
+    // opened afresh, the keys are on "Закрыть"; brought up again, they stay where the player left them
+    if (!isVisible())
+        closeButton_->setFocus();
     show();
     raise();
     activateWindow();
+}
+
+void StatisticsWindow::recordChanged()
+{
+    if (isVisible())
+        fill();
 }
 
 void StatisticsWindow::askToReset()

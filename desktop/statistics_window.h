@@ -1,6 +1,8 @@
 // "Игра" → "Статистика": the record of battles as a table, a row a level, in
 // the look of the game's other windows, with "Сбросить", which asks once
-// before it clears the record. Escape or "Закрыть" closes it. What the cells
+// before it clears the record. It opens with the keys on "Закрыть", so that
+// Return closes it and clearing is never one key away; it shows each battle
+// counted while it is open. Escape or "Закрыть" closes it. What the cells
 // say and what clearing does are the battle's: the window only shows them.
 #pragma once
 
@@ -33,6 +35,8 @@ public:
                      std::function<void()> reset);
     // Shows the record as it is now, brought up again when already open.
     void showRecord();
+    // A battle has counted (or the record was cleared): an open window shows it.
+    void recordChanged();
     // The question before a reset while it is open, else nullptr.
     QMessageBox* question() const { return question_; }
 

@@ -216,6 +216,10 @@
         <extracomment>The pictures with words drawn for this language: &quot;ru&quot; (Cyrillic letters, as written) or &quot;en&quot; (Latin letters).</extracomment>
         <translation>ru</translation>
     </message>
+    <message>
+        <source>Закрывать окно после битвы</source>
+        <translation>Закрывать окно после битвы</translation>
+    </message>
 </context>
 <context>
     <name>battle::texts</name>

@@ -11,26 +11,28 @@ namespace {
 
 TEST(KeptChoices, EachValueReadsBackFromItsWord)
 {
-    const battle::Setup setups[] = {{},
-                                    {.speed = 42,
-                                     .speedChosenWith = battle::SpeedButton::Normal,
-                                     .soundOn = false,
-                                     .language = battle::Language::English},
-                                    {.speed = 100,
-                                     .speedChosenWith = battle::SpeedButton::Normal,
-                                     .soundOn = true,
-                                     .language = battle::Language::Russian},
-                                    {.speed = 1, .speedChosenWith = battle::SpeedButton::Normal, .soundOn = true},
-                                    {.speed = 200, .speedChosenWith = battle::SpeedButton::Slow, .soundOn = false},
-                                    {.speed = 10, .speedChosenWith = battle::SpeedButton::Fast, .soundOn = true},
-                                    {.speed = 100,
-                                     .speedChosenWith = battle::SpeedButton::Normal,
-                                     .soundOn = true,
-                                     .difficulty = battle::Difficulty::Easy},
-                                    {.speed = 100,
-                                     .speedChosenWith = battle::SpeedButton::Normal,
-                                     .soundOn = true,
-                                     .difficulty = battle::Difficulty::Hard}};
+    const battle::Setup setups[] = {
+        {},
+        {.speed = 42,
+         .speedChosenWith = battle::SpeedButton::Normal,
+         .soundOn = false,
+         .language = battle::Language::English},
+        {.speed = 100,
+         .speedChosenWith = battle::SpeedButton::Normal,
+         .soundOn = true,
+         .language = battle::Language::Russian},
+        {.speed = 1, .speedChosenWith = battle::SpeedButton::Normal, .soundOn = true},
+        {.speed = 200, .speedChosenWith = battle::SpeedButton::Slow, .soundOn = false},
+        {.speed = 10, .speedChosenWith = battle::SpeedButton::Fast, .soundOn = true},
+        {.speed = 100,
+         .speedChosenWith = battle::SpeedButton::Normal,
+         .soundOn = true,
+         .difficulty = battle::Difficulty::Easy},
+        {.speed = 100,
+         .speedChosenWith = battle::SpeedButton::Normal,
+         .soundOn = true,
+         .difficulty = battle::Difficulty::Hard},
+        {.speed = 100, .speedChosenWith = battle::SpeedButton::Normal, .soundOn = true, .closeAfterBattle = false}};
     for (const battle::Setup& setup : setups) {
         battle::KeptWords words;
         for (const battle::KeptChoice& choice : battle::keptChoices())
@@ -62,6 +64,10 @@ TEST(KeptChoices, AWordThatIsNoValueIsLeftOut)
         {{{"language", "de"}}, {}},
         {{{"language", "English"}}, {}},
         {{{"language", "System"}}, {}},
+        {{{"closeAfterBattle", "false"}}, {{"closeAfterBattle", "false"}}},
+        {{{"closeAfterBattle", "true"}, {"sound", "no"}}, {{"closeAfterBattle", "true"}}},
+        {{{"closeAfterBattle", "0"}}, {}},
+        {{{"closeAfterBattle", "False"}}, {}},
     };
     for (const Case& c : cases) {
         battle::Setup setup;

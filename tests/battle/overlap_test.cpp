@@ -295,4 +295,83 @@ TEST(AFallEndsTheBattle, TheFallenPlayersHitPointsShowZero)
     }
 }
 
+// "Закрывать окно после битвы": the countdown runs its 3000 ms from every
+// fall, and the mark as it stands when they end decides. Unchecked, the
+// outcome stays and nothing ticks; checked within the 3000 ms, the window
+// closes on time, not later; checked after them, it closes nothing until
+// the next fall.
+TEST(AFallEndsTheBattle, TheWindowClosesAfterTheCountdownOnlyWhileTheChoiceIsChecked)
+{
+    struct Case {
+        const char* name;
+        bool checkedAtStart;
+        std::vector<std::int64_t> turnedOverAt; // ms after the fall, through the menu
+        bool closes;                            // exactly 3000 ms after the fall
+    };
+    const Case cases[] = {
+        {"the first run's choice", true, {}, true},
+        {"unchecked in an earlier run", false, {}, false},
+        {"unchecked 1 ms before the countdown ends", true, {2999}, false},
+        {"checked again within the countdown", false, {1000}, true},
+        {"unchecked and checked again within it", true, {500, 2500}, true},
+        {"checked once the countdown is over", false, {3500}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle::Setup setup;
+        setup.closeAfterBattle = c.checkedAtStart;
+        Battle b(setup);
+        auto& t = b.screen;
+        EXPECT_EQ(t.form.findMenuItem("closeAfterBattleOption")->checked, c.checkedAtStart);
+        const std::int64_t fallAt = fell(b, {"Mudokop falls", false, 100});
+        for (const std::int64_t at : c.turnedOverAt) {
+            b.advance(fallAt + at - b.clock.now());
+            ASSERT_FALSE(t.form.closed());
+            t.form.chooseMenu("closeAfterBattleOption");
+        }
+        if (b.clock.now() < fallAt + 2999)
+            b.advance(fallAt + 2999 - b.clock.now());
+        EXPECT_FALSE(t.form.closed());
+        b.advance(1);
+        EXPECT_EQ(t.form.closed(), c.closes) << "3000 ms after the fall";
+        if (c.closes)
+            continue;
+        b.advance(60000);
+        EXPECT_FALSE(t.form.closed());
+        EXPECT_EQ(b.runningTimers(), std::vector<std::string>{}) << "nothing ticks while the outcome stays";
+        for (const forms::Label* part : {&t.outcomeBorder, &t.outcomeLabel, &t.newBattleHintLabel})
+            EXPECT_TRUE(part->visible()) << part->name();
+        EXPECT_EQ(t.newBattleHintLabel.caption(), "Ctrl+N — новая битва");
+        EXPECT_EQ(t.outcomeLabel.caption(), "Победа!");
+    }
+}
+
+// With the outcome standing, the menu's "Статистика", "Новая игра" and
+// "Выход" work; the mark is kept as a choice, and a new battle's fall
+// leaves the window open too.
+TEST(AFallEndsTheBattle, FromTheOutcomeThatStaysTheMenuWorks)
+{
+    Battle b;
+    auto& t = b.screen;
+    int statisticsAsked = 0;
+    t.onStatisticsAsked = [&] { ++statisticsAsked; };
+    t.form.chooseMenu("closeAfterBattleOption");
+    EXPECT_EQ(b.kept, std::vector<std::string>{"closeAfterBattle=false"});
+    const std::int64_t fallAt = fell(b, {"the player falls", true, 100});
+    b.advance(fallAt + 10000 - b.clock.now());
+    ASSERT_FALSE(t.form.closed());
+    EXPECT_EQ(t.record.at(battle::Difficulty::Normal).lost, 1) << "counted at the fall";
+    t.form.chooseMenu("statisticsItem");
+    EXPECT_EQ(statisticsAsked, 1);
+    t.form.chooseMenu("newBattleItem");
+    EXPECT_FALSE(t.outcomeLabel.visible());
+    EXPECT_FALSE(t.form.findMenuItem("closeAfterBattleOption")->checked) << "kept in the new battle";
+    EXPECT_TRUE(t.state() == Battle(t.setup()).screen.state()) << "the starting state, the choice in use";
+    const std::int64_t secondFallAt = fell(b, {"Mudokop falls", false, 10});
+    b.advance(secondFallAt + 10000 - b.clock.now());
+    EXPECT_FALSE(t.form.closed()) << "the next battle's fall too";
+    t.form.chooseMenu("exitItem");
+    EXPECT_TRUE(t.form.closed());
+}
+
 } // namespace

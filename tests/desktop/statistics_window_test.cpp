@@ -58,6 +58,40 @@ TEST(StatisticsWindow, ShowsTheRecordAndAsksOnceBeforeAReset)
     EXPECT_FALSE(window.isVisible()) << "Escape closes it";
 }
 
+// Opened, the keys are on "Закрыть": Return closes it and asks nothing. A
+// battle counted while it is open shows at once; brought up again, the keys
+// stay where the player moved them.
+TEST(StatisticsWindow, OpensOnCloseAndShowsEachBattleCounted)
+{
+    QWidget game;
+    desktop::Cells cells{{"Сложность", "Побед"}, {"Обычная", "0"}};
+    desktop::StatisticsWindow window(
+        game, [] { return desktop::StatisticsTexts{"Статистика", "Сбросить", "Сбросить?", "Да", "Нет", "Закрыть"}; },
+        [&cells] { return cells; }, [] {});
+    auto* close = window.findChild<QPushButton*>(QStringLiteral("close"));
+    auto* reset = window.findChild<QPushButton*>(QStringLiteral("reset"));
+    auto* table = window.findChild<QTableWidget*>();
+    ASSERT_NE(close, nullptr);
+    window.recordChanged(); // closed: nothing to show
+    window.showRecord();
+    EXPECT_EQ(window.focusWidget(), close);
+    cells[1][1] = "1";
+    window.recordChanged();
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("1")) << "counted while open";
+    reset->setFocus();
+    window.showRecord();
+    EXPECT_EQ(window.focusWidget(), reset) << "brought up again, the keys stay";
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Return);
+    EXPECT_EQ(window.question(), nullptr) << "Return asks nothing";
+    EXPECT_FALSE(window.isVisible()) << "Return closes it";
+    window.showRecord();
+    EXPECT_EQ(window.focusWidget(), close) << "opened again";
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(window.question(), nullptr);
+    EXPECT_FALSE(window.isVisible());
+}
+
 // Its words and its cells are the game's, in the language in use: the
 // window follows a change of language while it is open, and a window closed
 // before the change opens again in the new language.

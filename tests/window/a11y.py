@@ -17,14 +17,15 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-APP = "КРОМБАТ"
+# the game by the name it gives itself in the language it speaks
+APP = ("КРОМБАТ", "Krombat")
 
 
 def application():
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == APP:
+        if app is not None and app.get_name() in APP:
             return app
     return None
 
@@ -83,7 +84,7 @@ def main(argv):
     if argv[:1] == ["tree"]:
         app = application()
         if app is None:
-            print(f"no application named {APP} on the accessibility bus")
+            print(f"no application named {' or '.join(APP)} on the accessibility bus")
             return 1
         tree(app)
         return 0

@@ -1,13 +1,48 @@
 #!/usr/bin/env bash
 # The game's real window on a virtual X display.
 #   window_test.sh menu_exit|close_request <krombat> <send-close-request> <artifacts folder>
+#   window_test.sh window_class <krombat> <desktop entry> <artifacts folder>
 # menu_exit: the client area is 753 x 537 under the menu bar, the window is
 # centred and drawn, and "Игра" -> "Выход" ends the program with code 0.
 # close_request: a close request from the window system ends it with code 0.
+# window_class: under openbox, the window and "Статистика" are of the class
+# krombat / Krombat (WM_CLASS, and as openbox reads it), the class the
+# desktop entry's StartupWMClass names.
 scenario=$1 program=$2 closer=$3 artifacts=$4
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 start_display
+if [[ $scenario == window_class ]]; then
+    entry=$3
+    entry_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+    [[ $entry_class == Krombat ]] || fail "the desktop entry's StartupWMClass is '$entry_class', not Krombat"
+    start_window_manager
+    start_game "$program"
+    find_window
+    # class_of WINDOW PROPERTY: the property's words as X holds them (xprop escapes what is not ASCII)
+    class_of() { xprop -id "$1" "$2" | sed -E 's/^[^=]*= //'; }
+    expected="\"krombat\", \"$entry_class\""
+    [[ $(class_of "$window" WM_CLASS) == "$expected" ]] ||
+        fail "the window's WM_CLASS is $(class_of "$window" WM_CLASS), not $expected"
+    # openbox has read it once the window is managed: what its rules and docks see
+    for _ in $(seq 200); do [[ -n $(class_of "$window" _OB_APP_CLASS | grep -v 'not found') ]] && break; sleep 0.05; done
+    [[ $(class_of "$window" _OB_APP_CLASS) == "\"$entry_class\"" && $(class_of "$window" _OB_APP_NAME) == '"krombat"' ]] ||
+        fail "openbox reads the class $(class_of "$window" _OB_APP_CLASS), the name $(class_of "$window" _OB_APP_NAME)"
+    # a window of the game's own is of the same class
+    click_named "menu item" "Игра"
+    click_named "menu item" "Игра" "menu item" "Статистика"
+    statistics=
+    for _ in $(seq 300); do
+        statistics=$(xdotool search --onlyvisible --name '^Статистика' 2>/dev/null | head -n1) && [[ -n $statistics ]] && break
+        sleep 0.05
+    done
+    [[ -n $statistics ]] || fail "\"Статистика\" did not open"
+    [[ $(class_of "$statistics" WM_CLASS) == "$expected" ]] ||
+        fail "\"Статистика\" has the WM_CLASS $(class_of "$statistics" WM_CLASS), not $expected"
+    screenshot statistics
+    echo "ok: $scenario: $(class_of "$window" WM_CLASS)"
+    exit 0
+fi
 start_game "$program"
 find_window
 [[ $win_w -eq 753 && $win_h -eq $((537 + menu_h)) ]] ||
