@@ -46,5 +46,5 @@ no_display_run() {
 no_display_run run build-game/bin/krombat
 step build make build JOBS="$jobs" || { fail "make build after make run"; tail -n 40 "$work/build.log" >&2; }
 no_display_run run-again build/bin/krombat
-grep -q "ninja: no work to do" "$work/run-again.log" || fail "run-again: make run rebuilt what make build had built"
+! grep -E "Building|Linking" "$work/run-again.log" || fail "run-again: make run built again what make build had built"
 exit $status
