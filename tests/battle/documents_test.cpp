@@ -1,9 +1,16 @@
 // What the player reads outside the game against the game: the README, both
 // helps and both manual pages name every item of the menu the form builds,
-// and the panel's words, each in the language of the document.
+// and the panel's words, each in the language of the document; the README's
+// links lead somewhere.
 #include <QCoreApplication>
 
+#include <filesystem>
 #include <fstream>
+// g++ 12 with the sanitizers warns of its own std::regex internals (maybe-uninitialized)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <regex>
+#pragma GCC diagnostic pop
 #include <set>
 #include <sstream>
 #include <string>
@@ -127,6 +134,30 @@ TEST(Documents, NameThePanelsWordsOfTheirLanguageOnly)
         }
         for (const std::string& word : others)
             EXPECT_EQ(inQuotes.count(word), 0u) << "\"" << word << "\" is another language's panel";
+    }
+}
+
+// The README sends its reader on to docs/ and the pictures: every link it
+// and those pages make within the tree leads to a file.
+TEST(Documents, LinksLeadToFiles)
+{
+    namespace fs = std::filesystem;
+    static const std::regex link(R"(\]\(([^)#:]+)\))");
+    std::vector<fs::path> pages = {"README.md"};
+    for (const auto& entry : fs::directory_iterator(KROMBAT_SOURCE_DIR "/docs"))
+        if (entry.path().extension() == ".md")
+            pages.push_back(fs::relative(entry.path(), KROMBAT_SOURCE_DIR));
+    ASSERT_GT(pages.size(), 5u);
+    for (const fs::path& page : pages) {
+        const std::string text = read(page.string());
+        std::size_t links = 0;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), link); it != std::sregex_iterator();
+             ++it, ++links)
+            EXPECT_TRUE(fs::exists(fs::path(KROMBAT_SOURCE_DIR) / page.parent_path() / (*it)[1].str()))
+                << page << " links to " << (*it)[1].str();
+        if (page == "README.md") {
+            EXPECT_GT(links, 8u) << "the README's links were read";
+        }
     }
 }
 
