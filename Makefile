@@ -1,26 +1,31 @@
-# make run        build the game alone and start it
-# make test       build everything and run every test (warnings are errors)
+# make run        build the game alone (build-game/, or build/ once make test made it) and start it
+# make test       build everything in build/ and run every test (warnings are errors)
 # make test-unit  only the unit tests, in seconds (after a build)
 # make test-asan  every test with AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz       build the libFuzzer targets with clang and fuzz each for FUZZ_SECONDS (1200)
 # make bench      build the benchmarks in Release and print their table (bench/run_all.sh)
 # Each first installs the Debian packages it needs and lacks (scripts/install-deps.sh).
-# The configurations are those of CMakePresets.json.
+# The configurations are those of CMakePresets.json, each in its own folder.
+# Builds and tests run as many jobs as the machine has cores (nproc); JOBS=4
+# (make test JOBS=4) sets another number.
 
-JOBS ?= 2
+JOBS ?= $(shell nproc)
 # a JPEG frame that escaped the cap took the jpeg target 250 to 400 s from the
 # seeds, and not every 400 s run found it: 20 minutes a target, 80 in all
 FUZZ_SECONDS ?= 1200
 
 .PHONY: run test test-unit test-asan fuzz bench build build-asan
 
-# A tree configured before (by make test) is only built for the game; a new
-# one is configured without the tests and the picture tool.
+# The game alone is a unity build of its own in build-game/ (the game preset).
+# Where make test has configured build/, the game is built there instead: one
+# tree, never a second build of the same sources.
+RUN_TREE = $(if $(wildcard build/CMakeCache.txt),build,build-game)
+
 run:
 	@bash scripts/install-deps.sh run
-	@test -f build/CMakeCache.txt || cmake --preset game
-	cmake --build build -j$(JOBS) --target krombat
-	build/bin/krombat
+	@test -f $(RUN_TREE)/CMakeCache.txt || cmake --preset game
+	cmake --build $(RUN_TREE) -j$(JOBS) --target krombat
+	$(RUN_TREE)/bin/krombat
 
 build:
 	@bash scripts/install-deps.sh test

@@ -164,9 +164,11 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
 int main(int argc, char** argv)
 {
     if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) {
-        std::fputs("krombat: there is no display to open the window on; "
-                   "run it under a virtual one with: xvfb-run -a build/bin/krombat\n",
-                   stderr);
+        // the program as it was started: build-game/bin/krombat, /usr/games/krombat
+        std::fprintf(stderr,
+                     "krombat: there is no display to open the window on; "
+                     "run it under a virtual one with: xvfb-run -a %s\n",
+                     argc > 0 ? argv[0] : "krombat");
         return 1;
     }
 

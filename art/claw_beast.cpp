@@ -23,7 +23,7 @@ struct ClawPose {
     int trailBend;
 };
 
-constexpr ClawPose poses[6] = {
+constexpr ClawPose clawPoses[6] = {
     {0, {30, 32}, {25, 42}, 100, 1, false, {}, {}, 0},            // rest, claws hanging
     {2, {40, 18}, {46, 8}, -70, 3, false, {}, {}, 0},             // arm drawn back and up
     {0, {34, 10}, {26, 4}, -160, 4, false, {}, {}, 0},            // raised over the head
@@ -91,7 +91,7 @@ constexpr QPoint room(6, 8);
 
 Sprite clawBeast(int frame)
 {
-    const ClawPose& p = poses[(frame - 1) % 6];
+    const ClawPose& p = clawPoses[(frame - 1) % 6];
     Sprite s(78 + room.x() + 2, 56 + room.y());
     s.setOrigin(room);
     const QPoint lean(p.lean, 0);

@@ -10,8 +10,8 @@ namespace art {
 
 namespace {
 
-constexpr int width = 800;
-constexpr int height = 510;
+constexpr int groundWidth = 800;
+constexpr int groundHeight = 510;
 constexpr int block = 2; // the figures' pixel size: the ground is drawn in 2 x 2 blocks
 
 // Four tones of dry, dark earth, darkest first. Dark and dull on purpose:
@@ -29,20 +29,20 @@ constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 
 
 void fillBlock(QImage& image, int bx, int by, QRgb c)
 {
-    for (int y = by * block; y < std::min(height, (by + 1) * block); ++y)
-        for (int x = bx * block; x < std::min(width, (bx + 1) * block); ++x)
+    for (int y = by * block; y < std::min(groundHeight, (by + 1) * block); ++y)
+        for (int x = bx * block; x < std::min(groundWidth, (bx + 1) * block); ++x)
             image.setPixel(x, y, c);
 }
 
 // Lumps of earth lit from the top left: a lump's tone follows how its
-// height falls towards the light, on top of broad lighter and darker
+// groundHeight falls towards the light, on top of broad lighter and darker
 // patches; a little ordered dither where a patch changes tone.
 QImage earth()
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(groundWidth, groundHeight, QImage::Format_RGB32);
     auto lumps = [](int bx, int by) { return layeredNoise(bx, by, 6, 2, 13u); };
-    for (int by = 0; by < height / block; ++by)
-        for (int bx = 0; bx < width / block; ++bx) {
+    for (int by = 0; by < groundHeight / block; ++by)
+        for (int bx = 0; bx < groundWidth / block; ++bx) {
             const double broad = layeredNoise(bx, by, 80, 3, 11u) - 0.5;
             const double lit = lumps(bx - 1, by - 1) - lumps(bx, by);
             const double v =
@@ -61,7 +61,7 @@ void crack(QImage& image, Dice& dice, QPoint at, double heading, int steps)
         x += std::cos(heading);
         y += std::sin(heading);
         const int bx = static_cast<int>(std::lround(x)), by = static_cast<int>(std::lround(y));
-        if (bx < 0 || by < 0 || bx >= width / block || by + 1 >= height / block)
+        if (bx < 0 || by < 0 || bx >= groundWidth / block || by + 1 >= groundHeight / block)
             return;
         fillBlock(image, bx, by + 1, crackLip);
         fillBlock(image, bx, by, crackShade);
@@ -106,11 +106,11 @@ QImage ground()
         crack(image, dice, {dice.range(10, 390), dice.range(10, 245)}, dice.unit() * 6.28, dice.range(10, 22));
     for (int i = 0; i < 80; ++i)
         pebble(image, dice, dice.range(2, 395), dice.range(2, 250));
-    Sprite details(width, height);
+    Sprite details(groundWidth, groundHeight);
     for (int i = 0; i < 30; ++i)
         tuft(details, dice, dice.range(8, 792), dice.range(10, 505));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
+    for (int y = 0; y < groundHeight; ++y)
+        for (int x = 0; x < groundWidth; ++x)
             if (details.filled(x, y))
                 image.setPixel(x, y, details.at(x, y));
     return image;

@@ -23,7 +23,7 @@ struct LizardPose {
     QPoint nearHind, farHind, farFront;
 };
 
-constexpr LizardPose poses[6] = {
+constexpr LizardPose lizardPoses[6] = {
     {{0, 2}, {-2, 2}, 0, {34, 42}, false, {17, 42}, {12, 42}, {30, 42}}, // crouches
     {{0, 0}, {1, -5}, 3, {42, 18}, false, {21, 42}, {14, 42}, {37, 39}}, // rears, claw raised
     {{2, -1}, {0, -1}, 5, {48, 22}, false, {14, 42}, {9, 41}, {41, 42}}, // lunges, jaws wide
@@ -63,7 +63,7 @@ void head(Sprite& s, QPoint at, int jaw)
 
 Sprite lizard(int frame)
 {
-    const LizardPose& p = poses[(frame - 1) % 6];
+    const LizardPose& p = lizardPoses[(frame - 1) % 6];
     // A see-through column each side of the snout and the tail's tip.
     Sprite s(58, 44);
     s.setOrigin({1, 0});

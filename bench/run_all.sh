@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark on one virtual display and prints one table: each
 # figure of the game next to its bare baseline from the same run.
+# A whole table (every figure taken) is also written into docs/benchmarks.md,
+# in place of the one there.
 #   bench/run_all.sh [build folder]      (make bench builds build-bench first)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -9,7 +11,8 @@ work=$(mktemp -d)
 source "$here/virtual_display.sh"
 start_virtual_display
 
-echo "Machine: $(nproc) cores,$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2), load $(cut -d' ' -f1-3 /proc/loadavg)"
+load_at_start=$(cut -d' ' -f1-3 /proc/loadavg)
+echo "Machine: $(nproc) cores,$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2), load $load_at_start"
 echo "Display: Xvfb $DISPLAY 2304x1024x24"
 echo
 
@@ -45,6 +48,10 @@ gb() { awk -v key="$1" '$1 == key { print $2 }' "$work/gbench"; }
 us() { local ns; ns=$(gb "$1"); [[ -n $ns ]] && awk -v ns="$ns" 'BEGIN { printf "%.1f", ns / 1000 }'; }
 late() { awk -v kind="$1" -v field="$2" '$1 == kind { print $field }' "$work/timers"; }
 
+# in this shell, not a pipe's: table_end's lists are kept here
+{
+echo "Machine: $(nproc) cores,$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2), load ${load_at_start// //} at the start, $(cut -d' ' -f1-3 </proc/loadavg | tr ' ' /) at the end; $(git -C "$here/.." rev-parse --short HEAD 2>/dev/null || echo "no git"), $(date -u +%Y-%m-%d)."
+echo
 table_head
 row "start-up to first painted frame, ms (median)" "${up_game:-}" "${up_bare:-}" 1.05
 row "walk tick + load go1p.bmp, us (vs decode)" "$(us BM_WalkTick)" "$(us BM_WalkTickBaseline)" 1.3
@@ -67,6 +74,9 @@ for kind in shot walk; do
     info "$kind ticks late p95, ms (vs bare QTimer)" "$(late $kind 3)" "$(late bare-$kind 3)"
 done
 table_end || ended=1
+} >"$work/table"
+cat "$work/table"
+[[ -n ${ended:-} ]] || table_write_into "$here/../docs/benchmarks.md" <"$work/table"
 
 cat <<COMMANDS
 

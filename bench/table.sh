@@ -74,3 +74,27 @@ table_end() {
         return 1
     fi
 }
+
+# The table's place in docs/benchmarks.md: between these two lines.
+table_mark_begin='<!-- the table, as bench/run_all.sh last wrote it -->'
+table_mark_end='<!-- the end of the table -->'
+
+# table_write_into <file>: the table read from standard input in place of the
+# one between the file's two marks, the text around them kept; 1 (the file
+# untouched) when the marks are not there.
+table_write_into() {
+    local file=$1 table
+    table=$(mktemp)
+    cat >"$table"
+    if ! grep -qxF "$table_mark_begin" "$file" || ! grep -qxF "$table_mark_end" "$file"; then
+        echo "table.sh: $file has no place for the table" >&2
+        rm -f "$table"
+        return 1
+    fi
+    awk -v begin="$table_mark_begin" -v end="$table_mark_end" '
+        FNR == NR { lines = lines $0 "\n"; next }
+        $0 == begin { print; printf "%s", lines; skip = 1; next }
+        $0 == end { skip = 0 }
+        !skip' "$table" "$file" >"$file.new" && mv "$file.new" "$file"
+    rm -f "$table"
+}

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # make test-unit: each unit test program of a built tree run once, two at a
 # time, and the layer check; CTest's one process per case is for make test.
+# battle_test holds the catalogues to the sources too (Catalogue.*), so a text
+# left untranslated fails here.
 #   scripts/unit_tests.sh [build-dir]
 set -uo pipefail
 build=$(realpath "${1:-build}")

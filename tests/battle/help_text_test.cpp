@@ -1,5 +1,5 @@
 // "Как играть" (desktop/help/how_to_play.md, the text the game shows) against
-// the battle it describes and against the README's "How to play".
+// the battle it describes, and its keys against the README's.
 #include <algorithm>
 #include <fstream>
 // g++ 12 with the sanitizers warns of its own std::regex internals (maybe-uninitialized)
@@ -120,20 +120,11 @@ TEST(HowToPlay, TheWeaponsTableIsTheBattles)
     }
 }
 
+// The README's keys table is the help's, the keys named in English (the
+// weapons are the help's alone, held to the battle above).
 TEST(HowToPlay, TheReadmeSaysTheSame)
 {
     const std::string help = read(helpFile), readme = read(readmeFile);
-
-    const std::vector<Row> helpWeapons = table(help, "красная строка"), readmeWeapons = table(readme, "red line");
-    ASSERT_EQ(helpWeapons.size(), readmeWeapons.size());
-    for (std::size_t i = 0; i < helpWeapons.size(); ++i)
-        for (std::size_t cell = 0; cell < helpWeapons[i].size(); ++cell) {
-            if (cell == 0) {
-                EXPECT_NE(quoted(helpWeapons[i][0]), "") << i << ": no caption in quotes";
-            }
-            EXPECT_EQ(quoted(helpWeapons[i][cell]), quoted(readmeWeapons[i][cell])) << i << "," << cell;
-            EXPECT_EQ(numbers(helpWeapons[i][cell]), numbers(readmeWeapons[i][cell])) << i << "," << cell;
-        }
 
     // the keys, their names in English
     auto english = [](std::string keys) {

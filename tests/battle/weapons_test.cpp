@@ -146,7 +146,7 @@ TEST(Weapons, AMissingStandPictureLeavesTheFigureAndTakesTheWholeWeapon)
 
 namespace {
 
-// What the help and the README say of the keys 1 and 2: they change the
+// What the help says of the keys 1 and 2: they change the
 // weapon mid-step and in the enemies' turn too, not while a shot runs (it
 // resolves with the weapon it was paid with) nor after a fall.
 TEST(WeaponKeys, ChangeTheWeaponUnlessAShotRunsOrSomebodyFell)

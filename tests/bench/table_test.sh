@@ -50,6 +50,17 @@ for entry in "${cases[@]}"; do
     fi
 done
 
+# the table written into the benchmarks' page: only between its marks
+page=$(mktemp)
+printf 'before\n%s\nold row\n%s\nafter\n' "$table_mark_begin" "$table_mark_end" >"$page"
+printf '| new row |\n' | table_write_into "$page"
+[[ $(cat "$page") == "$(printf 'before\n%s\n| new row |\n%s\nafter' "$table_mark_begin" "$table_mark_end")" ]] ||
+    fail "the table written into the page: $(cat "$page")"
+printf 'no marks\n' >"$page"
+if printf '| new row |\n' | table_write_into "$page" 2>/dev/null; then fail "a page with no marks took the table"; fi
+[[ $(cat "$page") == "no marks" ]] || fail "a page with no marks was changed"
+rm -f "$page"
+
 # valgrind that cannot run: instructions.sh fails instead of printing figures
 work=$(mktemp -d)
 trap 'rm -rf "$work" "$err"' EXIT

@@ -27,99 +27,13 @@
 #include "desktop/help.h"
 #include "desktop/language.h"
 #include "desktop/qt_timer_service.h"
+#include "support/catalogue.h"
 
 namespace {
 
-struct Entry {
-    QString translation;
-    QString type; // empty: finished
-};
-using Catalogue = std::map<std::pair<QString, QString>, Entry>; // by context and source
-
-Catalogue readCatalogue(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    Catalogue catalogue;
-    QXmlStreamReader xml(&file);
-    QString context, source;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == u"name")
-            context = xml.readElementText();
-        else if (xml.name() == u"source")
-            source = xml.readElementText();
-        else if (xml.name() == u"translation") {
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            catalogue[{context, source}] = {xml.readElementText(), type};
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return catalogue;
-}
-
-// Every (context, source) that battle/ and desktop/ mark: QT_TRANSLATE_NOOP and
-// QCoreApplication::translate with their string literals, joined as C++ joins
-// adjacent ones.
-std::set<std::pair<QString, QString>> markedTexts()
-{
-    static const QRegularExpression marked(QString::fromUtf8(
-        R"re((?:QT_TRANSLATE_NOOP|QCoreApplication::translate)\(\s*"([^"]+)",\s*((?:"(?:[^"\\]|\\.)*"\s*)+)[,)])re"));
-    static const QRegularExpression literal(QString::fromUtf8(R"re("((?:[^"\\]|\\.)*)")re"));
-    std::set<std::pair<QString, QString>> texts;
-    for (const char* folder : {"/battle", "/desktop"}) {
-        QDirIterator files(QStringLiteral(KROMBAT_SOURCE_DIR) + QLatin1String(folder), {"*.cpp", "*.h"}, QDir::Files);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-            const QString code = QString::fromUtf8(file.readAll());
-            for (const auto& m : marked.globalMatch(code)) {
-                QString source;
-                for (const auto& part : literal.globalMatch(m.captured(2)))
-                    source += part.captured(1);
-                source.replace(QLatin1String("\\n"), QLatin1String("\n"))
-                    .replace(QLatin1String("\\\""), QLatin1String("\""));
-                texts.insert({m.captured(1), source});
-            }
-        }
-    }
-    return texts;
-}
-
-const QString englishCatalogue = QStringLiteral(KROMBAT_SOURCE_DIR "/translations/krombat_en.ts");
-const QString russianCatalogue = QStringLiteral(KROMBAT_SOURCE_DIR "/translations/krombat_ru.ts");
-
-TEST(Catalogue, EveryMarkedTextHasAFinishedTranslationInEachCatalogue)
-{
-    const auto marked = markedTexts();
-    ASSERT_GT(marked.size(), 40u) << "the sources were read";
-    for (const QString& path : {englishCatalogue, russianCatalogue})
-        for (const Catalogue catalogue = readCatalogue(path); const auto& [context, source] : marked) {
-            const auto found = catalogue.find({context, source});
-            ASSERT_NE(found, catalogue.end())
-                << "not in the catalogue (run the lupdate target): " << context.toStdString() << ": "
-                << source.toStdString();
-            EXPECT_TRUE(found->second.type.isEmpty())
-                << found->second.type.toStdString() << ": " << source.toStdString();
-            EXPECT_FALSE(found->second.translation.isEmpty()) << source.toStdString();
-        }
-}
-
-TEST(Catalogue, HoldsNothingUnfinishedOrGoneAndKeepsEveryPlaceholder)
-{
-    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
-    for (const QString& path : {englishCatalogue, russianCatalogue})
-        for (const auto& [key, entry] : readCatalogue(path)) {
-            EXPECT_TRUE(entry.type.isEmpty()) << entry.type.toStdString() << ": " << key.second.toStdString();
-            std::multiset<QString> inSource, inTranslation;
-            for (const auto& m : placeholder.globalMatch(key.second))
-                inSource.insert(m.captured());
-            for (const auto& m : placeholder.globalMatch(entry.translation))
-                inTranslation.insert(m.captured());
-            EXPECT_EQ(inSource, inTranslation) << key.second.toStdString();
-        }
-}
+using test::Catalogue;
+using test::englishCatalogue;
+using test::readCatalogue;
 
 TEST(Catalogue, TheProgramCarriesItCompiled)
 {
