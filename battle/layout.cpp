@@ -227,6 +227,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
 
     messageScreen.setPicture(stored("message_screen.jpg"));
     endTurn.onClick = [this] { onEndTurnClick(); };
+    form.onDisabledClick = [this](forms::Element&) { onDisabledControlClick(); };
     endTurn.onMouseDown = [this] { onEndTurnMouseDown(); };
     endTurn.onMouseUp = [this] { onEndTurnMouseUp(); };
     directionCross.setPicture(stored("cross.jpg"));

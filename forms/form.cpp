@@ -162,6 +162,9 @@ void Form::mouseDown(int x, int y, MouseButton button, bool secondOfDouble)
         captured_ = target;
         clickPending_ = target && !(secondOfDouble && target == lastLeftPress_);
         lastLeftPress_ = target;
+        Element* top = search(x, y, false);
+        if (top && !top->enabled() && top->onClick && !secondOfDouble)
+            disabledPressed_ = top;
     } else {
         otherButtonPress(button) = pointerTarget(x, y);
     }
@@ -175,7 +178,27 @@ Element*& Form::otherButtonPress(MouseButton button)
 
 void Form::mouseUp(int x, int y, MouseButton button)
 {
-    if (button == MouseButton::Left && captured_) {
+    if (button == MouseButton::Left) {
+        Element* disabled = std::exchange(disabledPressed_, nullptr);
+        releaseLeft(x, y);
+        // the click a disabled control did not take, after the release's own events
+        if (disabled && onDisabledClick && takesInput() && disabled->visible() && !disabled->enabled() &&
+            disabled->screenBounds().contains(x, y))
+            dispatch([&] { onDisabledClick(*disabled); });
+        return;
+    }
+    if (Element* pressed = std::exchange(otherButtonPress(button), nullptr)) {
+        // the element that button pressed hears its release, as the left
+        // button's would: a pressed look always ends
+        deliver(pressed, &Element::onMouseUp);
+        return;
+    }
+    deliver(pointerTarget(x, y), &Element::onMouseUp);
+}
+
+void Form::releaseLeft(int x, int y)
+{
+    if (captured_) {
         Element* pressed = captured_;
         const bool click = clickPending_ && pressed->screenBounds().contains(x, y);
         endCapture();
@@ -190,14 +213,6 @@ void Form::mouseUp(int x, int y, MouseButton button)
         tellHeld();
         return;
     }
-    if (button != MouseButton::Left) {
-        // the element that button pressed hears its release, as the left
-        // button's would: a pressed look always ends
-        if (Element* pressed = std::exchange(otherButtonPress(button), nullptr)) {
-            deliver(pressed, &Element::onMouseUp);
-            return;
-        }
-    }
     deliver(pointerTarget(x, y), &Element::onMouseUp);
 }
 
@@ -206,6 +221,7 @@ void Form::mouseMove(int x, int y) { deliver(pointerTarget(x, y), &Element::onMo
 void Form::endCapture()
 {
     captured_ = nullptr;
+    disabledPressed_ = nullptr;
     clickPending_ = false;
 }
 
@@ -275,6 +291,7 @@ Form::Memory Form::memory() const
         memory.toldByTimer[static_cast<const Timer*>(timer)->name()] = told;
     memory.toldFiles = dispatcher_.toldFiles();
     memory.waitingMessages = dispatcher_.waiting();
+    memory.disabledPressed = disabledPressed_ ? disabledPressed_->name() : "";
     for (const Failure& failure : heldTells_)
         memory.heldMessages.push_back({withFullStop(failure.message()), failure.file()});
     return memory;

@@ -58,6 +58,11 @@ public:
     std::function<void(int key, unsigned shift)> onKeyUp;
     // The front end closes the window; tests watch the flag.
     std::function<void()> onClose;
+    // A left click on a shown element that has a click but is disabled now:
+    // the element takes no pointer (the one below it has it, as ever), and
+    // this is told which it was, to let the player know. The second press
+    // of a double click gives none.
+    std::function<void(Element& disabled)> onDisabledClick;
 
     // Sound: cues go to the front end's player (none: silence) while the
     // player leaves the sound on.
@@ -159,6 +164,7 @@ public:
         std::set<std::string> toldFiles;
         std::deque<ErrorMessage> waitingMessages;
         std::vector<ErrorMessage> heldMessages; // told while the left button is held
+        std::string disabledPressed;            // the disabled element the left press was made on
         bool operator==(const Memory&) const = default;
     };
     Memory memory() const;
@@ -177,6 +183,8 @@ private:
     Element*& otherButtonPress(MouseButton button);
     // The held left button ends, nothing told yet; then what it held back is told.
     void endCapture();
+    // The left button's release: the click and mouse-up of the element it was pressed on.
+    void releaseLeft(int x, int y);
     void tellHeld();
     // Every handler runs here (timer: the timer whose tick it is): false when
     // it failed. A box that it opened, or one still open when it failed, has
@@ -193,6 +201,8 @@ private:
     // the element the held left button was pressed on: it has the pointer
     Element* captured_ = nullptr;
     bool clickPending_ = false;
+    // the disabled element with a click that the held left button was pressed on
+    Element* disabledPressed_ = nullptr;
     // failures told while the left button was held, in the order told
     std::vector<Failure> heldTells_;
     // the element of the last left press, for the second press of a double click
