@@ -18,4 +18,20 @@ bool BattleScreen::playerMayAct() const { return !battleOver() && !playerActionR
 // A shot is paid with its weapon; a walk or the enemies' turn leaves the weapon free.
 bool BattleScreen::playerMayChangeWeapon() const { return !battleOver() && !shotTimer.running(); }
 
+void BattleScreen::refuse(Refusal why)
+{
+    if (battleOver())
+        return;
+    form.cue(forms::Sound::Refused);
+    if (onRefused)
+        onRefused(why);
+}
+
+// Only the enemies' turn disables the player's controls.
+void BattleScreen::onDisabledControlClick()
+{
+    if (!playersTurn)
+        refuse(Refusal::EnemiesTurn);
+}
+
 } // namespace battle

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,16 @@ struct WeaponMode;
 
 // The ways a step goes.
 enum class Direction { Up, Down, Right, Left };
+
+// Why a move the player asked for was refused (action_gate.cpp).
+enum class Refusal {
+    ActionUnderWay,  // a step or a shot of the player's is being played
+    EnemiesTurn,     // the controls wait for the turn to come back
+    EdgeOfField,     // a step would leave the battlefield
+    NoPointsForStep, // no action point left
+    NoPointsForShot, // fewer points left than the shot costs
+    OutOfReach,      // Mudokop stands beyond the weapon's reach
+};
 
 // The battle window's client area.
 constexpr int windowWidth = 753, windowHeight = 537;
@@ -198,6 +209,14 @@ public:
     bool playerMayAct() const;
     // A weapon or fire mode may be taken: no shot runs, nobody has fallen.
     bool playerMayChangeWeapon() const;
+    // A move refused before the battle is over: heard as a sound of its own
+    // (through the form's cues, so "Звук" rules it) and told why. After a
+    // fall nothing is the player's to do, and nothing is told.
+    void refuse(Refusal why);
+    // Told each refused move, and why.
+    std::function<void(Refusal why)> onRefused;
+    // A click on a control that is disabled now: "ХОД", the cross, a figure.
+    void onDisabledControlClick();
 
     // ---- handlers ----
     // walking
@@ -281,6 +300,8 @@ private:
     void showPicturesWithWords(const std::function<forms::PicturePtr(const std::string&)>& stored);
     Setup nextBattle_; // the kept choices as last made
     bool mayStep(Direction direction) const;
+    // Why a step cannot start now, if it cannot: one rule for the cross and the keys.
+    std::optional<Refusal> stepRefusal(Direction direction) const;
     void startStep(Direction direction);
     void takeWeapon(Weapon taken);
     std::int32_t roll(Damage damage);

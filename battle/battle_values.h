@@ -40,6 +40,8 @@ struct BattleValues {
     // the keys down whose press was taken: their auto-repeat is no new press,
     // while another key's press acts at once (keyboard.cpp)
     std::set<std::int32_t> keysTaken;
+    // the keys down whose press was refused and told so: their auto-repeat is not told again
+    std::set<std::int32_t> keysRefused;
     // the weapon in hand and how it fires (weapons.cpp holds what each means)
     Weapon weapon = Weapon::PlasmaGun;
     FireMode fireMode = FireMode::Plain;

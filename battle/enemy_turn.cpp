@@ -48,8 +48,10 @@ void BattleScreen::shout(const Image& frame)
 // once if the steps that bring him within his own leave the points for a shot.
 void BattleScreen::onEndTurnClick()
 {
-    if (!playerMayAct())
+    if (!playerMayAct()) {
+        refuse(Refusal::ActionUnderWay);
         return;
+    }
     playersTurn = false;
     for (Image* control : {&endTurn, &arrowUp, &arrowDown, &arrowRight, &arrowLeft, &mudokop, &player})
         control->setEnabled(false);

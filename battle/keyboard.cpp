@@ -26,8 +26,12 @@ void BattleScreen::onActionKey(int key, unsigned shift)
     keysTaken.insert(key); // until this key is released, as for the arrows
     forms::Element& target = *form.find(bound->element);
     // a hidden or disabled element takes no click: not the player's turn
-    if (!target.visible() || !target.enabled())
+    if (!target.visible())
         return;
+    if (!target.enabled()) {
+        onDisabledControlClick();
+        return;
+    }
     for (const forms::Handler* step : {&target.onMouseMove, &target.onMouseDown, &target.onClick, &target.onMouseUp})
         if (*step)
             (*step)();

@@ -229,14 +229,18 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
 
     messageScreen.setPicture(stored("message_screen.jpg"));
     endTurn.onClick = [this] { onEndTurnClick(); };
+    form.onDisabledClick = [this](forms::Element&) { onDisabledControlClick(); };
     endTurn.onMouseDown = [this] { onEndTurnMouseDown(); };
     endTurn.onMouseUp = [this] { onEndTurnMouseUp(); };
+    // in the enemies' turn the controls look as disabled as they are
+    endTurn.dimmedWhenDisabled = true;
     directionCross.setPicture(stored("cross.jpg"));
 
     auto arrow = [&stored](Image& image, const char* picture, std::function<void()> onClick) {
         image.setPicture(stored(picture));
         image.cursor = Cursor::HandPoint;
         image.onClick = std::move(onClick);
+        image.dimmedWhenDisabled = true;
     };
     arrow(arrowLeft, "arrow_left.bmp", [this] { onArrowClick(Direction::Left); });
     arrow(arrowUp, "arrow_up.bmp", [this] { onArrowClick(Direction::Up); });

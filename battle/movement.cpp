@@ -65,9 +65,24 @@ void BattleScreen::startStep(Direction direction)
     stepFrame = 1;
 }
 
+std::optional<Refusal> BattleScreen::stepRefusal(Direction direction) const
+{
+    if (!playersTurn)
+        return Refusal::EnemiesTurn;
+    if (!playerMayAct())
+        return Refusal::ActionUnderWay;
+    if (!mayStep(direction))
+        return Refusal::EdgeOfField;
+    if (actionPoints <= 0)
+        return Refusal::NoPointsForStep;
+    return std::nullopt;
+}
+
 void BattleScreen::onArrowClick(Direction direction)
 {
-    if (playerMayAct() && mayStep(direction) && actionPoints > 0)
+    if (const auto refused = stepRefusal(direction))
+        refuse(*refused);
+    else
         startStep(direction);
 }
 
@@ -82,14 +97,23 @@ void BattleScreen::onFormKeyDown(int key, unsigned shift)
         return;
     }
     // one step per press: the key's auto-repeat is refused until it is released;
-    // a refused press takes nothing
-    if (keysTaken.contains(key) || !mayStep(walk->direction) || actionPoints <= 0 || !playersTurn || !playerMayAct())
+    // a refused press takes nothing, and its repeats are not told again
+    if (keysTaken.contains(key))
         return;
+    if (const auto refused = stepRefusal(walk->direction)) {
+        if (keysRefused.insert(key).second)
+            refuse(*refused);
+        return;
+    }
     keysTaken.insert(key);
     startStep(walk->direction);
 }
 
-void BattleScreen::onFormKeyUp(int key, unsigned /*shift*/) { keysTaken.erase(key); }
+void BattleScreen::onFormKeyUp(int key, unsigned /*shift*/)
+{
+    keysTaken.erase(key);
+    keysRefused.erase(key);
+}
 
 // Two moves of 6 pixels with the walking pictures, then the figure stands:
 // after a step up or down with the picture it had (kept in savedPicture),

@@ -19,15 +19,21 @@ void BattleScreen::payShot()
 
 void BattleScreen::onMudokopClick()
 {
-    if (!playerMayAct())
+    if (!playerMayAct()) {
+        refuse(Refusal::ActionUnderWay);
         return;
-    if (strToInt(shotCostLabel.caption()) > actionPoints)
+    }
+    if (strToInt(shotCostLabel.caption()) > actionPoints) {
+        refuse(Refusal::NoPointsForShot);
         return;
+    }
     // a pointer resting on him since the battle began has not measured him yet
     if (distanceLabel.caption().empty())
         onMudokopMouseMove();
-    if (strToInt(distanceLabel.caption()) > weaponInHand().reach)
+    if (strToInt(distanceLabel.caption()) > weaponInHand().reach) {
+        refuse(Refusal::OutOfReach);
         return;
+    }
     shotFrame = 1;
     shotTimer.setInterval(speed + 25);
     payShot();
@@ -35,10 +41,14 @@ void BattleScreen::onMudokopClick()
 
 void BattleScreen::onPlayerClick()
 {
-    if (!playerMayAct())
+    if (!playerMayAct()) {
+        refuse(Refusal::ActionUnderWay);
         return;
-    if (strToInt(shotCostLabel.caption()) > actionPoints)
+    }
+    if (strToInt(shotCostLabel.caption()) > actionPoints) {
+        refuse(Refusal::NoPointsForShot);
         return;
+    }
     shotFrame = 1;
     shotTimer.setInterval(125);
     payShot();

@@ -72,8 +72,10 @@ void BattleScreen::takeWeapon(Weapon taken)
 
 void BattleScreen::onPlasmaGunClick()
 {
-    if (!playerMayChangeWeapon())
+    if (!playerMayChangeWeapon()) {
+        refuse(Refusal::ActionUnderWay);
         return;
+    }
     if (weapon != Weapon::PlasmaGun) {
         takeWeapon(Weapon::PlasmaGun);
         return;
@@ -86,8 +88,12 @@ void BattleScreen::onPlasmaGunClick()
 
 void BattleScreen::onMinigunClick()
 {
-    if (weapon == Weapon::PlasmaGun && playerMayChangeWeapon())
+    if (weapon != Weapon::PlasmaGun)
+        return; // the minigun has one way to fire
+    if (playerMayChangeWeapon())
         takeWeapon(Weapon::Minigun);
+    else
+        refuse(Refusal::ActionUnderWay);
 }
 
 } // namespace battle

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "desktop/element_painter.h"
 #include "desktop/qt_convert.h"
@@ -30,7 +34,13 @@ void PlainView::paintEvent(QPaintEvent* event)
         if (const auto* image = dynamic_cast<const forms::Image*>(element)) {
             if (!image->picture())
                 continue;
-            const QImage& pixels = image->seeThrough() ? image->picture()->seeThrough() : image->picture()->opaque();
+            QImage pixels = image->seeThrough() ? image->picture()->seeThrough() : image->picture()->opaque();
+            if (image->dimmedWhenDisabled && !image->enabled()) {
+                // a disabled control as the style draws one, made at every paint
+                QStyleOption option;
+                option.palette = QApplication::palette();
+                pixels = style()->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(pixels), &option).toImage();
+            }
             painter.drawImage(
                 bounds.topLeft(), pixels,
                 QRect(0, 0, std::min(bounds.width(), pixels.width()), std::min(bounds.height(), pixels.height())));

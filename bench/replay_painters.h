@@ -2,7 +2,8 @@
 // each a window of its own that reads the live form:
 //   PlainView  plain Qt: keeps no frame; its paintEvent paints only the region
 //              Qt hands it, drawImage and drawText from the form's elements
-//              (Qt's backing store is its only cache);
+//              (Qt's backing store is its only cache; a disabled control's
+//              look is made by the style at every paint);
 //   LimitView  the limit: each dirty rectangle copied from the finished frame,
 //              which the replay draws beforehand, outside what it measures.
 #pragma once

@@ -1,8 +1,14 @@
 #include "desktop/element_painter.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
+#include <QApplication>
 #include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "desktop/qt_convert.h"
 #include "forms/picture.h"
@@ -11,12 +17,39 @@ namespace desktop {
 
 namespace {
 
+// A disabled control's picture as the style draws a disabled control's
+// icon, made once for each picture and look (see-through or whole) and
+// kept while the picture lives: each turn's "ХОД" is a picture read anew.
+const QImage& dimmed(const forms::PicturePtr& picture, bool seeThrough)
+{
+    struct Dimmed {
+        std::weak_ptr<const forms::Picture> picture;
+        bool seeThrough;
+        QImage pixels;
+    };
+    static std::vector<Dimmed> made;
+    for (const Dimmed& d : made)
+        if (d.seeThrough == seeThrough && d.picture.lock() == picture)
+            return d.pixels;
+    std::erase_if(made, [](const Dimmed& d) { return d.picture.expired(); });
+    const QImage& pixels = seeThrough ? picture->seeThrough() : picture->opaque();
+    QStyleOption option;
+    option.palette = QApplication::palette();
+    QStyle* style = QApplication::style();
+    QImage look = style->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(pixels), &option).toImage();
+    made.push_back({picture, seeThrough, std::move(look)});
+    return made.back().pixels;
+}
+
 void paintImage(QPainter& painter, const forms::Image& image)
 {
     const forms::PicturePtr& picture = image.picture();
     if (!picture)
         return;
-    const QImage& pixels = image.seeThrough() ? picture->seeThrough() : picture->opaque();
+    const bool lookDisabled = image.dimmedWhenDisabled && !image.enabled();
+    const QImage& pixels = lookDisabled         ? dimmed(picture, image.seeThrough())
+                           : image.seeThrough() ? picture->seeThrough()
+                                                : picture->opaque();
     // drawn at its own size from the top-left corner, cut to the element
     painter.drawImage(QPoint(image.left(), image.top()), pixels,
                       QRect(0, 0, std::min(image.width(), pixels.width()), std::min(image.height(), pixels.height())));

@@ -35,7 +35,14 @@ void Element::setVisible(bool visible)
     repaint();
 }
 
-void Element::setEnabled(bool enabled) { enabled_ = enabled; }
+void Element::setEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    if (dimmedWhenDisabled)
+        repaint();
+}
 
 bool ElementLooks::operator==(const ElementLooks& other) const
 {

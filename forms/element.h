@@ -90,6 +90,9 @@ public:
     void setVisible(bool visible);
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    // A control that looks dimmed while disabled, as a disabled control of
+    // the desktop does (a figure that takes no pointer for a while looks the same).
+    bool dimmedWhenDisabled = false;
 
     Cursor cursor = Cursor::Arrow;
     std::string hint;

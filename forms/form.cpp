@@ -130,21 +130,41 @@ bool Form::dispatch(const Handler& handler, const void* timer)
     return ran;
 }
 
-void Form::tell(const Failure& failure) { dispatcher_.tell(failure); }
+void Form::tell(const Failure& failure)
+{
+    if (captured_) {
+        heldTells_.push_back(failure);
+        return;
+    }
+    dispatcher_.tell(failure);
+}
+
+void Form::tellHeld()
+{
+    for (const Failure& failure : std::exchange(heldTells_, {}))
+        dispatcher_.tell(failure);
+}
 
 bool Form::deliver(Element* target, const Handler Element::*handler) { return !target || dispatch(target->*handler); }
 
 void Form::mouseDown(int x, int y, MouseButton button, bool secondOfDouble)
 {
     if (button == MouseButton::Left) {
-        // a second left press means the release of the first never reached us
+        // a second left press means the release of the first never reached us;
+        // a box that what it held back opens takes this press
+        const auto shownBefore = dispatcher_.shown();
         pointerLost();
+        if (dispatcher_.shown() != shownBefore)
+            return;
         Element* target = elementAt(x, y);
         // only a press on an element captures the pointer; the second press
         // of a double click on that same element gives no click
         captured_ = target;
         clickPending_ = target && !(secondOfDouble && target == lastLeftPress_);
         lastLeftPress_ = target;
+        Element* top = search(x, y, false);
+        if (top && !top->enabled() && top->onClick && !secondOfDouble)
+            disabledPressed_ = top;
     } else {
         otherButtonPress(button) = pointerTarget(x, y);
     }
@@ -158,37 +178,57 @@ Element*& Form::otherButtonPress(MouseButton button)
 
 void Form::mouseUp(int x, int y, MouseButton button)
 {
-    if (button == MouseButton::Left && captured_) {
-        Element* pressed = captured_;
-        const bool click = clickPending_ && pressed->screenBounds().contains(x, y);
-        pointerLost();
-        if (click) {
-            if (auto* radio = dynamic_cast<RadioButton*>(pressed))
-                radio->setChecked(true);
-            // the release's mouse-up belongs to the same event: a failed click ends it
-            if (!deliver(pressed, &Element::onClick))
-                return;
-        }
+    if (button == MouseButton::Left) {
+        Element* disabled = std::exchange(disabledPressed_, nullptr);
+        releaseLeft(x, y);
+        // the click a disabled control did not take, after the release's own events
+        if (disabled && onDisabledClick && takesInput() && disabled->visible() && !disabled->enabled() &&
+            disabled->screenBounds().contains(x, y))
+            dispatch([&] { onDisabledClick(*disabled); });
+        return;
+    }
+    if (Element* pressed = std::exchange(otherButtonPress(button), nullptr)) {
+        // the element that button pressed hears its release, as the left
+        // button's would: a pressed look always ends
         deliver(pressed, &Element::onMouseUp);
         return;
     }
-    if (button != MouseButton::Left) {
-        // the element that button pressed hears its release, as the left
-        // button's would: a pressed look always ends
-        if (Element* pressed = std::exchange(otherButtonPress(button), nullptr)) {
-            deliver(pressed, &Element::onMouseUp);
-            return;
+    deliver(pointerTarget(x, y), &Element::onMouseUp);
+}
+
+void Form::releaseLeft(int x, int y)
+{
+    if (captured_) {
+        Element* pressed = captured_;
+        const bool click = clickPending_ && pressed->screenBounds().contains(x, y);
+        endCapture();
+        if (click) {
+            if (auto* radio = dynamic_cast<RadioButton*>(pressed))
+                radio->setChecked(true);
         }
+        // the release's mouse-up belongs to the same event: a failed click ends it
+        if (!click || deliver(pressed, &Element::onClick))
+            deliver(pressed, &Element::onMouseUp);
+        // the whole gesture has been made: now a box may come
+        tellHeld();
+        return;
     }
     deliver(pointerTarget(x, y), &Element::onMouseUp);
 }
 
 void Form::mouseMove(int x, int y) { deliver(pointerTarget(x, y), &Element::onMouseMove); }
 
-void Form::pointerLost()
+void Form::endCapture()
 {
     captured_ = nullptr;
+    disabledPressed_ = nullptr;
     clickPending_ = false;
+}
+
+void Form::pointerLost()
+{
+    endCapture();
+    tellHeld();
 }
 
 Element* Form::pointerTarget(int x, int y) const { return captured_ ? captured_ : elementAt(x, y); }
@@ -251,11 +291,15 @@ Form::Memory Form::memory() const
         memory.toldByTimer[static_cast<const Timer*>(timer)->name()] = told;
     memory.toldFiles = dispatcher_.toldFiles();
     memory.waitingMessages = dispatcher_.waiting();
+    memory.disabledPressed = disabledPressed_ ? disabledPressed_->name() : "";
+    for (const Failure& failure : heldTells_)
+        memory.heldMessages.push_back({withFullStop(failure.message()), failure.file()});
     return memory;
 }
 
 void Form::reset()
 {
+    heldTells_.clear();
     pointerLost();
     lastLeftPress_ = nullptr;
     dispatcher_.reset();

@@ -11,6 +11,7 @@
 
 #include "forms/dispatcher.h"
 #include "forms/element.h"
+#include "forms/failure.h"
 #include "forms/sound.h"
 #include "forms/timer.h"
 
@@ -57,6 +58,11 @@ public:
     std::function<void(int key, unsigned shift)> onKeyUp;
     // The front end closes the window; tests watch the flag.
     std::function<void()> onClose;
+    // A left click on a shown element that has a click but is disabled now:
+    // the element takes no pointer (the one below it has it, as ever), and
+    // this is told which it was, to let the player know. The second press
+    // of a double click gives none.
+    std::function<void(Element& disabled)> onDisabledClick;
 
     // Sound: cues go to the front end's player (none: silence) while the
     // player leaves the sound on.
@@ -113,6 +119,7 @@ public:
     void mouseMove(int x, int y);
     // Something else took the pointer while a button was held (a message box,
     // a grab): the held left button ends here, without a click or a mouse-up.
+    // What was told while it was held is told now.
     void pointerLost();
     void keyDown(int key, unsigned shift = NoShift);
     void keyUp(int key, unsigned shift = NoShift);
@@ -122,7 +129,9 @@ public:
     void chooseMenu(const std::string& itemName);
     // Runs a handler of the form's own; a failure is reported (see dispatch).
     void run(const Handler& handler) { dispatch(handler); }
-    // Reports a failure that the running handler goes on without.
+    // Reports a failure that the running handler goes on without. While the
+    // left button is held on an element it waits for the release: a box
+    // opening then would take the pointer, and the click with it.
     void tell(const Failure& failure);
 
     // While the error report is open the form takes no input, but for the
@@ -154,6 +163,8 @@ public:
         std::map<std::string, std::set<std::string>> toldByTimer;
         std::set<std::string> toldFiles;
         std::deque<ErrorMessage> waitingMessages;
+        std::vector<ErrorMessage> heldMessages; // told while the left button is held
+        std::string disabledPressed;            // the disabled element the left press was made on
         bool operator==(const Memory&) const = default;
     };
     Memory memory() const;
@@ -170,6 +181,11 @@ private:
     // The element a pointer event goes to: the captured one while the left button is held.
     Element* pointerTarget(int x, int y) const;
     Element*& otherButtonPress(MouseButton button);
+    // The held left button ends, nothing told yet; then what it held back is told.
+    void endCapture();
+    // The left button's release: the click and mouse-up of the element it was pressed on.
+    void releaseLeft(int x, int y);
+    void tellHeld();
     // Every handler runs here (timer: the timer whose tick it is): false when
     // it failed. A box that it opened, or one still open when it failed, has
     // the pointer: a held button's capture ends.
@@ -185,6 +201,10 @@ private:
     // the element the held left button was pressed on: it has the pointer
     Element* captured_ = nullptr;
     bool clickPending_ = false;
+    // the disabled element with a click that the held left button was pressed on
+    Element* disabledPressed_ = nullptr;
+    // failures told while the left button was held, in the order told
+    std::vector<Failure> heldTells_;
     // the element of the last left press, for the second press of a double click
     const Element* lastLeftPress_ = nullptr;
     // the element a right or middle press was made on: that button's

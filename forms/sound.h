@@ -21,10 +21,11 @@ enum class Sound {
     ClawStrike,
     EndTurnClick,
     BattleEnd,
+    Refused,
 };
 
 // Every sound with its file name in the sound folder, in the enum's order.
-constexpr std::array<std::pair<Sound, std::string_view>, 11> soundFiles{{
+constexpr std::array<std::pair<Sound, std::string_view>, 12> soundFiles{{
     {Sound::Step, "step.wav"},
     {Sound::PlasmaShot, "plasma_shot.wav"},
     {Sound::MinigunRound, "minigun_round.wav"},
@@ -36,6 +37,7 @@ constexpr std::array<std::pair<Sound, std::string_view>, 11> soundFiles{{
     {Sound::ClawStrike, "claw_strike.wav"},
     {Sound::EndTurnClick, "end_turn_click.wav"},
     {Sound::BattleEnd, "battle_end.wav"},
+    {Sound::Refused, "refused.wav"},
 }};
 
 constexpr std::string_view soundFile(Sound sound) { return soundFiles[static_cast<std::size_t>(sound)].second; }

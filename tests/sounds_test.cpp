@@ -88,9 +88,10 @@ TEST_P(GameSound, IsShortAtTheCommonLevelWithQuietEnds)
     const double seconds = static_cast<double>(w.samples.size()) / w.rate;
     EXPECT_LT(seconds, 1.5) << name;
     EXPECT_GT(seconds, 0.03) << name;
-    // all at one level, one sound as loud as the next, with room for the others beside it
+    // all at one level, one sound as loud as the next, with room for the
+    // others beside it; a refused move's twelve decibels under them
     const double peak = dbfs(peakOf(w.samples, 0, w.samples.size()));
-    EXPECT_NEAR(peak, -15.0, 0.05) << name;
+    EXPECT_NEAR(peak, GetParam() == forms::Sound::Refused ? -27.0 : -15.0, 0.05) << name;
     // a click is a jump from or to silence: the first and last millisecond stay far below the peak
     const std::size_t ms = w.rate / 1000;
     EXPECT_LE(dbfs(peakOf(w.samples, 0, ms)), peak - 28.5) << name << " starts with a click";
@@ -128,7 +129,10 @@ TEST(SoundFiles, OneFileForEachCueAndNoOther)
 // overlap the game makes (sound/loudest_overlap.h): at each of its cues, the
 // voices still sounding (one a sound, its latest cue) could meet with their
 // loudest samples, and even that sum stays a decibel below full scale, room
-// for the server's resampling to overshoot between samples. (The first
+// for the server's resampling to overshoot between samples. A move the
+// player makes may be refused at any of those moments (a second click on
+// Mudokop while the shot flies), so the refusal's whole peak is added to
+// each. (The first
 // moments lack the voices of the cues before the list; the duel's strikes
 // repeat, so its later moments have them all.)
 TEST(SoundFiles, TheLoudestOverlapStaysBelowFullScale)
@@ -139,9 +143,10 @@ TEST(SoundFiles, TheLoudestOverlapStaysBelowFullScale)
         waves.push_back(parse(readAll(soundsDir / name), name));
         ASSERT_GT(waves.back().rate, 0u) << name;
     }
+    const Wav& refused = waves[static_cast<std::size_t>(forms::Sound::Refused)];
     for (const test_sound::TimedCue& moment : test_sound::loudestOverlap) {
-        double sum = 0;
-        std::string sounding;
+        double sum = peakOf(refused.samples, 0, refused.samples.size());
+        std::string sounding = " refused.wav " + std::to_string(dbfs(sum));
         for (const auto& [which, name] : forms::soundFiles) {
             const test_sound::TimedCue* latest = nullptr;
             for (const test_sound::TimedCue& cue : test_sound::loudestOverlap)

@@ -141,6 +141,20 @@ Samples endTurnClick()
     });
 }
 
+// A move refused: two soft, low notes falling a fourth, short and dull,
+// unlike any sound of the battle.
+Samples refused()
+{
+    Oscillator first, second;
+    Filter soft;
+    return render(0.16, [&](double t) {
+        double low = first.square(220) * strike(t, 0.004, 0.03);
+        if (t >= 0.07)
+            low += second.square(165) * strike(t - 0.07, 0.004, 0.03);
+        return soft.lowPass(low, 900);
+    });
+}
+
 // The end of the battle: three falling notes over a low drone.
 Samples battleEnd()
 {
@@ -179,12 +193,16 @@ Samples raw(forms::Sound which)
     case Sound::ClawStrike: return clawStrike();
     case Sound::EndTurnClick: return endTurnClick();
     case Sound::BattleEnd: return battleEnd();
+    case Sound::Refused: return refused();
     }
     return {};
 }
 
 } // namespace
 
-Samples effect(forms::Sound which) { return finish(raw(which)); }
+Samples effect(forms::Sound which)
+{
+    return finish(raw(which), which == forms::Sound::Refused ? quietPeakDbfs : peakDbfs);
+}
 
 } // namespace sound

@@ -70,7 +70,7 @@ void mixInto(Samples& a, const Samples& b, double at, double gain)
         a[from + i] += gain * b[i];
 }
 
-Samples finish(Samples s)
+Samples finish(Samples s, double peakLevel)
 {
     // quadratic ramps: the first and last millisecond stay far below the body
     const std::size_t in = static_cast<std::size_t>(samplesIn(0.006));
@@ -84,7 +84,7 @@ Samples finish(Samples s)
     for (double x : s)
         peak = std::max(peak, std::abs(x));
     if (peak > 0) {
-        const double gain = std::pow(10.0, peakDbfs / 20) / peak;
+        const double gain = std::pow(10.0, peakLevel / 20) / peak;
         for (double& x : s)
             x *= gain;
     }

@@ -67,10 +67,14 @@ void mixInto(Samples& a, const Samples& b, double at = 0, double gain = 1);
 // the duel's last cries) could sum to 12 dB above one sound's peak; 15 dB
 // below full scale leaves that and a decibel more.
 constexpr double peakDbfs = -15.0;
+// A move refused is told quietly, well under the battle's sounds: heard
+// beside them, never in their way, and room enough for it on top of the
+// loudest overlap.
+constexpr double quietPeakDbfs = -27.0;
 
 // The finished sound: a quiet fade in and out so it neither starts nor
-// stops with a click, then scaled so its peak is exactly peakDbfs.
-Samples finish(Samples s);
+// stops with a click, then scaled so its peak is exactly peak.
+Samples finish(Samples s, double peak = peakDbfs);
 
 // 16-bit PCM, mono, sampleRate: a whole WAV file.
 std::vector<std::uint8_t> wavFile(const Samples& s);

@@ -31,6 +31,13 @@ diff "$work/pictures.want" "$work/pictures.got" >&2 || fail "the installed pictu
 while read -r picture; do
     cmp -s "$source/pics/$picture" "$prefix/share/krombat/pics/$picture" || fail "$picture differs from pics/"
 done <"$work/pictures.want"
+(cd "$source/sounds" && find . -type f | sort) >"$work/sounds.want"
+(cd "$prefix/share/krombat/sounds" && find . -type f | sort) >"$work/sounds.got"
+[[ $(wc -l <"$work/sounds.want") -eq 12 ]] || fail "the source has $(wc -l <"$work/sounds.want") sounds, not 12"
+diff "$work/sounds.want" "$work/sounds.got" >&2 || fail "the installed sounds are not those of sounds/"
+while read -r sound; do
+    cmp -s "$source/sounds/$sound" "$prefix/share/krombat/sounds/$sound" || fail "$sound differs from sounds/"
+done <"$work/sounds.want"
 for file in share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml; do
     cmp -s "$source/packaging/${file##*/}" "$prefix/$file" || fail "not installed as in packaging/: $file"
 done

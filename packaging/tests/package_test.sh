@@ -42,6 +42,9 @@ for path in ./usr/games/krombat ./usr/lib/krombat/modules/krombat-sound.so ./usr
 done
 [[ $(grep -c '^\./usr/share/krombat/pics/.*\.\(bmp\|gif\)$' "$work/contents") -eq 36 ]] ||
     fail "the package does not hold the 36 pictures (34 and the end-turn plate in English)"
+[[ $(grep -c '^\./usr/share/krombat/sounds/.*\.wav$' "$work/contents") -eq 12 ]] ||
+    fail "the package does not hold the 12 sounds"
+grep -qx './usr/share/krombat/sounds/refused.wav' "$work/contents" || fail "the package lacks the sound of a refused move"
 
 # --- unpacked: the metadata, the desktop entry and the icons agree
 dpkg -x "$deb" "$work/root"

@@ -3,6 +3,7 @@
 // file it was), a paid action settles once, and a fall always ends the game.
 #include <functional>
 
+#include "forms/picture.h"
 #include "harness.h"
 
 using test::Battle;
@@ -72,9 +73,9 @@ TEST(DamagedFolder, APictureCutShortNeverStopsTheBattle)
         {"turnon.gif", "GIF image is not valid.",
          [](Battle& b) {
              auto& t = b.screen;
-             b.click(t.endTurn); // the box that opens takes this press
-             EXPECT_TRUE(t.playersTurn);
-             playTheEnemiesTurn(b);
+             b.click(t.endTurn);
+             EXPECT_FALSE(t.playersTurn) << "the press's picture failing cost no click";
+             EXPECT_EQ(b.shows(t.endTurn), "turnoff.gif");
          }},
     };
     for (const auto& c : cases) {
@@ -91,6 +92,38 @@ TEST(DamagedFolder, APictureCutShortNeverStopsTheBattle)
         EXPECT_TRUE(t.endTurn.enabled());
         EXPECT_EQ(b.report.messages, std::vector<std::string>{c.message}) << "told once, in the platform's words";
         EXPECT_EQ(b.report.files, std::vector<std::string>{folder.path() + c.picture}) << "naming the file";
+    }
+}
+
+// The pressed look of "ХОД" cannot be read: the box waits for the release,
+// so the click ends the turn and the box comes after it, once the gesture is
+// made. Released off the button, it is no click, and the box comes all the same.
+TEST(DamagedFolder, TheBoxOfAPressedLookComesAfterTheClick)
+{
+    for (const bool releasedOnTheButton : {true, false}) {
+        SCOPED_TRACE(releasedOnTheButton ? "released on it" : "released off it");
+        PictureFolderCopy folder;
+        folder.cutShort("turnon.gif");
+        forms::VirtualClock clock;
+        test_support::OpenBoxReport report;
+        forms::Random random([] { return 43210u; });
+        battle::BattleScreen t(folder.path(), clock, report, random);
+        t.form.create();
+        const int x = t.endTurn.left() + 30, y = t.endTurn.top() + 14;
+        t.form.mouseMove(x, y);
+        t.form.mouseDown(x, y, forms::MouseButton::Left);
+        EXPECT_FALSE(report.open) << "no box under the held button";
+        EXPECT_EQ(t.form.captured(), &t.endTurn);
+        const int releaseX = releasedOnTheButton ? x : 100;
+        t.form.mouseMove(releaseX, y);
+        t.form.mouseUp(releaseX, y, forms::MouseButton::Left);
+        ASSERT_TRUE(report.open) << "the box, at the release";
+        EXPECT_EQ(report.messages, std::vector<std::string>{"GIF image is not valid."});
+        EXPECT_EQ(report.files, std::vector<std::string>{folder.path() + "turnon.gif"});
+        EXPECT_EQ(t.playersTurn, !releasedOnTheButton);
+        EXPECT_EQ(t.form.captured(), nullptr);
+        EXPECT_TRUE(t.form.memory().heldMessages.empty());
+        EXPECT_EQ(t.endTurn.picture()->source(), folder.path() + "turnoff.gif") << "the released look";
     }
 }
 

@@ -1,6 +1,7 @@
 // Keyboard play: each key against the click it stands for, in the same
 // situations, gives the same battle; held keys repeat nothing.
 #include <functional>
+#include <utility>
 
 #include "harness.h"
 
@@ -228,10 +229,12 @@ TEST(KeyboardPlay, AnotherKeysPressActsAtOnceAndFreesNoOther)
         byClick.advance(c.pressedAfter);
         byKey.key(c.pressed);
         clickWhereItLies(byClick, clickedBy(byClick, c.pressed));
-        const auto keysTaken = byKey.screen.keysTaken;
-        byKey.screen.keysTaken.clear(); // the one value a click has none of
+        // the two values a click has none of
+        const auto keysTaken = std::exchange(byKey.screen.keysTaken, {});
+        const auto keysRefused = std::exchange(byKey.screen.keysRefused, {});
         expectSameBattle(byKey.screen.state(), byClick.screen.state());
         byKey.screen.keysTaken = keysTaken;
+        byKey.screen.keysRefused = keysRefused;
 
         // the pressed key let go once whatever it started is over; the held
         // one repeats, and goes up last

@@ -2,6 +2,9 @@
 // with the picture they go with, and none while "Звук" is off.
 #include "harness.h"
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <ostream>
 
 #include "forms/sound.h"
@@ -232,4 +235,136 @@ TEST(SoundCues, TheSoundOptionKeptFromAnEarlierRun)
     t.form.chooseMenu("soundOption");
     t.form.chooseMenu("soundOption");
     EXPECT_EQ(b.kept, (std::vector<std::string>{"sound=true", "sound=false"}));
+}
+
+// A click in the middle of an element, whether it takes the pointer or not.
+void clickOnItsPlace(Battle& b, const forms::Element& element)
+{
+    const forms::Rect r = element.screenBounds();
+    b.clickAt(r.left + r.width / 2, r.top + r.height / 2);
+}
+
+// A move the battle refuses does nothing to the battle, and is heard: the
+// sound of a refusal, once, and told why. Each kind, played as a player
+// would meet it.
+TEST(SoundCues, ARefusedMoveIsHeardAndToldWhy)
+{
+    using battle::Refusal;
+    const struct {
+        const char* name;
+        std::function<void(Battle&)> before; // brings the battle where the move is refused
+        std::function<void(Battle&)> move;
+        std::optional<Refusal> why; // none: the move is taken
+    } cases[] = {
+        {"a step", [](Battle&) {}, [](Battle& b) { b.click(b.screen.arrowRight); }, std::nullopt},
+        {"a step with no point left", [](Battle& b) { b.screen.actionPoints = 0; },
+         [](Battle& b) { b.click(b.screen.arrowRight); }, Refusal::NoPointsForStep},
+        {"an arrow key with no point left", [](Battle& b) { b.screen.actionPoints = 0; },
+         [](Battle& b) { b.key(battle::VK_DOWN); }, Refusal::NoPointsForStep},
+        {"a step off the field", [](Battle&) {}, [](Battle& b) { b.click(b.screen.arrowLeft); }, Refusal::EdgeOfField},
+        {"a shot at Mudokop with too few points",
+         [](Battle& b) {
+             b.placeMudokopSteps(10);
+             b.screen.actionPoints = 4;
+         },
+         [](Battle& b) { b.click(b.screen.mudokop); }, Refusal::NoPointsForShot},
+        {"a shot at the own figure with too few points", [](Battle& b) { b.screen.actionPoints = 4; },
+         [](Battle& b) { b.click(b.screen.player); }, Refusal::NoPointsForShot},
+        {"a shot out of reach", [](Battle& b) { b.placeMudokopSteps(50); },
+         [](Battle& b) { b.click(b.screen.mudokop); }, Refusal::OutOfReach},
+        {"a step while a shot flies",
+         [](Battle& b) {
+             b.placeMudokopSteps(10);
+             b.click(b.screen.mudokop);
+             b.advance(200);
+         },
+         [](Battle& b) { b.click(b.screen.arrowRight); }, Refusal::ActionUnderWay},
+        {"a second shot while a shot flies",
+         [](Battle& b) {
+             b.placeMudokopSteps(10);
+             b.click(b.screen.mudokop);
+             b.advance(200);
+         },
+         [](Battle& b) { b.click(b.screen.mudokop); }, Refusal::ActionUnderWay},
+        {"the other weapon while a shot flies",
+         [](Battle& b) {
+             b.click(b.screen.player);
+             b.advance(200);
+         },
+         [](Battle& b) { b.key('2'); }, Refusal::ActionUnderWay},
+        {"the cross in the enemies' turn", [](Battle& b) { b.click(b.screen.endTurn); },
+         [](Battle& b) { clickOnItsPlace(b, b.screen.arrowUp); }, Refusal::EnemiesTurn},
+        {"Mudokop in the enemies' turn", [](Battle& b) { b.click(b.screen.endTurn); },
+         [](Battle& b) { clickOnItsPlace(b, b.screen.mudokop); }, Refusal::EnemiesTurn},
+        {"\"ХОД\" in the enemies' turn", [](Battle& b) { b.click(b.screen.endTurn); },
+         [](Battle& b) { clickOnItsPlace(b, b.screen.endTurn); }, Refusal::EnemiesTurn},
+        {"an arrow key in the enemies' turn", [](Battle& b) { b.click(b.screen.endTurn); },
+         [](Battle& b) { b.key(battle::VK_RIGHT); }, Refusal::EnemiesTurn},
+        {"Return in the enemies' turn", [](Battle& b) { b.click(b.screen.endTurn); }, [](Battle& b) { b.key(13); },
+         Refusal::EnemiesTurn},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Battle b;
+        auto& t = b.screen;
+        c.before(b);
+        CueRecorder heard(b);
+        std::vector<Refusal> told;
+        t.onRefused = [&told](Refusal why) { told.push_back(why); };
+        const battle::BattleValues before = t.values();
+        c.move(b);
+        if (!c.why) {
+            EXPECT_TRUE(told.empty());
+            EXPECT_NE(t.values(), before);
+            continue;
+        }
+        EXPECT_EQ(told, std::vector<Refusal>{*c.why});
+        const Cue refused{b.clock.now(), Sound::Refused};
+        EXPECT_EQ(std::count(heard.cues.begin(), heard.cues.end(), refused), 1) << "heard once, at once";
+        battle::BattleValues after = t.values();
+        after.keysRefused.clear(); // a refused key waits for its release
+        after.keysTaken.clear();
+        EXPECT_EQ(after, before) << "nothing paid, nothing set";
+    }
+}
+
+// A refused key is heard once a press, not at its every repeat; the sound
+// follows "Звук", and after a fall nothing the player does is told.
+TEST(SoundCues, ARefusalIsHeardOnceAPressWithTheSoundOnAndBeforeAFall)
+{
+    Battle b;
+    auto& t = b.screen;
+    CueRecorder heard(b);
+    std::vector<battle::Refusal> told;
+    t.onRefused = [&told](battle::Refusal why) { told.push_back(why); };
+    b.click(t.endTurn);
+    heard.cues.clear();
+    for (int repeat = 0; repeat < 3; ++repeat)
+        b.key(battle::VK_UP); // held: auto-repeat
+    b.release(battle::VK_UP);
+    b.key(battle::VK_UP);
+    EXPECT_EQ(told.size(), 2u) << "one a press";
+    EXPECT_EQ(std::count(heard.cues.begin(), heard.cues.end(), Cue{b.clock.now(), Sound::Refused}), 2);
+
+    t.form.chooseMenu("soundOption"); // off
+    heard.cues.clear();
+    clickOnItsPlace(b, t.arrowLeft);
+    EXPECT_EQ(told.size(), 3u) << "told all the same";
+    EXPECT_TRUE(heard.cues.empty()) << "not heard with the sound off";
+    t.form.chooseMenu("soundOption"); // on
+
+    Battle fallen;
+    CueRecorder heardAfterFall(fallen);
+    auto& f = fallen.screen;
+    f.onRefused = [&told](battle::Refusal why) { told.push_back(why); };
+    f.enemy.hitPoints = 1;
+    fallen.placeMudokopSteps(10);
+    fallen.click(f.mudokop);
+    fallen.runUntil([&f] { return f.battleOver(); });
+    heardAfterFall.cues.clear();
+    told.clear();
+    fallen.click(f.arrowRight);
+    fallen.click(f.mudokop);
+    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(heardAfterFall.cues.empty());
 }

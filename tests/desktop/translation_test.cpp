@@ -268,7 +268,7 @@ TEST(Language, ThePicturesWithWordsSpeakAsTheWordsDo)
 }
 
 // The English pictures cut short are told, once and by name, as the Russian
-// ones are, and the turn goes round.
+// ones are, and every click on "ХОД" ends the turn.
 TEST(Language, AnEnglishPictureCutShortIsToldByName)
 {
     desktop::Translation translation;
@@ -279,6 +279,7 @@ TEST(Language, AnEnglishPictureCutShortIsToldByName)
     auto& t = b.screen;
     for (int turn = 0; turn < 2; ++turn) {
         b.click(t.endTurn);
+        EXPECT_FALSE(t.playersTurn) << "turn " << turn + 1;
         b.runUntil([&t] { return t.playersTurn && t.endTurn.enabled(); });
     }
     EXPECT_EQ(b.report.messages, std::vector<std::string>{"GIF image is not valid."});

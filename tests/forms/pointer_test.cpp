@@ -110,6 +110,33 @@ TEST_F(PointerTest, HiddenAndDisabledElementsLetTheEventThrough)
     EXPECT_EQ(take(), Log{"back:move"});
 }
 
+// A left click on a disabled element that has a click is told, after the
+// events of the element below, which receives them as ever; none for a
+// release off it, a right click, the second press of a double click, an
+// element without a click or one shown again enabled at the release.
+TEST_F(PointerTest, AClickOnADisabledControlIsToldAfterTheElementBelowHasIt)
+{
+    form.onDisabledClick = [this](forms::Element& disabled) { log.push_back(disabled.name() + ":disabled click"); };
+    front.setEnabled(false);
+    click(100, 45);
+    EXPECT_EQ(take(), (Log{"back:down", "back:click", "back:up", "front:disabled click"}));
+
+    form.mouseDown(100, 45, MouseButton::Left);
+    form.mouseUp(10, 10, MouseButton::Left);
+    form.mouseDown(100, 45, MouseButton::Right);
+    form.mouseUp(100, 45, MouseButton::Right);
+    form.mouseDown(100, 45, MouseButton::Left, true);
+    form.mouseUp(100, 45, MouseButton::Left);
+    form.mouseDown(100, 45, MouseButton::Left);
+    front.setEnabled(true);
+    form.mouseUp(100, 45, MouseButton::Left);
+    front.setEnabled(false);
+    front.onClick = nullptr;
+    click(100, 45);
+    for (const std::string& event : take())
+        EXPECT_EQ(event.find("disabled"), std::string::npos) << event;
+}
+
 TEST_F(PointerTest, AnElementWithoutAHandlerSwallowsTheEvent)
 {
     form.mouseMove(160, 160);

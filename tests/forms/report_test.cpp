@@ -1,6 +1,7 @@
 // How failures reach the player, on the virtual clock: one box at a time, a
 // timer that keeps failing the same way told once, leaving always possible.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,7 +159,7 @@ TEST_F(ReportTest, ADamagedFileIsToldOnceUntilReset)
     form.addTimer("walk", [&] { form.tell(damaged); }).setInterval(50);
     for (int press = 0; press < 3; ++press) {
         form.mouseDown(5, 5, forms::MouseButton::Left);
-        EXPECT_EQ(form.captured() != nullptr, press > 0) << "the box that opened took the first press";
+        EXPECT_NE(form.captured(), nullptr) << "the box waits for the release";
         form.mouseUp(5, 5, forms::MouseButton::Left);
         clock.advance(50);
         if (report.open)
@@ -173,6 +174,52 @@ TEST_F(ReportTest, ADamagedFileIsToldOnceUntilReset)
     form.reset();
     clock.advance(50);
     EXPECT_EQ(report.files.size(), 3u) << "told again after a reset";
+}
+
+// A failure told under the held left button waits for the gesture's end:
+// the click comes, then the box. A release that never reaches the form ends
+// the wait as well (the pointer lost, or the next press); a thrown failure
+// still ends the press at once.
+TEST_F(ReportTest, AFailureToldUnderAHeldButtonWaitsForTheGesturesEnd)
+{
+    auto& button = form.add<forms::Image>("button", forms::Rect{0, 0, 10, 10}, false, false);
+    std::vector<std::string> heard;
+    const forms::Failure damaged = forms::gifNotValid().aboutFile("pics/turnon.gif");
+    button.onMouseDown = [&] {
+        heard.push_back(report.open ? "down, box open" : "down");
+        form.tell(damaged);
+    };
+    button.onClick = [&] { heard.push_back(report.open ? "click, box open" : "click"); };
+    button.onMouseUp = [&] { heard.push_back(report.open ? "up, box open" : "up"); };
+    const struct {
+        const char* name;
+        std::function<void()> end;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"released on it", [&] { form.mouseUp(5, 5, forms::MouseButton::Left); }, {"down", "click", "up"}},
+        {"the release lost", [&] { form.pointerLost(); }, {"down"}},
+        {"pressed again", [&] { form.mouseDown(5, 5, forms::MouseButton::Left); }, {"down"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        form.reset();
+        form.mouseDown(5, 5, forms::MouseButton::Left);
+        EXPECT_FALSE(report.open);
+        EXPECT_EQ(form.memory().heldMessages,
+                  (std::vector<forms::ErrorMessage>{{"GIF image is not valid.", "pics/turnon.gif"}}));
+        c.end();
+        EXPECT_TRUE(report.open) << "told when the gesture ended";
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(form.captured(), nullptr) << "the box that came took the press";
+        EXPECT_TRUE(form.memory().heldMessages.empty());
+        close();
+    }
+    button.onMouseDown = [&] { throw damaged; };
+    form.reset();
+    form.mouseDown(5, 5, forms::MouseButton::Left);
+    EXPECT_TRUE(report.open) << "a failure that stops its handler is told at once";
+    EXPECT_EQ(form.captured(), nullptr);
 }
 
 TEST(SettleAfter, TheSettlingStepsRunAfterTheRestAndAfterAFailureInIt)

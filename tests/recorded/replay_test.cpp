@@ -332,18 +332,21 @@ TEST(RecordedInput, AQuickSecondRightPressStillPressesTheEndTurnButton)
     EXPECT_TRUE(r.screen().playersTurn) << "the right button ends no turn";
 }
 
-TEST(RecordedInput, APressWhoseHandlerOpensABoxLeavesNoButtonHeld)
+TEST(RecordedInput, APressWhosePictureFailsStillClicksAndTheBoxComesAfter)
 {
     test::PictureFolderCopy pictures;
     pictures.remove("turnon.gif");
     Replay r(QStringLiteral("box_mid_press"), pictures.path());
     r.playThrough("client", QEvent::MouseButtonPress);
-    ASSERT_EQ(r.battle().report.messages.size(), 1u);
+    EXPECT_TRUE(r.battle().report.messages.empty()) << "no box under the held button";
+    EXPECT_EQ(r.screen().form.captured(), &r.screen().endTurn);
+    r.playThrough("client", QEvent::MouseButtonRelease);
+    EXPECT_EQ(r.battle().report.messages.size(), 1u) << "the box, once released";
+    EXPECT_FALSE(r.screen().playersTurn) << "the click ended the turn";
     EXPECT_EQ(r.screen().form.captured(), nullptr);
     r.playToEnd();
-    EXPECT_EQ(r.screen().actionPoints, 9) << "the later click on the cross took a step";
+    EXPECT_EQ(r.screen().actionPoints, 10) << "the later click on the cross, in Mudokop's turn, took no step";
     EXPECT_EQ(r.battle().report.messages.size(), 1u) << "and opened no second box";
-    EXPECT_TRUE(r.screen().playersTurn);
 }
 
 TEST(RecordedInput, APressOnNoElementCapturesNothing)

@@ -11,8 +11,15 @@
 #                      other box, and "Выход" leaves; in a new run a shot
 #                      whose frame is missing opens one
 #                      box, never a second over it; then "Выход" with it open
+# pressed_look_ru, pressed_look_en: the pressed look of "ХОД" cut short (in
+#                      the Russian set, or the English one with the game in
+#                      English): a click on "ХОД" brings its box and ends
+#                      the turn all the same (Mudokop walks)
 scenario=$1 program=$2 pictures=$3 closer=$4 artifacts=$5
+[[ $scenario == pressed_look_en ]] && export LANGUAGE=en
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+title=КРОМБАТ
+[[ $LANGUAGE == en* ]] && title=Krombat
 
 # the game's layout: <prefix>/bin/krombat reads <prefix>/share/krombat/pics/
 copy_program "$program" "$work/prefix"
@@ -22,6 +29,8 @@ pics=$work/prefix/share/krombat/pics
 case $scenario in
 exit_with_box_open | close_with_box_open) rm "$pics/staygun.bmp" ;;
 told_once) rm "$pics/an/go1p.bmp" "$pics/an/gs1p.bmp" ;;
+pressed_look_ru) head -c 500 "$pictures/turnon.gif" >"$pics/turnon.gif" ;;
+pressed_look_en) head -c 500 "$pictures/en/turnon.gif" >"$pics/en/turnon.gif" ;;
 *) fail "no scenario $scenario" ;;
 esac
 
@@ -30,7 +39,7 @@ esac
 windows() {
     main= boxes=0
     local id
-    for id in $(xdotool search --onlyvisible --name '^КРОМБАТ$' 2>/dev/null); do
+    for id in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
         if xwininfo -children -id "$id" | grep -q ' 753x537+0+'; then main=$id; else boxes=$((boxes + 1)) box=$id; fi
     done
 }
@@ -89,6 +98,10 @@ choose_exit() {
     screenshot menu
     xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
 }
+# client_crop W H X Y: that place of the client area now, as a checksum
+client_crop() {
+    import -window root -crop "$1x$2+$((cx + $3))+$((cy + $4))" +repage rgb:- | md5sum
+}
 expect_exit() {
     wait_exit 2
     [[ $status -eq 0 ]] || fail "the program ended with code $status"
@@ -133,6 +146,30 @@ told_once)
     boxes_stay 1 2 # the shot goes on without its frame while the box is open
     screenshot shot-box
     choose_exit
+    expect_exit
+    ;;
+pressed_look_ru | pressed_look_en)
+    until_boxes 0 15
+    place_main
+    # the battle drawn: the plate of "ХОД" is on the screen
+    for _ in $(seq 300); do
+        screenshot start
+        [[ $(pixel $((cx + 216)) $((cy + 518))) != "0 0 0" ]] && break
+        sleep 0.05
+    done
+    mudokop=$(client_crop 40 62 672 168)
+    xdotool mousemove $((cx + 216)) $((cy + 518)) click 1
+    until_boxes 1 10
+    screenshot pressed-look-box
+    # the turn is Mudokop's: he walks towards the player
+    for _ in $(seq 300); do
+        [[ $(client_crop 40 62 672 168) != "$mudokop" ]] && break
+        sleep 0.05
+    done
+    [[ $(client_crop 40 62 672 168) != "$mudokop" ]] ||
+        { screenshot no-walk; fail "the click on \"ХОД\" did not end the turn ($shot)"; }
+    screenshot mudokop-walks
+    "$closer" "$main"
     expect_exit
     ;;
 esac

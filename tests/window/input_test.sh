@@ -26,8 +26,10 @@
 #                     (on the weapons; on the cross it comes during the step
 #                     and is refused); a quick second click on the same arrow is none
 # right_double_press: a quick second right press on "ХОД" still presses it
-# box_mid_press:      a press whose handler opens an error box leaves no
-#                     button held: the next click goes where it is made
+# box_mid_press:      a press on "ХОД" whose pressed look cannot be read:
+#                     no box under the held button; released, the turn ends
+#                     and the box comes; closed, the next click goes where
+#                     it is made (the cross, refused in Mudokop's turn)
 # press_on_nothing:   a left press where no element lies captures nothing
 # focus_lost_mid_hold: an arrow key held, released in another window: the
 #                     next press in the game walks (with a window manager)
@@ -276,24 +278,27 @@ box_mid_press)
     cp -r "$(dirname "$program")/../share/krombat/pics" "$damaged"
     rm "$damaged/turnon.gif"
     play "$damaged"
+    mudokop_start=$(mudokop_left)
     point 216 518
     xdotool mousedown 1
+    xdotool mouseup 1
     # the box: a second window of the game
     for _ in $(seq 100); do
         (($(xdotool search --onlyvisible --name '^КРОМБАТ$' | wc -l) == 2)) && break
         sleep 0.05
     done
     (($(xdotool search --onlyvisible --name '^КРОМБАТ$' | wc -l) == 2)) || fail "no error box for the missing turnon.gif"
-    xdotool mouseup 1
     xdotool key Return
     for _ in $(seq 100); do
         (($(xdotool search --onlyvisible --name '^КРОМБАТ$' | wc -l) == 1)) && break
         sleep 0.05
     done
     (($(xdotool search --onlyvisible --name '^КРОМБАТ$' | wc -l) == 1)) || fail "the error box did not close"
-    # the next click goes to the arrow it is made on
+    until_seen 15 mudokop-walks "the turn ended: Mudokop walks" eval '[[ $(mudokop_left) != "$mudokop_start" ]]'
+    # the next click goes to the arrow it is made on: refused in his turn
     click_right_arrow
-    until_seen 15 step "the figure 12 pixels to the right" player_at 12
+    settled 20 refused $PLAYER_STRIP
+    player_at 0 || fail "a step in Mudokop's turn ($shot)"
     (($(xdotool search --onlyvisible --name '^КРОМБАТ$' | wc -l) == 1)) || fail "a click on the cross opened a box"
     ;;
 

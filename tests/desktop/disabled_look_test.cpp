@@ -1,0 +1,137 @@
+// How the controls look whose turn it is: in the player's turn the screen is
+// drawn as it always was; in the enemies' turn "ХОД" and the cross's arrows
+// are drawn dimmed, as Qt draws a disabled control's picture, and nothing
+// else on the screen changes.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <gtest/gtest.h>
+
+#include "../battle/harness.h"
+#include "desktop/element_painter.h"
+#include "forms/picture.h"
+
+namespace {
+
+using test::Battle;
+
+QImage painted(const forms::Form& form)
+{
+    QImage image(battle::windowWidth, battle::windowHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    desktop::paintForm(painter, form, QRegion(0, 0, image.width(), image.height()));
+    return image;
+}
+
+std::string digest(const QImage& image)
+{
+    return QCryptographicHash::hash(QByteArrayView(image.constBits(), image.sizeInBytes()), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
+std::vector<forms::Image*> controls(battle::BattleScreen& t)
+{
+    return {&t.endTurn, &t.arrowUp, &t.arrowDown, &t.arrowLeft, &t.arrowRight};
+}
+
+// The first screen of a battle, and the screen when the first enemies' turn
+// has given the turn back (Mudokop and the beasts moved), as they were
+// drawn before the controls had a disabled look: the player's turn is drawn
+// pixel for pixel as it was.
+TEST(DisabledLook, ThePlayersTurnIsDrawnAsItAlwaysWas)
+{
+    Battle b;
+    auto& t = b.screen;
+    EXPECT_EQ(digest(painted(t.form)), "c8bf1f7024b10de2627325a469ac0541a8b79214396ec244703dd7c4f72aaca7")
+        << "the first screen";
+    b.click(t.endTurn);
+    b.runUntil([&t] { return t.playersTurn && t.endTurn.enabled(); });
+    EXPECT_EQ(digest(painted(t.form)), "41e3603794d0ee3efb4bcd3d8e93b1dd8fa57321dc92a0970b1e6bb0a4a409a1")
+        << "the turn back";
+}
+
+QRect rectOf(const forms::Element& element)
+{
+    const forms::Rect r = element.screenBounds();
+    return {r.left, r.top, r.width, r.height};
+}
+
+// How much the brightness of a place varies: a dimmed picture varies less.
+double spread(const QImage& image, const QRect& place)
+{
+    double sum = 0, squares = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const double grey = qGray(image.pixel(x, y));
+            sum += grey;
+            squares += grey * grey;
+        }
+    const double n = place.width() * place.height();
+    return std::sqrt(squares / n - (sum / n) * (sum / n));
+}
+
+// In the enemies' turn "ХОД" and the arrows are drawn as Qt's style draws a
+// disabled control's picture, over what lies under them; the rest of the
+// screen (the figures, though they take no pointer either, the readouts and
+// the message screen's report) is drawn as it would be with them enabled.
+TEST(DisabledLook, TheEnemiesTurnDimsTheControlsAndNothingElse)
+{
+    Battle b;
+    auto& t = b.screen;
+    t.form.takeChanges();
+    b.click(t.endTurn);
+    ASSERT_FALSE(t.playersTurn);
+    const std::vector<forms::Rect> repainted = t.form.takeChanges();
+    const QImage enemies = painted(t.form);
+
+    for (forms::Image* control : controls(t))
+        control->setEnabled(true);
+    const QImage enabled = painted(t.form);
+    for (forms::Image* control : controls(t))
+        control->setVisible(false);
+    QImage expected = painted(t.form); // what lies under them
+    for (forms::Image* control : controls(t)) {
+        control->setVisible(true);
+        control->setEnabled(false);
+    }
+    QPainter painter(&expected);
+    QStyleOption option;
+    option.palette = QApplication::palette();
+    QRegion controlsPlace;
+    for (forms::Image* control : controls(t)) {
+        SCOPED_TRACE(control->name());
+        EXPECT_NE(std::find(repainted.begin(), repainted.end(), control->screenBounds()), repainted.end())
+            << "repainted as it was disabled";
+        const QImage& picture = control->seeThrough() ? control->picture()->seeThrough() : control->picture()->opaque();
+        const QPixmap disabled =
+            QApplication::style()->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(picture), &option);
+        painter.drawPixmap(
+            rectOf(*control).topLeft(), disabled,
+            QRect(0, 0, std::min(control->width(), disabled.width()), std::min(control->height(), disabled.height())));
+        controlsPlace += rectOf(*control);
+        EXPECT_LT(spread(enemies, rectOf(*control)), spread(enabled, rectOf(*control))) << "dimmed";
+    }
+    painter.end();
+
+    int elsewhere = 0, onControls = 0, unlikeQt = 0;
+    for (int y = 0; y < enemies.height(); ++y)
+        for (int x = 0; x < enemies.width(); ++x) {
+            const bool onAControl = controlsPlace.contains(QPoint(x, y));
+            const bool changed = enemies.pixel(x, y) != enabled.pixel(x, y);
+            (onAControl ? onControls : elsewhere) += changed;
+            unlikeQt += onAControl && enemies.pixel(x, y) != expected.pixel(x, y);
+        }
+    EXPECT_EQ(elsewhere, 0) << "pixels changed off the controls";
+    EXPECT_GT(onControls, 1000) << "pixels of the controls dimmed";
+    EXPECT_EQ(unlikeQt, 0) << "pixels of the controls unlike Qt's disabled look";
+}
+
+} // namespace
