@@ -3,6 +3,7 @@
 // test prints the table it measured.
 //
 //   KROMBAT_LEVELS_BATTLES=<n>  battles a level and player (300)
+//   KROMBAT_LEVELS_SEED=<n>     plays battle n alone, each level and player, telling every turn
 //   KROMBAT_LEVELS_TRY=<easy|normal|hard>:<hit points>,<reach>,<steps>,<shot cost>,<least>,<most>
 //                               plays that level with another Mudokop (to tune one)
 #include <cstdlib>
@@ -47,6 +48,14 @@ std::optional<battle::MudokopValues> tried(Difficulty level)
 
 TEST(Levels, ThePlainPlayerWinsEasyAndLosesHardWhichTheCarefulPlayerWins)
 {
+    if (const char* seed = std::getenv("KROMBAT_LEVELS_SEED"); seed && *seed) {
+        for (const Difficulty level : battle::difficulties)
+            for (const Player player : {Player::Plain, Player::Careful}) {
+                std::cout << levels::nameOf(level) << ", the " << levels::nameOf(player) << " player:\n";
+                levels::playBattle(level, player, std::uint32_t(std::atoi(seed)), tried(level), &std::cout);
+            }
+        GTEST_SKIP() << "battle " << seed << " alone";
+    }
     std::vector<levels::Figures> rows;
     for (const Difficulty level : battle::difficulties)
         for (const Player player : {Player::Plain, Player::Careful})

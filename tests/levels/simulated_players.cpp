@@ -68,8 +68,8 @@ Arm armOf(Weapon weapon)
 // One battle, played through the harness.
 class Game {
 public:
-    Game(Difficulty level, std::uint32_t seed, const std::optional<battle::MudokopValues>& mudokop)
-        : b_(setupAt(level)), t_(b_.screen)
+    Game(Difficulty level, std::uint32_t seed, const std::optional<battle::MudokopValues>& mudokop, std::ostream* log)
+        : b_(setupAt(level)), t_(b_.screen), log_(log)
     {
         // every hit reseeds from the time of day: the seed is the battle's start
         b_.millisecond = std::uint32_t((std::uint64_t(seed) * 2654435761u) % 86400000u);
@@ -85,9 +85,11 @@ public:
                 plainTurn();
             else
                 carefulTurn();
+            tell("turn " + std::to_string(t_.turn) + " ends");
             if (!t_.battleOver())
                 endTurn();
         }
+        tell("the battle ends");
         Result result;
         result.turns = t_.turn;
         result.hitPointsLeft = t_.hitPoints;
@@ -102,6 +104,16 @@ private:
         battle::Setup setup;
         setup.difficulty = level;
         return setup;
+    }
+
+    void tell(const std::string& what) const
+    {
+        if (!log_)
+            return;
+        *log_ << what << ": player at " << me().x / stepPixels << "," << me().y / stepPixels << ", Mudokop at "
+              << him().x / stepPixels << "," << him().y / stepPixels << ", " << shownDistance(me(), him())
+              << " steps apart, " << t_.actionPoints << " points left; hit points " << t_.hitPoints << " and "
+              << t_.enemy.hitPoints << (t_.playerFrame.top() == him().y ? "" : " (off his row)") << "\n";
     }
 
     Spot me() const { return {t_.playerFrame.left(), t_.playerFrame.top()}; }
@@ -336,6 +348,7 @@ private:
 
     test::Battle b_;
     battle::BattleScreen& t_;
+    std::ostream* log_;
     const std::vector<Arm> arms_ = {armOf(Weapon::PlasmaGun), armOf(Weapon::Minigun)};
     std::map<std::pair<int, int>, std::vector<int>> safety_;
 };
@@ -343,9 +356,9 @@ private:
 } // namespace
 
 Result playBattle(Difficulty level, Player player, std::uint32_t seed,
-                  const std::optional<battle::MudokopValues>& mudokop)
+                  const std::optional<battle::MudokopValues>& mudokop, std::ostream* log)
 {
-    return Game(level, seed, mudokop).play(player);
+    return Game(level, seed, mudokop, log).play(player);
 }
 
 Figures measure(Difficulty level, Player player, int battles, const std::optional<battle::MudokopValues>& mudokop)

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,10 @@ constexpr std::int32_t turnLimit = 40;
 // One battle at a level from its seed (the time of day the battle starts at,
 // from which every hit's roll follows). mudokop, where given, stands for the
 // level's Mudokop: a way to try other numbers.
+// With a log, each turn is told there as it ends: where both stand, the
+// distance shown, the points left and both figures' hit points.
 Result playBattle(battle::Difficulty level, Player player, std::uint32_t seed,
-                  const std::optional<battle::MudokopValues>& mudokop = {});
+                  const std::optional<battle::MudokopValues>& mudokop = {}, std::ostream* log = nullptr);
 
 // Battles of one player at one level.
 struct Figures {
