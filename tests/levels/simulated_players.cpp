@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <unordered_map>
 
 #include "battle/harness.h"
 #include "battle/weapons.h"
@@ -43,11 +44,19 @@ struct Spot {
 
 int stepsBetween(Spot a, Spot b) { return (std::abs(a.x - b.x) + std::abs(a.y - b.y)) / stepPixels; }
 
-// The distance as the readout shows it, in whole steps (readout.cpp).
+// The distance as the readout shows it, in whole steps (readout.cpp); the
+// planner asks for the same few millions of them, so each is worked out once.
 std::int32_t shownDistance(Spot a, Spot b)
 {
-    const std::int64_t dx = a.x - b.x, dy = a.y - b.y;
-    return forms::roundHalfEven(static_cast<double>(std::sqrt(static_cast<long double>(dx * dx + dy * dy)) / 12.0L));
+    const std::int64_t dx = std::abs(a.x - b.x), dy = std::abs(a.y - b.y);
+    static std::unordered_map<std::int64_t, std::int32_t> known;
+    const std::int64_t key = dx << 32 | dy;
+    if (const auto found = known.find(key); found != known.end())
+        return found->second;
+    const auto shown = std::int32_t(
+        forms::roundHalfEven(static_cast<double>(std::sqrt(static_cast<long double>(dx * dx + dy * dy)) / 12.0L)));
+    known.emplace(key, shown);
+    return shown;
 }
 
 // What the careful player knows of a weapon mode.
