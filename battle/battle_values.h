@@ -56,6 +56,9 @@ struct BattleValues {
     std::int32_t strikesLeft = 0, strikeFrame = 0;
 
     MudokopValues enemy; // Mudokop's
+    // a click on the own figure fires at Mudokop from any distance; where the
+    // level says no, it is a shot at him within the weapon's reach (shot.cpp)
+    bool ownFigureFiresFromAnywhere = true;
     // set by the hit that fells the player or Mudokop: the battle is over
     bool figureFallen = false;
 

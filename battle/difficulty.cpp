@@ -5,14 +5,24 @@
 
 namespace battle {
 
-std::int32_t mudokopHitPointsAt(Difficulty level)
+// Every number a level changes is here. Each was tuned with the simulated
+// players of tests/levels/ (README, "Сложность"): the plain player of
+// "Лёгкая" wins, and "Трудная" is won by keeping out of Mudokop's reach.
+LevelRules levelRules(Difficulty level)
 {
+    LevelRules rules;
     switch (level) {
-    case Difficulty::Easy: return 120;
-    case Difficulty::Hard: return 230;
+    case Difficulty::Easy: rules.mudokop.hitPoints = rules.mudokop.fullHitPoints = 120; break;
+    case Difficulty::Hard:
+        // tougher, a step farther a turn and harder hitting; his reach and shot as ever
+        rules.mudokop.hitPoints = rules.mudokop.fullHitPoints = 280;
+        rules.mudokop.actionPoints = 8;
+        rules.mudokop.damage = {45, 89};
+        rules.ownFigureFiresFromAnywhere = false;
+        break;
     case Difficulty::Normal: break;
     }
-    return 175;
+    return rules;
 }
 
 std::string difficultyWord(Difficulty level)

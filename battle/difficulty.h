@@ -1,11 +1,13 @@
 // "Опции" → "Сложность": three levels, a menu group kept from run to run.
-// A level sets Mudokop's starting and full hit points; a level chosen during
-// a battle is the next battle's (Ctrl+N or the next start).
+// A level sets Mudokop's numbers and whether the own figure fires from any
+// distance; a level chosen during a battle is the next battle's (Ctrl+N or
+// the next start).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "battle/battle_values.h"
 #include "battle/kept_choices.h"
 #include "forms/form.h"
 
@@ -16,8 +18,13 @@ class BattleScreen;
 // Every level, easiest first, as the menu lists them.
 constexpr Difficulty difficulties[] = {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard};
 
-// Mudokop's starting and full hit points at a level ("Обычная": 175, as ever).
-std::int32_t mudokopHitPointsAt(Difficulty level);
+// What a level makes of a battle; what it leaves is as the battle's values
+// have it by default ("Обычная" leaves everything).
+struct LevelRules {
+    MudokopValues mudokop = BattleValues{}.enemy;
+    bool ownFigureFiresFromAnywhere = BattleValues{}.ownFigureFiresFromAnywhere;
+};
+LevelRules levelRules(Difficulty level);
 
 // The level's word in the settings file and in the record ("easy", "normal", "hard").
 std::string difficultyWord(Difficulty level);

@@ -1,5 +1,6 @@
 // The player's shot at Mudokop: a click on him (cost and range checked) or
-// on the player's own figure (cost only), the frames, then the hit.
+// on the player's own figure (cost only, or as a click on him where the
+// level says), the frames, then the hit.
 #include "battle/battle_screen.h"
 
 #include "battle/weapons.h"
@@ -41,6 +42,13 @@ void BattleScreen::onMudokopClick()
 
 void BattleScreen::onPlayerClick()
 {
+    // where the level closes the shot from afar, the own figure is a click on
+    // Mudokop, measured first as the key measures him: a shot within reach
+    if (!ownFigureFiresFromAnywhere) {
+        onMudokopMouseMove();
+        onMudokopClick();
+        return;
+    }
     if (!playerMayAct()) {
         refuse(Refusal::ActionUnderWay);
         return;

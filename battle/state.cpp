@@ -24,8 +24,10 @@ void BattleScreen::start()
             choice.read(choice.word(nextBattle_), setup());
         choice.show(*this);
     }
-    // Mudokop as strong as the level in use
-    enemy.hitPoints = enemy.fullHitPoints = mudokopHitPointsAt(difficulty);
+    // Mudokop and the own figure's shot as the level in use has them
+    const LevelRules level = levelRules(difficulty);
+    enemy = level.mudokop;
+    ownFigureFiresFromAnywhere = level.ownFigureFiresFromAnywhere;
 }
 
 ScreenState BattleScreen::state() const

@@ -32,7 +32,12 @@ public:
     forms::VirtualClock clock;         // the battle's timers tick here, only when the test advances it
     RecordingReport report;            // every failure told, its box closed at once
     std::uint32_t millisecond = 43210; // the time of day the generator reseeds from
-    forms::Random random{[this] { return millisecond; }};
+    // the time of day moves on with the virtual clock from millisecond, as a
+    // played battle's does (each hit its own roll); still, unless set
+    bool dayTimeRuns = false;
+    forms::Random random{[this] {
+        return dayTimeRuns ? std::uint32_t(millisecond + std::uint64_t(clock.now())) % 86400000u : millisecond;
+    }};
     battle::BattleScreen screen;
     // Every kept choice the screen told the front end, as the file's line ("speed=42").
     std::vector<std::string> kept;

@@ -14,6 +14,8 @@
 
 #include "harness.h"
 
+#include "battle/difficulty.h"
+#include "battle/level_texts.h"
 #include "battle/weapons.h"
 
 using test::Battle;
@@ -207,6 +209,34 @@ TEST(HowToPlay, TheKeysAreTheGames)
                 if (!item.shortcut.empty())
                     menuKeys.insert(item.shortcut);
         EXPECT_EQ(shortcuts, menuKeys);
+    }
+}
+
+// The levels table of "Как играть", in each language, against what each level makes of a battle.
+TEST(HowToPlay, TheLevelsTableIsTheGames)
+{
+    const struct {
+        std::string file, header, anyDistance;
+    } helps[] = {{helpFile, "уровень", "с любого расстояния"},
+                 {KROMBAT_SOURCE_DIR "/desktop/help/how_to_play_en.md", "level", "from any distance"}};
+    for (const auto& help : helps) {
+        SCOPED_TRACE(help.file);
+        const std::vector<Row> rows = table(read(help.file), help.header);
+        ASSERT_EQ(rows.size(), std::size(battle::difficulties));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const battle::Difficulty level = battle::difficulties[i];
+            const battle::LevelRules rules = battle::levelRules(level);
+            const Row& row = rows[i];
+            ASSERT_EQ(row.size(), 6u) << i;
+            if (help.file == helpFile) {
+                EXPECT_EQ(quoted(row[0]), battle::texts::levelName(level)) << i;
+            }
+            EXPECT_EQ(numbers(row[1]), std::vector<int>{rules.mudokop.hitPoints}) << i;
+            EXPECT_EQ(numbers(row[2]), std::vector<int>{rules.mudokop.actionPoints}) << i;
+            EXPECT_EQ(numbers(row[3]), std::vector<int>{rules.mudokop.reach}) << i;
+            EXPECT_EQ(numbers(row[4]), (std::vector<int>{rules.mudokop.damage.least, rules.mudokop.damage.most})) << i;
+            EXPECT_EQ(row[5].find(help.anyDistance) != std::string::npos, rules.ownFigureFiresFromAnywhere) << i;
+        }
     }
 }
 
