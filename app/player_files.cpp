@@ -10,6 +10,16 @@ namespace app {
 namespace {
 // the kinds of trouble told apart, each once a run: a damaged file, a damaged line, then those of Saved
 constexpr int damagedFile = -1, damagedLine = -2;
+
+// The record a file's lines give: nothing when one of the record's own
+// lines is damaged.
+std::optional<battle::Record> recordOf(const desktop::WordLines& lines)
+{
+    for (const auto& [key, word] : battle::recordWords({}))
+        if (lines.damagedKeys.count(key))
+            return std::nullopt;
+    return battle::readRecord(lines.words);
+}
 } // namespace
 
 PlayerFiles::PlayerFiles(QString settingsFile, QString recordFile)
@@ -30,8 +40,7 @@ void PlayerFiles::read(battle::Setup& kept, battle::Record& record)
     battle::readKept(settings.lines.words, kept);
 
     const desktop::ReadWords words = desktop::readWordFile(recordFile_);
-    const std::optional<battle::Record> read =
-        words.state == State::Damaged ? std::nullopt : battle::readRecord(words.lines.words);
+    const std::optional<battle::Record> read = words.state == State::Damaged ? std::nullopt : recordOf(words.lines);
     recordKept_ = read.has_value();
     if (!read)
         trouble(desktop::PlayerFile::Record, damagedFile,
@@ -73,7 +82,7 @@ std::optional<battle::Record> PlayerFiles::changeRecord(const std::function<void
     std::optional<battle::Record> changed;
     const desktop::SaveOutcome outcome =
         desktop::updateWordFile(recordFile_, [&](const desktop::WordLines& now) -> std::optional<desktop::Settings> {
-            changed = battle::readRecord(now.words);
+            changed = recordOf(now);
             if (!changed)
                 return std::nullopt; // made no record by someone else since: left as it is
             change(*changed);

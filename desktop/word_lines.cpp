@@ -111,6 +111,8 @@ std::optional<WordLines> readWordLines(std::string_view bytes)
         ++number;
         if (line.kind == Line::Kind::Damaged && ++read.damagedLines == 1)
             read.firstDamagedLine = number;
+        if (line.kind == Line::Kind::Damaged && line.general && !line.key.empty())
+            read.damagedKeys.emplace(line.key);
         if (ownsKey(line))
             read.words.emplace(line.key, line.word); // the first of a key stands
     }

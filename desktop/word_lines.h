@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ struct WordLines {
     // a section header left open, a line with no '='; left as they are
     int damagedLines = 0;
     int firstDamagedLine = 0; // from 1; 0 when none
+    // the keys of damaged lines in the general part ("sound=@Variant(...)")
+    std::set<std::string> damagedKeys;
 };
 
 // No file of ours is larger.
