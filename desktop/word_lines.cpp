@@ -198,4 +198,16 @@ std::string withWords(std::string_view bytes, const Settings& changes)
     return out;
 }
 
+std::vector<std::string_view> linesNotOf(std::string_view bytes, const Settings& keys)
+{
+    std::vector<std::string_view> kept;
+    std::set<std::string_view> seen;
+    for (const Line& line : linesOf(bytes)) {
+        if (ownsKey(line) && seen.insert(line.key).second && keys.count(std::string(line.key)))
+            continue;
+        kept.push_back(line.text);
+    }
+    return kept;
+}
+
 } // namespace desktop

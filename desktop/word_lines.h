@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace desktop {
 
@@ -46,5 +47,9 @@ bool isWord(std::string_view word);
 // must be text (readWordLines gives words for them), every key and word
 // one the game may write.
 std::string withWords(std::string_view bytes, const Settings& changes);
+
+// Every line of the bytes (without its end) but those the reader takes for
+// these keys: what a save of them must keep as it was.
+std::vector<std::string_view> linesNotOf(std::string_view bytes, const Settings& keys);
 
 } // namespace desktop
