@@ -265,29 +265,31 @@ Saved saveSettings(const Settings& changes, const QString& file)
 
 QString notKeptWords(PlayerFile which, const QString& path, const SaveOutcome& outcome)
 {
-    const char* context = "desktop::PlayerFiles";
     QString why;
     switch (outcome.saved) {
     case Saved::Yes: return {};
-    case Saved::NoRoom: why = QCoreApplication::translate(context, "на диске нет места"); break;
-    case Saved::ReadOnly: why = QCoreApplication::translate(context, "запись туда запрещена"); break;
-    case Saved::Damaged: why = QCoreApplication::translate(context, "файл повреждён и оставлен как есть"); break;
+    case Saved::NoRoom: why = QCoreApplication::translate("desktop::PlayerFiles", "на диске нет места"); break;
+    case Saved::ReadOnly: why = QCoreApplication::translate("desktop::PlayerFiles", "запись туда запрещена"); break;
+    case Saved::Damaged:
+        why = QCoreApplication::translate("desktop::PlayerFiles", "файл повреждён и оставлен как есть");
+        break;
     case Saved::Failed: why = QString::fromLocal8Bit(std::strerror(outcome.error)); break;
     }
     const QString what = which == PlayerFile::Choices
-                             ? QCoreApplication::translate(context, "Выбор в меню не сохранён в %1: %2.")
-                             : QCoreApplication::translate(context, "Рекорд битв не сохранён в %1: %2.");
+                             ? QCoreApplication::translate("desktop::PlayerFiles", "Выбор в меню не сохранён в %1: %2.")
+                             : QCoreApplication::translate("desktop::PlayerFiles", "Рекорд битв не сохранён в %1: %2.");
     return what.arg(path, why);
 }
 
 QString damagedFileWords(PlayerFile which, const QString& path)
 {
-    const char* context = "desktop::PlayerFiles";
     return (which == PlayerFile::Choices
                 ? QCoreApplication::translate(
-                      context, "Файл настроек %1 повреждён: он оставлен как есть, и выбор в меню не сохраняется.")
+                      "desktop::PlayerFiles",
+                      "Файл настроек %1 повреждён: он оставлен как есть, и выбор в меню не сохраняется.")
                 : QCoreApplication::translate(
-                      context, "Файл рекорда битв %1 повреждён: он оставлен как есть, и битвы не сохраняются."))
+                      "desktop::PlayerFiles",
+                      "Файл рекорда битв %1 повреждён: он оставлен как есть, и битвы не сохраняются."))
         .arg(path);
 }
 
