@@ -228,7 +228,6 @@ TEST(RecordWords, WordsThatAreNoRecordAreRefused)
     };
     const Case cases[] = {
         {"a number missing", [](battle::KeptWords& w) { w.erase("hard.won"); }},
-        {"a key of nothing", [](battle::KeptWords& w) { w["hard.draws"] = "1"; }},
         {"a key of nothing instead of one",
          [](battle::KeptWords& w) {
              w.erase("easy.lost");
@@ -269,6 +268,10 @@ TEST(RecordWords, WordsThatAreNoRecordAreRefused)
     battle::KeptWords largest = good;
     largest["easy.lost"] = "2147483647";
     EXPECT_TRUE(battle::readRecord(largest)) << "the largest count";
+    // a key that is not the record's is the player's or a newer game's: the record stands beside it
+    battle::KeptWords beside = good;
+    beside["hard.draws"] = "1";
+    EXPECT_EQ(battle::readRecord(beside), battle::readRecord(good));
 }
 
 // The battle counts on the record the front end keeps now, not on the one

@@ -137,6 +137,7 @@ TEST_F(PlayerFiles, TwoCopiesKeepEachOnesChoice)
 TEST_F(PlayerFiles, ACopyKilledMidSaveLeavesAWholeRecord)
 {
     std::mt19937 random(20270104);
+    ASSERT_EQ(desktop::saveSettings(battle::recordWords({}), record), desktop::Saved::Yes); // the old one
     std::int32_t lastWon = 0;
     int kills = 0, temporariesSeen = 0;
     for (; kills < 300; ++kills) {
