@@ -169,8 +169,15 @@ public:
 
     // ---- the record of battles (record.h): the front end's kept one, from start-up ----
     Record record;
-    // Told the whole record each time a battle has counted (the front end keeps it).
-    std::function<void(const Record& record)> onRecordCounted;
+    // The front end keeps the record: handed each change (a battle counted,
+    // the record cleared), it makes it to the record it keeps as that stands
+    // now (another copy of the game may have counted too) and gives the
+    // result, which the screen shows from then on; nothing, without calling
+    // the change, when it keeps none: the change is then the screen's own.
+    std::function<std::optional<Record>(const std::function<void(Record&)>& change)> onRecordChange;
+    // Told once the record in use has changed (a battle counted, the record
+    // cleared), kept or not: "Статистика", open, shows it at once.
+    std::function<void()> onRecordChanged;
     // "Статистика": the record as a table, a header and a row a level (record.cpp).
     std::vector<std::vector<std::string>> recordTable() const;
     // The record cleared, every level, and told as a count is.
@@ -312,6 +319,8 @@ private:
     void showOutcome(bool won);
     // The battle ended by a fall counted at its level, and the banner's record lines (record.cpp).
     void countFall(bool won);
+    // A change of the record, made where the front end keeps it (onRecordChange).
+    void changeRecord(const std::function<void(Record&)>& change);
     void showCry(forms::Sound cry);
     // Moves a cry or a shout left and up as far as it needs to lie whole in the field.
     void keepInField(Label& words);

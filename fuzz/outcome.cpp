@@ -9,6 +9,7 @@
 #include "forms/convert.h"
 #include "forms/failure.h"
 #include "forms/picture.h"
+#include "fuzz/player_files_outcome.h"
 
 namespace fuzzing {
 
@@ -59,6 +60,10 @@ std::optional<std::string> outcomeOf(const std::string& kind, const std::uint8_t
         return pictureOutcome(forms::PictureKind::Jpeg, data, size);
     if (kind == "number")
         return numberOutcome(data, size);
+    if (kind == "settings")
+        return settingsOutcome(data, size);
+    if (kind == "record")
+        return recordOutcome(data, size);
     return std::nullopt;
 }
 

@@ -13,7 +13,7 @@ mkdir -p "$build/crashes"
 export QT_IMAGEIO_MAXALLOC=0 QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS=suppressions=$here/../tests/window/lsan.supp
 failed=()
-for kind in bmp gif jpeg number; do
+for kind in bmp gif jpeg number settings record; do
     mkdir -p "$build/corpus/$kind"
     echo "== fuzz-$kind for $seconds s"
     # the first folder takes what is new; the committed ones are only read
