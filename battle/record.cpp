@@ -124,13 +124,27 @@ void BattleScreen::countFall(bool won)
 {
     LevelRecord& level = record.at(difficulty);
     const NewBest best = countBattle(level, won, turn);
-    recordLabel.setCaption(won ? texts::winsInARowLine(level.winsInARow, best.mostWinsInARow && level.winsInARow > 1)
-                               : texts::tallyLine(level.won, level.lost));
-    bestLabel.setCaption(won && best.fewestTurns ? texts::fewestTurnsLine(level.fewestTurns) : "");
+    shown.record = {.afterWin = won,
+                    .winsInARow = level.winsInARow,
+                    .longestRunYet = best.mostWinsInARow && level.winsInARow > 1,
+                    .won = level.won,
+                    .lost = level.lost,
+                    .fewestTurns = won && best.fewestTurns ? level.fewestTurns : 0};
+    sayRecordLines();
     recordLabel.setVisible(true);
     bestLabel.setVisible(true);
     if (onRecordCounted)
         onRecordCounted(record);
+}
+
+void BattleScreen::sayRecordLines()
+{
+    if (!figureFallen) // counted at the fall
+        return;
+    const RecordLines& r = shown.record;
+    recordLabel.setCaption(r.afterWin ? texts::winsInARowLine(r.winsInARow, r.longestRunYet)
+                                      : texts::tallyLine(r.won, r.lost));
+    bestLabel.setCaption(r.fewestTurns ? texts::fewestTurnsLine(r.fewestTurns) : "");
 }
 
 } // namespace battle

@@ -3,7 +3,6 @@
 #include "battle/battle_screen.h"
 
 #include "battle/weapons.h"
-#include "battle/words.h"
 #include "forms/convert.h"
 
 namespace battle {
@@ -72,7 +71,7 @@ void BattleScreen::onShotTimer()
     forms::settleAfter(
         [&] {
             applyHit(Figure::Mudokop, inHand.damage, inHand.rounds, inHand.burst);
-            conditionLadder(said(QT_TRANSLATE_NOOP("battle", "Мёртв")));
+            conditionLadder(Condition::Dead);
             loadPicture(player, pic(inHand.standRight));
         },
         [this] { shotTimer.setInterval(0); });
