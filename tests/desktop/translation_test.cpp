@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -304,6 +305,35 @@ TEST(Language, ChosenInTheMenuTheWindowSpeaksItAtOnce)
     EXPECT_EQ(titles(), QStringLiteral("Игра Авторы Опции Справка"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("КРОМБАТ"));
     EXPECT_EQ(b.screen.weaponModeLabel.caption(), "Плазменная пушка:выстрел");
+}
+
+// The speed panel's hint, shown in Russian, takes the size of its English
+// words at the switch, and of the Russian ones back.
+TEST(Language, ThePanelsHintIsLaidOutForItsNewWords)
+{
+    desktop::Translation translation;
+    test::Battle b;
+    b.screen.onLanguage = [&translation](battle::Language language) {
+        translation.use(language == battle::Language::English ? QStringLiteral("en") : QStringLiteral("ru"));
+    };
+    desktop::QtTimerService timers;
+    desktop::BattleWindow window(b.screen.form, timers);
+    auto trigger = [&window](const QString& caption) {
+        for (QAction* found : window.findChildren<QAction*>())
+            if (found->text() == caption)
+                return found->trigger();
+        ADD_FAILURE() << "no item " << caption.toStdString();
+    };
+    trigger(QStringLiteral("Скорость"));
+    const auto* hint = window.findChild<QLabel*>(QStringLiteral("speedRangeLabel"));
+    ASSERT_NE(hint, nullptr);
+    for (const char* language : {"English", "Русский"}) {
+        trigger(QString::fromUtf8(language));
+        EXPECT_EQ(hint->text().toStdString(), b.screen.speedRangeLabel.caption()) << language;
+        EXPECT_GE(hint->width(), hint->fontMetrics().horizontalAdvance(hint->text()))
+            << language << ": \"" << hint->text().toStdString() << "\" cut to " << hint->width() << " pixels";
+        EXPECT_EQ(hint->width(), b.screen.speedRangeLabel.width()) << language;
+    }
 }
 
 // The pictures that carry words speak the language of the words: an English
