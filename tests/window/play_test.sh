@@ -289,9 +289,9 @@ language_switch)
     until_seen 60 duel "the beasts' duel" eval '(($(red $BEASTS) > 20))'
     before=$shot
     if [[ $LANGUAGE == en* ]]; then
-        menus=(Options Language Русский) window_name=КРОМБАТ
+        menus=(Options Language Русский Опции Скорость) window_name=КРОМБАТ
     else
-        menus=(Опции Язык English) window_name=Krombat
+        menus=(Опции Язык English Options Speed) window_name=Krombat
     fi
     click_named "menu item" "${menus[0]}"
     click_named "menu item" "${menus[0]}" "menu item" "${menus[1]}"
@@ -300,6 +300,10 @@ language_switch)
         eval '! same "$before" "$shot" $CONDITION && ! same "$before" "$shot" $MESSAGES'
     # looked at: the readout, the report, a cry or shout if the duel still cries
     until_seen 15 switched "a cry or a shout after the switch" eval '(($(red $BEASTS) > 20))'
+    # the speed panel in its new words, the hint whole (looked at)
+    choose_menu "${menus[3]}" "${menus[4]}"
+    until_seen 15 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" ]]'
+    press Escape
     ;;
 
 *) fail "no scenario $scenario" ;;
