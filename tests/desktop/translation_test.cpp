@@ -534,7 +534,7 @@ forms::Rect boxOf(const battle::BattleScreen& t, const forms::Label& label, cons
 }
 
 // Where a label's words lie: across their advance (or their ink, where it
-// reaches further) and from the top to the foot of their ink; wrapped, the
+// reaches further) and from the top of their ink to its foot; wrapped, the
 // lines as wrapped. An auto-sized label starts them at its corner, a fixed one
 // holds them there or in its middle.
 forms::Rect wordsOf(const forms::Label& label)
