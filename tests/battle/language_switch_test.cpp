@@ -84,6 +84,12 @@ const Moment moments[] = {
          b.runUntil([&t] { return t.figureFallen; });
      },
      {"outcomeLabel", "recordLabel", "shoutLabel"}},
+    {"the credits and the speed panel open",
+     [](Battle& b) {
+         b.screen.onCreditsClick();
+         b.screen.onSpeedClick();
+     },
+     {"creditsLabel", "speedRangeLabel", "weaponModeLabel"}},
     {"a level chosen for the next battle",
      [](Battle& b) {
          b.click(b.screen.minigunIcon);
@@ -95,8 +101,13 @@ const Moment moments[] = {
 // The two screens element by element, each named, then the rest of their state.
 void expectSameScreen(const battle::BattleScreen& got, const battle::BattleScreen& want, const std::string& when)
 {
-    const auto& gotElements = got.form.elements();
-    const auto& wantElements = want.form.elements();
+    auto everyElement = [](const forms::Form& form) {
+        std::vector<const forms::Element*> all(form.elements().begin(), form.elements().end());
+        for (const forms::Panel* panel : form.panels())
+            all.insert(all.end(), panel->children().begin(), panel->children().end());
+        return all;
+    };
+    const auto gotElements = everyElement(got.form), wantElements = everyElement(want.form);
     ASSERT_EQ(gotElements.size(), wantElements.size());
     for (std::size_t i = 0; i < gotElements.size(); ++i) {
         const forms::ElementLooks g = gotElements[i]->looks(), w = wantElements[i]->looks();
