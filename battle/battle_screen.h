@@ -194,7 +194,8 @@ public:
     void start();
     ScreenState state() const;
     // The words that stand from the start (the caption, the menus, the hints,
-    // the weapon line, the panel), in the language of the translator in use.
+    // the weapon line, the panel) and those play put up (shown), in the
+    // language of the translator in use.
     void sayWords();
 
     // The full path of a picture: the folder and the name ("an/go1v.bmp").
@@ -246,7 +247,8 @@ public:
     double distanceInSteps(Figure a, Figure b) const;
     void onMudokopMouseMove();
     void onGroundMouseMove();
-    void conditionLadder(const std::string& belowZero);
+    // the ladder's rung for Mudokop's hit points into the readout; belowZero, the word under 0
+    void conditionLadder(Condition belowZero);
     // hits: one hit on a figure, with a shot's damage and, for a burst, its rounds
     void applyHit(Figure target, Damage damage, std::int32_t rounds, bool burst);
     void onCryTimer();
@@ -321,9 +323,19 @@ private:
     void countFall(bool won);
     // A change of the record, made where the front end keeps it (onRecordChange).
     void changeRecord(const std::function<void(Record&)>& change);
+    void placeCry(const Image& frame, const Image& figure);
     void showCry(forms::Sound cry);
     // Moves a cry or a shout left and up as far as it needs to lie whole in the field.
     void keepInField(Label& words);
+    // Each label play writes words into, said from shown in the language spoken.
+    void sayCondition();
+    void sayReport();
+    void sayCry();
+    void sayShout();
+    void sayOutcome();
+    void sayRecordLines();
+    // A cry or a shout at its place, whole in the field; none leaves the label empty where it stood.
+    void sayOutcry(Label& label, const Outcry& outcry, const char* const (&words)[4]);
     void shout(const Image& frame);
     void handOverToDuel();
     void returnTurn();

@@ -146,11 +146,25 @@ void BattleScreen::countFall(bool won)
     NewBest best;
     changeRecord([&](Record& r) { best = countBattle(r.at(difficulty), won, turn); });
     const LevelRecord& level = record.at(difficulty);
-    recordLabel.setCaption(won ? texts::winsInARowLine(level.winsInARow, best.mostWinsInARow && level.winsInARow > 1)
-                               : texts::tallyLine(level.won, level.lost));
-    bestLabel.setCaption(won && best.fewestTurns ? texts::fewestTurnsLine(level.fewestTurns) : "");
+    shown.record = {.afterWin = won,
+                    .winsInARow = level.winsInARow,
+                    .longestRunYet = best.mostWinsInARow && level.winsInARow > 1,
+                    .won = level.won,
+                    .lost = level.lost,
+                    .fewestTurns = won && best.fewestTurns ? level.fewestTurns : 0};
+    sayRecordLines();
     recordLabel.setVisible(true);
     bestLabel.setVisible(true);
+}
+
+void BattleScreen::sayRecordLines()
+{
+    if (!figureFallen) // counted at the fall
+        return;
+    const RecordLines& r = shown.record;
+    recordLabel.setCaption(r.afterWin ? texts::winsInARowLine(r.winsInARow, r.longestRunYet)
+                                      : texts::tallyLine(r.won, r.lost));
+    bestLabel.setCaption(r.fewestTurns ? texts::fewestTurnsLine(r.fewestTurns) : "");
 }
 
 } // namespace battle
