@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include <QByteArray>
-#include <QFile>
 #include <QMetaObject>
 
 #include <pulse/pulseaudio.h>
@@ -82,8 +81,7 @@ void SoundPlayer::preload()
         sound.player = this;
         sound.name = QByteArray(file.data(), static_cast<qsizetype>(file.size()));
         const QString path = folder_ + QString::fromLatin1(sound.name);
-        QFile in(path);
-        const auto wave = in.open(QIODevice::ReadOnly) ? readWave(in.readAll()) : std::nullopt;
+        const auto wave = readWaveFile(path);
         if (!wave) {
             tellOnce(QStringLiteral("cannot play the sound %1").arg(path));
             continue;

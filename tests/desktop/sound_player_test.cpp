@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +40,28 @@ TEST(SoundPlayer, WithoutAServerItTellsOnceAndStaysSilent)
     QTest::qWait(50); // and nothing more comes after it
     ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(told.front().contains(QStringLiteral("goes on without it"))) << told.front().toStdString();
+}
+
+// A sound file that is a named pipe (no writer: opening it would wait for
+// good) is a sound that fails, told once, not a game held at its first frame.
+TEST(SoundPlayer, ASoundFileThatIsAPipeIsNotWaitedFor)
+{
+    QTemporaryDir runtime;
+    qputenv("PULSE_SERVER", (QStringLiteral("unix:") + runtime.filePath(QStringLiteral("none"))).toUtf8());
+    for (const auto& entry : forms::soundFiles) {
+        const QString name = QString::fromLatin1(entry.second.data(), qsizetype(entry.second.size()));
+        if (entry.first == forms::Sound::Hit)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(runtime.filePath(name)).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KROMBAT_SOUNDS_DIR "/") + name, runtime.filePath(name)));
+    }
+    desktop::SoundPlayer player(runtime.path() + '/');
+    QStringList told;
+    player.setTell([&](const QString& what) { told << what; });
+    player.preload();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 5000));
+    EXPECT_TRUE(told.front().startsWith(QStringLiteral("cannot play the sound ") + runtime.filePath("hit.wav")))
+        << told.front().toStdString();
 }
 
 // Standard error into a file for as long as it lives, to be read while it grows.
