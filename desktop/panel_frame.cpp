@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,8 +91,12 @@ void PanelFrame::buildControls()
             tabStops.emplace_back(button->tabOrder, addButton(*button));
     }
     std::stable_sort(tabStops.begin(), tabStops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& stop : tabStops)
+    for (const auto& stop : tabStops) {
         tabStops_.push_back(stop.second);
+        stop.second->installEventFilter(this);
+    }
+    if (!tabStops_.empty())
+        view_.installEventFilter(this);
     for (std::size_t i = 1; i < tabStops_.size(); ++i)
         QWidget::setTabOrder(tabStops_[i - 1], tabStops_[i]);
 }
@@ -112,6 +117,7 @@ void PanelFrame::follow()
     if (panel_.visible() && !built_)
         buildControls();
     setVisible(panel_.visible());
+    keysAt_ = nullptr;
     if (panel_.visible()) {
         // as a dialog opens: the keys are the panel's, never the battle's
         if (const std::vector<QWidget*> order = stops(); !order.empty())
@@ -160,7 +166,16 @@ bool PanelFrame::focusNextPrevChild(bool next)
 
 bool PanelFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::FocusIn && isVisible()) {
+        if (watched != &view_) {
+            keysAt_ = static_cast<QWidget*>(watched);
+        } else if (QWidget* back = keysBack()) {
+            back->setFocus(static_cast<QFocusEvent*>(event)->reason());
+            return true;
+        }
+    }
+    const bool onARadioButton = std::find(radios_.begin(), radios_.end(), watched) != radios_.end();
+    if (event->type() == QEvent::KeyPress && onARadioButton) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool arrow = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_Left ||
                            key->key() == Qt::Key_Right;
@@ -168,6 +183,14 @@ bool PanelFrame::eventFilter(QObject* watched, QEvent* event)
             return moveInGroup(*static_cast<QWidget*>(watched), key->key());
     }
     return QFrame::eventFilter(watched, event);
+}
+
+QWidget* PanelFrame::keysBack() const
+{
+    if (keysAt_ && keysAt_->isVisible() && keysAt_->isEnabled())
+        return keysAt_;
+    const std::vector<QWidget*> order = stops();
+    return order.empty() ? nullptr : order.front();
 }
 
 // The nearest button that way (within 45 degrees of it) is checked and takes
@@ -241,7 +264,6 @@ QWidget* PanelFrame::addRadioButton(forms::RadioButton& radio)
     });
     group->addButton(widget);
     radios_.push_back(widget);
-    widget->installEventFilter(this);
     widget->setChecked(radio.checked());
     place(*widget, radio);
     radio.onChange = [widget, &radio] { widget->setChecked(radio.checked()); };

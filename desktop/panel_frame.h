@@ -2,13 +2,15 @@
 // view, with real controls for its radio buttons, edit box and button. The
 // controls and the form's model are kept in step both ways, for as long as
 // the frame lives. It takes the keys as a dialog does: shown, its first
-// stop has them (the checked radio button); hidden, the view has them again.
+// stop has them (the checked radio button) and keeps them; hidden, the view
+// has them again.
 #pragma once
 
 #include <functional>
 #include <vector>
 
 #include <QFrame>
+#include <QPointer>
 
 #include "forms/form.h"
 
@@ -36,7 +38,9 @@ protected:
     // round; the radio buttons are one stop, at the checked one (Qt alone
     // would stop at the one last focused).
     bool focusNextPrevChild(bool next) override;
-    // The arrow keys on a radio button check the next one that way.
+    // The arrow keys on a radio button check the next one that way. The
+    // keys given to the view while the frame shows (by the menu bar, say)
+    // go on to the control of the frame that had them last.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -44,6 +48,8 @@ private:
     // first in tab order, none checked) for any of its buttons.
     QWidget* stopFor(QWidget* control) const;
     std::vector<QWidget*> stops() const;
+    // The control the keys go back to: the one that had them last, else the first stop.
+    QWidget* keysBack() const;
     bool moveInGroup(QWidget& from, int key);
     void buildControls();
     void addLabel(const forms::Label& label);
@@ -56,6 +62,7 @@ private:
     bool built_ = false;
     std::vector<QWidget*> tabStops_;
     std::vector<QWidget*> radios_;
+    QPointer<QWidget> keysAt_; // the control that had the keys last while shown
     // the model's hooks that reach this frame's widgets, cleared with them
     std::vector<std::function<void()>*> hooks_;
     // each control's caption put again as its model has it ("Язык" changes them)

@@ -141,6 +141,26 @@ TEST(PanelFrame, ShownItGivesTheKeysToItsCheckedRadioButtonHiddenBackToTheView)
     }
 }
 
+// Whoever hands the keys to the view while the panel shows (the menu bar
+// when a click on the battlefield ends its keyboard mode, say), they go on
+// to the panel's control that had them last.
+TEST(PanelFrame, KeysGivenToTheViewWhileItShowsGoOnToThePanel)
+{
+    PanelFixture p(false);
+    p.view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.view.get()));
+    p.view->deliver([&] { p.panel.setVisible(true); });
+    p.view->setFocus();
+    EXPECT_EQ(p.view->focusWidget(), p.widget<QRadioButton>("one")) << "its first stop";
+    QLineEdit* line = p.widget<QLineEdit>("7");
+    line->setFocus();
+    p.view->setFocus();
+    EXPECT_EQ(p.view->focusWidget(), line);
+    p.view->deliver([&] { p.panel.setVisible(false); });
+    p.view->setFocus();
+    EXPECT_EQ(p.view->focusWidget(), p.view.get()) << "hidden, the keys are the view's";
+}
+
 // Up and Down move the choice with the keys, stopping at the group's ends;
 // Left and Right find no button that way in a column. No arrow reaches the
 // battlefield.

@@ -549,8 +549,9 @@ TEST(PanelKeys, AfterTheErrorBoxTheKeysGoBackToTheEditBoxItsTextSelected)
 
 // Opened from the menu, by the pointer or by the keys, the speed panel has
 // the keys as a dialog would: on its checked radio button; the arrows check
-// as they move; Tab stops once in the group, at the checked button; Escape
-// closes it; closed, the keys are the battlefield's again.
+// as they move; the menu bar gives them back to it; Tab stops once in the
+// group, at the checked button; Escape closes it; closed, the keys are the
+// battlefield's again.
 TEST(PanelKeys, TheSpeedPanelTakesTheKeysAsADialogDoes)
 {
     Replay r(QStringLiteral("panel_takes_keys"), KROMBAT_PICS_DIR, Keys::WhereQtSendsThem);
@@ -564,6 +565,12 @@ TEST(PanelKeys, TheSpeedPanelTakesTheKeysAsADialogDoes)
     r.playThrough("slowButton", QEvent::KeyPress); // Down again: the last button
     EXPECT_EQ(checkedButton(r.screen()), "slowButton");
     EXPECT_EQ(keysAt(), "slowButton");
+    r.playThrough("QMenuBar", QEvent::KeyRelease); // Alt alone: the menu bar has the keys
+    EXPECT_TRUE(r.menuBar().hasFocus());
+    r.playThrough("client", QEvent::MouseButtonRelease); // a click on the battlefield takes them back
+    EXPECT_EQ(keysAt(), "slowButton") << "back to the panel, not to the battlefield";
+    r.playThrough("slowButton", QEvent::KeyPress); // Down
+    EXPECT_EQ(checkedButton(r.screen()), "slowButton");
     expectNothingOfTheBattleMoved(r.screen(), 10, 0, 168);
     r.playThrough("slowButton", QEvent::KeyPress); // Escape
     EXPECT_FALSE(r.screen().speedPanel.visible());

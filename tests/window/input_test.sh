@@ -50,12 +50,14 @@
 #                     selected: 25 typed over it and Return keep the speed 25;
 #                     not a point paid, no weapon taken, no turn ended
 # panel_takes_keys:   the speed panel opened from the menu has the keys on its
-#                     checked radio button: Down checks "Медленно", Escape
-#                     closes it and the arrows walk; opened again by Alt with
-#                     the key of О, Up checks "Быстро", Tab visits the box,
-#                     "Готово" and the checked button, Shift+Tab back to
-#                     "Готово", Return keeps the speed 10; no key meant for the
-#                     panel walks or pays; closed, the arrows walk
+#                     checked radio button: Down checks "Медленно"; Alt alone
+#                     and a click on the battlefield give them back to it, not
+#                     to the battle; Escape closes it and the arrows walk;
+#                     opened again by Alt with the key of О, Up checks
+#                     "Быстро", Tab visits the box, "Готово" and the checked
+#                     button, Shift+Tab goes back to "Готово", Return keeps
+#                     the speed 10; no key meant for the panel walks or pays;
+#                     closed, the arrows walk
 # Each of the last two also as <scenario>_wm (with openbox), <scenario>_ru
 # (the Russian layout) and <scenario>_wm_ru; the others on the US layout.
 scenario=$1 program=$2 ground=$3 artifacts=$4 recorder=${5:-} recordings=${6:-}
@@ -508,6 +510,13 @@ panel_takes_keys)
     until_told 15 "Down checked the button below" "${said[slow]}" checked_radios
     until_told 15 "the keys with the checked button" "radio button ${said[slow]}" keys_at
     press Down # the last button: nothing more
+    # Alt alone gives the menu bar the keys; a click on the battlefield takes
+    # them back, to the panel
+    press alt
+    until_told 15 "Alt gave the menu bar the keys" "menu bar *" keys_at
+    click 200 100
+    until_told 15 "the keys back on the panel after Alt and a click on the battlefield" "radio button ${said[slow]}" keys_at
+    press Down
     stays down "arrows on the panel walked the figure or cost points" unmoved
     [[ $(checked_radios) == "${said[slow]}" ]] || fail "Down past the last button checked \"$(checked_radios)\""
     press Escape # from a radio button
