@@ -548,8 +548,8 @@ panel_takes_keys)
         for _ in $(seq 300); do [[ $(kept_speed) == speed=10 ]] && break; sleep 0.05; done
         [[ $(kept_speed) == speed=10 ]] || fail "\"${said[done]}\" kept no speed 10 for \"${said[fast]}\": \"$(kept_speed)\""
     fi
-    stays panel-done "keys meant for the panel walked the figure or cost points" \
-        eval 'player_at 12 && same "$walked" "$shot" $AP_READOUT'
+    stays panel-done "keys meant for the panel walked the figure, cost points or ended the turn" \
+        eval 'player_at 12 && same "$walked" "$shot" $AP_READOUT && same "$walked" "$shot" $MUDOKOP_STRIP'
     keys_walk done
     ;;
 
