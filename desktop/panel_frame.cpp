@@ -1,6 +1,7 @@
 #include "desktop/panel_frame.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
