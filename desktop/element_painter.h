@@ -15,4 +15,9 @@ namespace desktop {
 // paint event): an element that reaches out of it is drawn whole.
 void paintForm(QPainter& painter, const forms::Form& form, const QRegion& region);
 
+// Where an element's drawing reaches: its rectangle, and for a label a pixel
+// more each way for the rim round its caption. A change repaints this much.
+QRect paintedArea(const forms::Element& element);
+QRect labelArea(const forms::Label& label);
+
 } // namespace desktop

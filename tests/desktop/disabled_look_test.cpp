@@ -44,17 +44,17 @@ std::vector<forms::Image*> controls(battle::BattleScreen& t)
 
 // The first screen of a battle, and the screen when the first enemies' turn
 // has given the turn back (Mudokop and the beasts moved), as they were
-// drawn before the controls had a disabled look: the player's turn is drawn
-// pixel for pixel as it was.
+// drawn before the controls had a disabled look (with the captions' rims,
+// legibility_test): the player's turn is drawn pixel for pixel as it was.
 TEST(DisabledLook, ThePlayersTurnIsDrawnAsItAlwaysWas)
 {
     Battle b;
     auto& t = b.screen;
-    EXPECT_EQ(digest(painted(t.form)), "c8bf1f7024b10de2627325a469ac0541a8b79214396ec244703dd7c4f72aaca7")
+    EXPECT_EQ(digest(painted(t.form)), "dcb9ae9cc3e04b14db108a73b70e5d4a31a8e3aa57eaa717051638eb035678f2")
         << "the first screen";
     b.click(t.endTurn);
     b.runUntil([&t] { return t.playersTurn && t.endTurn.enabled(); });
-    EXPECT_EQ(digest(painted(t.form)), "41e3603794d0ee3efb4bcd3d8e93b1dd8fa57321dc92a0970b1e6bb0a4a409a1")
+    EXPECT_EQ(digest(painted(t.form)), "e3671a0bc6133f40bdcd4f5cb592efb38724a8de43913ee696f5596586bc16e5")
         << "the turn back";
 }
 
