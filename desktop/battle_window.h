@@ -48,6 +48,15 @@ private:
     // While the error report is open: the view takes no input and only the
     // menu items the form allows then can be chosen.
     void followReport();
+    // The window at the form's scale, on its screen; the sizes the screen
+    // has room for offered, the others not.
+    void followScale();
+    void offerSizes();
+    bool fits(double scale) const;
+    void keepOnScreen(const QPoint& middle);
+    // The next size offered up (+1) or down (-1) from the one in use, chosen
+    // as its menu item would be.
+    void stepSize(int direction);
 
     forms::Form& form_;
     QtTimerService& timers_;
@@ -63,6 +72,8 @@ private:
     QMenu* helpMenu_ = nullptr;
     std::map<std::string, QActionGroup*> groups_; // the form's menu groups, by name
     bool reportShown_ = false;
+    // the items of "Масштаб", smallest first
+    std::vector<std::pair<QAction*, const forms::MenuItem*>> sizes_;
 };
 
 } // namespace desktop

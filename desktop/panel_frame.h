@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <QFrame>
@@ -41,10 +42,15 @@ private:
     QWidget* addRadioButton(forms::RadioButton& radio);
     QWidget* addEdit(forms::Edit& edit);
     QWidget* addButton(forms::Button& button);
+    void place(QWidget& widget, const forms::Element& element);
+    void fit(QWidget& widget, const forms::Element& element);
 
     forms::Panel& panel_;
     FormView& view_;
     bool built_ = false;
+    // the scale the frame and its controls were placed at, and the controls
+    double scale_ = 1;
+    std::vector<std::pair<QWidget*, const forms::Element*>> placed_;
     std::vector<QWidget*> tabStops_;
     // the model's hooks that reach this frame's widgets, cleared with them
     std::vector<std::function<void()>*> hooks_;
