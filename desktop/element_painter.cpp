@@ -19,7 +19,7 @@ namespace desktop {
 namespace {
 
 // A disabled control's picture as the style draws a disabled control's
-// icon, made once for each picture and look (see-through or whole) and
+// icon, struck through, made once for each picture and look (see-through or whole) and
 // kept while the picture lives: each turn's "ХОД" is a picture read anew.
 const QImage& dimmed(const forms::PicturePtr& picture, bool seeThrough)
 {
@@ -37,7 +37,17 @@ const QImage& dimmed(const forms::PicturePtr& picture, bool seeThrough)
     QStyleOption option;
     option.palette = QApplication::palette();
     QStyle* style = QApplication::style();
-    QImage look = style->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(pixels), &option).toImage();
+    QImage look = style->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(pixels), &option)
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32);
+    // and struck through with dark lines, a sign that needs no colour (nor
+    // the brightness a dimmed picture differs by) to be told
+    for (int y = 0; y < look.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(look.scanLine(y));
+        for (int x = 0; x < look.width(); ++x)
+            if ((x + y) % 4 == 0 && qAlpha(line[x]) != 0)
+                line[x] = qRgba(qRed(line[x]) / 4, qGreen(line[x]) / 4, qBlue(line[x]) / 4, qAlpha(line[x]));
+    }
     made.push_back({picture, seeThrough, std::move(look)});
     return made.back().pixels;
 }
