@@ -12,6 +12,7 @@
 #include <QActionGroup>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 
 #include "forms/form.h"
 
@@ -46,7 +47,8 @@ private:
     // them: a choice ("Язык") may have put them in another language.
     void showWords();
     // While the error report is open: the view takes no input and only the
-    // menu items the form allows then can be chosen.
+    // menu items the form allows then can be chosen. Closed, the keys go back
+    // to the control that had them (a box's text selected, to be typed over).
     void followReport();
     // The window at the form's scale, on its screen; the sizes the screen
     // has room for offered, the others not.
@@ -74,6 +76,7 @@ private:
     bool reportShown_ = false;
     // the items of "Масштаб", smallest first
     std::vector<std::pair<QAction*, const forms::MenuItem*>> sizes_;
+    QPointer<QWidget> keysBeforeReport_;
 };
 
 } // namespace desktop
