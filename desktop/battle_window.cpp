@@ -41,7 +41,13 @@ BattleWindow::BattleWindow(forms::Form& form, QtTimerService& timers)
     // zoom keys, as GNOME's programs have them (Ctrl+0 is the item "1x")
     auto zoom = [this](const QList<QKeySequence>& keys, int direction) {
         auto* action = new QAction(this);
-        action->setShortcuts(keys);
+        // one key named twice (the platform's zoom key is often Ctrl++ too)
+        // would be ambiguous to Qt, and do nothing
+        QList<QKeySequence> distinct;
+        for (const QKeySequence& key : keys)
+            if (!key.isEmpty() && !distinct.contains(key))
+                distinct.push_back(key);
+        action->setShortcuts(distinct);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, [this, direction] { stepSize(direction); });
         addAction(action);

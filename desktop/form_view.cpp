@@ -77,9 +77,14 @@ void FormView::setScale(double scale)
         listener();
 }
 
+// The pixel the pointer is on shows the form's pixel its middle falls in,
+// as the painter fills a pixel by its middle (the point's place is the
+// pixel's corner, in the window's units: half a device pixel more).
 QPoint FormView::toForm(const QPointF& at) const
 {
-    return {static_cast<int>(std::floor(at.x() / scale_)), static_cast<int>(std::floor(at.y() / scale_))};
+    const double half = 0.5 / devicePixelRatioF();
+    return {static_cast<int>(std::floor((at.x() + half) / scale_)),
+            static_cast<int>(std::floor((at.y() + half) / scale_))};
 }
 
 QRect FormView::toView(const QRect& area) const
