@@ -90,7 +90,10 @@ QColor rimFor(const QColor& text)
 // pixels stand against it and not against the ground.
 void paintRim(QPainter& painter, const QRect& area, int flags, const QString& caption, const QColor& rim)
 {
-    const QTransform toDevice = painter.deviceTransform();
+    // the device's pixels from the painter's own corner: a widget's painter
+    // is offset in its window's backing store apart from this
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QTransform toDevice = painter.transform() * QTransform::fromScale(ratio, ratio);
     const QRect place = toDevice.mapRect(QRectF(area.adjusted(-1, -1, 1, 1))).toAlignedRect();
     if (place.isEmpty())
         return;
@@ -128,9 +131,10 @@ void paintRim(QPainter& painter, const QRect& area, int flags, const QString& ca
             line[x] = qPremultiply(qRgba(rim.red(), rim.green(), rim.blue(), alpha));
         }
     }
+    rimPixels.setDevicePixelRatio(ratio);
     painter.save();
     painter.resetTransform();
-    painter.drawImage(place.topLeft(), rimPixels);
+    painter.drawImage(QPointF(place.topLeft()) / ratio, rimPixels);
     painter.restore();
 }
 

@@ -53,6 +53,9 @@ TEST(WindowSize, TheViewShowsThePaintedScreenAtTheSizeChosen)
         EXPECT_EQ(window.view().size(), QSize(753, 537) * scale);
         const QImage shown = window.view().grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_TRUE(shown == painted(b.screen.form, scale));
+        // and as the window draws it, below its menu bar
+        const QImage whole = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(whole.copy(window.view().geometry()) == painted(b.screen.form, scale)) << "in the window";
     }
 }
 
