@@ -59,11 +59,12 @@ rest() {
         (($(now) < deadline)) || fail "the screen still changes after 30 s"
     done
 }
-# The captions, drawn at the size and so unlike 1x's letters, and what the
-# dice decide (the message screen, Mudokop's condition, the cries): left
-# out of the comparison, as "width height x y" on the client area.
+# The captions, drawn at the size and so unlike 1x's letters, what the
+# dice decide (the message screen, Mudokop's condition, the cries) and the
+# speed panel (Qt's controls, drawn by the style at the size): left out of
+# the comparison, as "width height x y" on the client area.
 readonly CAPTIONS=("90 46 195 445" "300 24 254 512" "200 34 280 450" "160 42 588 448"
-    "140 62 20 460" "300 20 0 226" "200 20 550 226" "180 20 560 146")
+    "140 62 20 460" "300 20 0 226" "210 22 545 224" "195 22 560 144" "187 147 285 195")
 masked() { # masked IN OUT: the picture with the captions' places blacked out
     local draw=() c w h x y
     for c in "${CAPTIONS[@]}"; do
