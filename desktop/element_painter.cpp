@@ -157,13 +157,18 @@ void paintLabel(QPainter& painter, const forms::Label& label)
     // a glyph on the label's edge is rimmed too.
     painter.save();
     painter.setClipRect(labelArea(label), Qt::IntersectClip);
-    paintRim(painter, area, flags, caption, rimFor(colour));
-    painter.setPen(colour);
-    painter.drawText(area, flags, caption);
+    paintCaption(painter, area, flags, caption, colour);
     painter.restore();
 }
 
 } // namespace
+
+void paintCaption(QPainter& painter, const QRect& area, int flags, const QString& caption, const QColor& colour)
+{
+    paintRim(painter, area, flags, caption, rimFor(colour));
+    painter.setPen(colour);
+    painter.drawText(area, flags, caption);
+}
 
 QRect labelArea(const forms::Label& label) { return toQRect(label.bounds()).adjusted(-1, -1, 1, 1); }
 

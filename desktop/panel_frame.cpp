@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "desktop/element_painter.h"
 #include "desktop/form_view.h"
 #include "desktop/qt_convert.h"
 
@@ -45,6 +46,21 @@ QIcon doubleTick(double scale)
     tick(5, QColor(0, 160, 0));
     return QIcon(pixmap);
 }
+
+// A label of the panel drawn as the field's captions are, over its rim.
+class RimmedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setFont(font());
+        paintCaption(painter, contentsRect(), static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0),
+                     text(), palette().color(QPalette::WindowText));
+    }
+};
 
 } // namespace
 
@@ -267,12 +283,12 @@ void PanelFrame::keyReleaseEvent(QKeyEvent* event) { event->accept(); }
 void PanelFrame::addLabel(const forms::Label& label)
 {
     const auto& settings = label.settings();
-    auto* widget = new QLabel(QString::fromStdString(label.caption()), this);
+    auto* widget = new RimmedLabel(QString::fromStdString(label.caption()), this);
     // new words come with the size the label took for them
-    captions_.push_back([widget, &label] {
+    captions_.push_back([this, widget, &label] {
         if (const QString caption = QString::fromStdString(label.caption()); widget->text() != caption)
             widget->setText(caption);
-        widget->setGeometry(toQRect(label.bounds()));
+        widget->setGeometry(view_.toView(toQRect(label.bounds())));
     });
     QPalette colours = widget->palette();
     colours.setColor(QPalette::WindowText, toQColor(settings.font.color));

@@ -14,13 +14,17 @@
 
 #include <QCryptographicHash>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include "../battle/harness.h"
+#include "desktop/battle_window.h"
 #include "desktop/element_painter.h"
+#include "desktop/form_view.h"
 #include "desktop/qt_convert.h"
+#include "desktop/qt_timer_service.h"
 
 namespace {
 
@@ -187,6 +191,41 @@ TEST(Legibility, EveryCaptionReadsOnTheGroundForEveryEye)
             EXPECT_GE(f.protan, 3.0) << "protanopia";
             EXPECT_GE(f.deutan, 3.0) << "deuteranopia";
         }
+}
+
+// The speed panel's hint "(От 0 до 200)", red on the panel's grey: a real
+// label of the panel's, measured as the window draws it.
+TEST(Legibility, ThePanelsHintReadsOnThePanel)
+{
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        Battle b;
+        desktop::QtTimerService timers;
+        desktop::BattleWindow window(b.screen.form, timers);
+        window.view().deliver([&] {
+            b.screen.form.chooseMenu(scale == 2 ? "size2Item" : "size1Item");
+            b.screen.form.chooseMenu("speedItem");
+        });
+        auto* panel = window.findChild<QWidget*>(QStringLiteral("speedPanel"));
+        auto* hint = window.findChild<QLabel*>(QStringLiteral("speedRangeLabel"));
+        ASSERT_TRUE(panel && hint);
+        const QImage shown = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage cover(shown.size(), QImage::Format_ARGB32);
+        cover.fill(Qt::transparent);
+        {
+            QPainter painter(&cover);
+            painter.setFont(hint->font());
+            painter.setPen(Qt::white);
+            painter.drawText(hint->geometry(), static_cast<int>(hint->alignment()), hint->text());
+        }
+        const Figures f = measure(shown, cover, hint->palette().color(QPalette::WindowText).rgb());
+        std::printf("speedRangeLabel        %.1fx  %4d glyph pixels  normal %.2f  protan %.2f  deutan %.2f\n", scale,
+                    f.glyphPixels, f.normal, f.protan, f.deutan);
+        EXPECT_GE(f.glyphPixels, 20) << "pixels measured";
+        EXPECT_GE(f.normal, 4.5) << "normal vision";
+        EXPECT_GE(f.protan, 3.0) << "protanopia";
+        EXPECT_GE(f.deutan, 3.0) << "deuteranopia";
+    }
 }
 
 std::string digest(const QImage& image)

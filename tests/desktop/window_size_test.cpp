@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -130,16 +131,21 @@ TEST(WindowSize, ThePanelsControlsGrowWithTheWindow)
     auto* fast = window.findChild<QRadioButton*>(QStringLiteral("fastButton"));
     auto* done = window.findChild<QPushButton*>(QStringLiteral("doneButton"));
     ASSERT_TRUE(fast && done);
-    const QRect fastAtOne = fast->geometry(), doneAtOne = done->geometry();
+    auto* hint = window.findChild<QLabel*>(QStringLiteral("speedRangeLabel"));
+    ASSERT_NE(hint, nullptr);
+    const QRect fastAtOne = fast->geometry(), doneAtOne = done->geometry(), hintAtOne = hint->geometry();
     const int letters = fast->font().pixelSize();
     for (const double scale : {2.0, 1.5, 3.0, 1.0}) {
         SCOPED_TRACE(scale);
         window.view().deliver([&] { b.screen.form.chooseMenu(itemOf(scale)); });
+        window.view().deliver([] {}); // and after any input that follows
         auto scaled = [scale](const QRect& r) {
             return QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale).toAlignedRect();
         };
         EXPECT_EQ(fast->geometry(), scaled(fastAtOne));
         EXPECT_EQ(done->geometry(), scaled(doneAtOne));
+        EXPECT_EQ(hint->geometry(), scaled(hintAtOne)) << "\"(От 0 до 200)\"";
+        EXPECT_EQ(hint->font().pixelSize(), qRound(11 * scale));
         EXPECT_EQ(fast->font().pixelSize(), qRound(letters * scale));
         EXPECT_EQ(done->iconSize(), QSize(18, 16) * scale);
         EXPECT_EQ(fast->parentWidget()->geometry(), scaled(QRect(286, 196, 185, 145))); // the panel itself
