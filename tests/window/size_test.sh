@@ -9,8 +9,11 @@
 #   on the screen. 2x is chosen in the menu, 1.5x with Ctrl+plus, and
 #   Ctrl+0 brings 1x back.
 #   size_test.sh looks <scale> <krombat> <ground picture> <artifacts>
-# looks: the first screen, the speed panel, "Как играть" and the banner
-#   after a fall at the scale (1, 2 or 3), kept as screenshots.
+# looks: the first screen, the speed panel, "Как играть", the enemies' turn
+#   and the banner after a fall at the scale (1, 2 or 3), kept as screenshots.
+#   size_test.sh multiplies <scale> <krombat> <ground picture> <artifacts>
+# multiplies: with QT_SCALE_FACTOR=2 the window at the scale is twice as
+#   large again.
 scenario=$1 scale=$2 program=$3 ground=$4 artifacts=$5
 scenario=$scenario-${scale/./_}
 source "$(dirname "${BASH_SOURCE[0]}")/play_lib.sh"
@@ -20,10 +23,11 @@ said[size]=Масштаб said[help]="Как играть"
 
 # the client area's size at a scale: the form's pixels times it, rounded out
 sized() { awk -v n="$1" -v s="$2" 'BEGIN { v = n * s; r = int(v); if (r < v) r++; print r }'; }
-# find_client SCALE: the game's window and its client area at that scale
-# (window, cx, cy, cw, ch); fails unless it shows within 15 s
+# find_client SCALE [RATIO]: the game's window and its client area at that
+# scale, in device pixels RATIO times its own (window, cx, cy, cw, ch);
+# fails unless it shows within 15 s
 find_client() {
-    cw=$(sized 753 "$1") ch=$(sized 537 "$1")
+    cw=$(($(sized 753 "$1") * ${2:-1})) ch=$(($(sized 537 "$1") * ${2:-1}))
     timeout 15 xdotool search --sync --onlyvisible --name "^${said[window]}\$" >/dev/null ||
         fail "no window named ${said[window]}"
     window=$(xdotool search --onlyvisible --name "^${said[window]}\$" | head -n1)
@@ -33,7 +37,7 @@ find_client() {
         [[ -n $client ]] && break
         sleep 0.05
     done
-    [[ -n $client ]] || fail "no ${cw}x${ch} client area at ${1}x: $(xwininfo -children -id "$window" | grep -E '[0-9]+x[0-9]+\+')"
+    [[ -n $client ]] || fail "no ${cw}x${ch} client area at ${1}x: $(xwininfo -children -id "$window" | grep -E "[0-9]+x[0-9]+\+" | tr "\n" ";")"
     local menu_h
     menu_h=$(sed -E "s/.* ${cw}x${ch}\+0\+([0-9]+) .*/\1/" <<<"$client")
     read -r win_x win_y win_w win_h < <(geometry "$window")
@@ -226,6 +230,11 @@ looks-*)
         done
         read -r x y w h < <(a11y where --wait 15 "push button" "${said[end_turn]}") || fail "no \"ХОД\""
         xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+        if ((turn == 1)); then # "ХОД" and the cross dimmed and struck through
+            xdotool mousemove 0 0
+            sleep 0.3
+            screenshot enemies-turn
+        fi
         # the turn back: "ХОД" as it was at the start, no longer struck through
         sleep 0.5
         for _ in $(seq 300); do
@@ -237,6 +246,15 @@ looks-*)
     done
     banner_up || fail "nobody fell"
     screenshot banner
+    ;;
+multiplies-*)
+    # QT_SCALE_FACTOR=2 and the size chosen: the client area is both times
+    # the form, the pictures' pixels still sharp
+    printf 'size=%sx\nsound=false\n' "$scale" >"$settings"
+    run=multiplies
+    QT_SCALE_FACTOR=2 start_game "$program"
+    find_client "$scale" 2
+    screenshot start
     ;;
 *) fail "no scenario $scenario" ;;
 esac
