@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include "desktop/form_view.h"
 #include "desktop/help.h"
@@ -277,6 +278,9 @@ void BattleWindow::showCentred()
     }
     show();
     offerSizes(); // now with the window manager's frame
+    // moved to another screen: the sizes it has room for
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, [this] { offerSizes(); });
     // asked to be the active window, as a window manager would make it: Qt's
     // shortcuts (F1) reach only the active window, and on a display without
     // a window manager nothing else makes it active
