@@ -173,7 +173,7 @@ struct Run {
             static_cast<bench::StockWidgetsView*>(client)->sync();
         else
             for (const forms::Rect& area : changes)
-                client->update(desktop::toQRect(area));
+                client->update(desktop::toQRect(area).adjusted(-1, -1, 1, 1)); // a caption's rim too
     }
 
     // Qt's posted work (the layout and the paint of what was updated), the
