@@ -3,7 +3,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
 
 #include "forms/picture.h"
 
@@ -25,6 +31,84 @@ QColor colorOf(const forms::Color& c) { return QColor(c.r, c.g, c.b); }
 
 QRect rectOf(const forms::Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
+int textFlags(const forms::Label::Settings& settings)
+{
+    return (settings.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) |
+           (settings.wordWrap ? Qt::TextWordWrap : 0);
+}
+
+// A disabled control's picture: the style's disabled icon, struck through
+// with a dark pixel on every fourth diagonal.
+QPixmap disabledLook(const QImage& picture, QStyle& style)
+{
+    QStyleOption option;
+    option.palette = QApplication::palette();
+    QImage look = style.generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(picture), &option)
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < look.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(look.scanLine(y));
+        for (int x = (4 - y % 4) % 4; x < look.width(); x += 4)
+            if (qAlpha(line[x]) != 0)
+                line[x] = qRgba(qRed(line[x]) / 4, qGreen(line[x]) / 4, qBlue(line[x]) / 4, qAlpha(line[x]));
+    }
+    return QPixmap::fromImage(look);
+}
+
+// The look under a caption, a pixel wider each way than its box: the box's
+// background (unless see-through) and a rim, black or (for a colour that
+// reads poorly on black) white, on every pixel within a pixel of a letter,
+// opaque where a letter covers it by half.
+QPixmap rimLook(const forms::Label::Settings& settings, const QString& caption, const QSize& box)
+{
+    const QSize size = box + QSize(2, 2);
+    const QRect area(QPoint(1, 1), box);
+    QImage cover(size, QImage::Format_Alpha8);
+    cover.fill(0);
+    if (!caption.isEmpty()) {
+        QPainter letters(&cover);
+        letters.setFont(fontOf(settings.font));
+        letters.setPen(Qt::white);
+        letters.drawText(area, textFlags(settings), caption);
+    }
+    const QColor text = colorOf(settings.font.color);
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double light = 0.2126 * linear(text.red()) + 0.7152 * linear(text.green()) + 0.0722 * linear(text.blue());
+    const QColor rim = (light + 0.05) / 0.05 >= 4.5 ? QColor(Qt::black) : QColor(Qt::white);
+    // the most any pixel within one of it is covered: across, then down
+    const int w = size.width(), h = size.height();
+    QImage across(size, QImage::Format_Alpha8);
+    for (int y = 0; y < h; ++y) {
+        const uchar* in = cover.constScanLine(y);
+        uchar* out = across.scanLine(y);
+        for (int x = 0; x < w; ++x)
+            out[x] = std::max({in[std::max(0, x - 1)], in[x], in[std::min(w - 1, x + 1)]});
+    }
+    QImage rimPixels(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) {
+        const uchar* above = across.constScanLine(std::max(0, y - 1));
+        const uchar* at = across.constScanLine(y);
+        const uchar* below = across.constScanLine(std::min(h - 1, y + 1));
+        auto* out = reinterpret_cast<QRgb*>(rimPixels.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int most = std::max({above[x], at[x], below[x]});
+            out[x] = qPremultiply(qRgba(rim.red(), rim.green(), rim.blue(), std::min(255, 2 * most)));
+        }
+    }
+    QImage look(size, QImage::Format_ARGB32_Premultiplied);
+    look.fill(Qt::transparent);
+    QPainter painter(&look);
+    if (!settings.seeThrough)
+        painter.fillRect(area, colorOf(settings.background));
+    if (!caption.isEmpty())
+        painter.drawImage(0, 0, rimPixels);
+    painter.end();
+    return QPixmap::fromImage(look);
+}
+
 } // namespace
 
 StockWidgetsView::StockWidgetsView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(form)
@@ -41,30 +125,31 @@ StockWidgetsView::StockWidgetsView(forms::Form& form, QWidget* parent) : QWidget
         const auto* text = dynamic_cast<const forms::Label*>(element);
         if (!image && !text)
             continue;
+        QLabel* rim = nullptr;
+        if (text) {
+            rim = new QLabel(this);
+            rim->setAttribute(Qt::WA_TransparentForMouseEvents);
+            rim->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
         auto* label = new QLabel(this);
         // the pointer is the battle's, wherever it is
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         if (image) {
             // at its own size from the top left, cut to the element
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            // dimmed from the desktop's colours, not the battlefield's
-            QPalette palette = label->palette();
-            const QPalette desktop = QApplication::palette();
-            palette.setColor(QPalette::Disabled, QPalette::Window, desktop.color(QPalette::Disabled, QPalette::Window));
-            label->setPalette(palette);
         } else {
             const forms::Label::Settings& settings = text->settings();
             label->setTextFormat(Qt::PlainText);
             label->setFont(fontOf(settings.font));
             label->setAlignment(settings.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
             label->setWordWrap(settings.wordWrap);
+            // the letters in the box, the widget a pixel wider for the rim
+            label->setContentsMargins(1, 1, 1, 1);
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, colorOf(settings.font.color));
-            palette.setColor(QPalette::Window, colorOf(settings.background));
             label->setPalette(palette);
-            label->setAutoFillBackground(!settings.seeThrough);
         }
-        shown_.push_back({element, label});
+        shown_.push_back({element, label, rim});
     }
     sync();
 }
@@ -76,27 +161,39 @@ void StockWidgetsView::sync()
         QLabel& label = *shown.label;
         if (!element.visible()) {
             label.hide();
+            if (shown.rim)
+                shown.rim->hide();
             continue;
         }
-        label.setGeometry(rectOf(element.bounds()));
+        const QRect bounds = rectOf(element.bounds());
         if (const auto* image = dynamic_cast<const forms::Image*>(&element)) {
+            label.setGeometry(bounds);
             const forms::PicturePtr& picture = image->picture();
-            if (picture != shown.picture) {
+            const bool dimmed = image->dimmedWhenDisabled && !image->enabled();
+            if (picture != shown.picture || dimmed != shown.dimmed) {
                 shown.picture = picture;
-                if (picture)
-                    label.setPixmap(
-                        QPixmap::fromImage(image->seeThrough() ? picture->seeThrough() : picture->opaque()));
-                else
+                shown.dimmed = dimmed;
+                if (!picture)
                     label.clear();
+                else if (const QImage& pixels = image->seeThrough() ? picture->seeThrough() : picture->opaque(); dimmed)
+                    label.setPixmap(disabledLook(pixels, *style()));
+                else
+                    label.setPixmap(QPixmap::fromImage(pixels));
             }
-            // a disabled QLabel draws its pixmap as the style draws a disabled icon
-            label.setEnabled(!image->dimmedWhenDisabled || image->enabled());
         } else {
             const auto& text = static_cast<const forms::Label&>(element);
-            if (text.caption() != shown.caption) {
+            const QRect around = bounds.adjusted(-1, -1, 1, 1);
+            shown.rim->setGeometry(around);
+            label.setGeometry(around);
+            if (!shown.made || text.caption() != shown.caption || bounds.size() != shown.area.size()) {
+                shown.made = true;
                 shown.caption = text.caption();
-                label.setText(QString::fromStdString(shown.caption));
+                shown.area = bounds;
+                const QString caption = QString::fromStdString(shown.caption);
+                shown.rim->setPixmap(rimLook(text.settings(), caption, bounds.size()));
+                label.setText(caption);
             }
+            shown.rim->show();
         }
         label.show();
     }
