@@ -35,9 +35,11 @@ replay() { awk -v key="$1" '$1 == key { printf "%.1f", $2 / 1e6 }' "$work/replay
 echo "[3/6] battle replay, instructions (callgrind)..." >&2
 take instructions "$here/instructions.sh" "$bin"
 read -r ir_game ir_plain ir_limit pt_game pt_plain pt_limit < "$work/instructions" || true
-echo "[4/6] start-up, 51 runs each..." >&2
+echo "[4/6] start-up, 51 runs each, and its instructions (callgrind)..." >&2
 take startup "$here/startup.sh" "$bin" 51
 read -r up_game up_bare < "$work/startup" || true
+take startup_ir "$here/startup_instructions.sh" "$bin"
+read -r up_ir_game up_ir_bare < "$work/startup_ir" || true
 echo "[5/6] idle and memory, 10 s..." >&2
 take idle "$here/idle_memory.sh" "$bin" 10
 read -r cpu_game cpu_bare sw_game sw_bare kib_game kib_bare < "$work/idle" || true
@@ -54,6 +56,7 @@ echo "Machine: $(nproc) cores,$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f
 echo
 table_head
 row "start-up to first painted frame, ms (median)" "${up_game:-}" "${up_bare:-}" 1.05
+row "start-up to first frame, instructions (all threads)" "${up_ir_game:-}" "${up_ir_bare:-}" 1.05
 row "walk tick + load go1p.bmp, us (vs decode)" "$(us BM_WalkTick)" "$(us BM_WalkTickBaseline)" 1.3
 row "shot tick + load gs1p.bmp, us (vs decode)" "$(us BM_ShotTick)" "$(us BM_ShotTickBaseline)" 1.3
 row "duel tick + load dch2.bmp, us (vs decode)" "$(us BM_DuelTick)" "$(us BM_DuelTickBaseline)" 1.3
@@ -93,6 +96,7 @@ Commands (bin = $bin):
   bin/battle-replay 5           the replay in three windows (the game's, stock widgets, the limit), pixels compared at every step; median of 5 passes
   bench/instructions.sh bin     valgrind --tool=callgrind on bin/battle-replay 1: counted{Game,Plain,Limit}{Input,Paint}, inclusive
   bench/startup.sh bin 51       first-frame bin/krombat | bin/bare-window, in turns, medians
+  bench/startup_instructions.sh bin   callgrind, every thread, from the start to the end of the first paint-and-flush of the client area
   bench/idle_memory.sh bin 10   /proc/<pid>/stat utime+stime, task/*/status voluntary_ctxt_switches, VmHWM
   bin/timer-lateness 50         the real BattleWindow on QtTimerService: onPlayerClick, onArrowRightClick/onArrowLeftClick
 Load during the run (other work on the machine): $(cut -d' ' -f1-3 /proc/loadavg)
