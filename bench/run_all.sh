@@ -40,9 +40,13 @@ take startup "$here/startup.sh" "$bin" 51
 read -r up_game up_bare < "$work/startup" || true
 take startup_ir "$here/startup_instructions.sh" "$bin"
 read -r up_ir_game up_ir_bare < "$work/startup_ir" || true
-echo "[5/6] idle and memory, 10 s..." >&2
+echo "[5/6] idle and memory, 10 s, and memory with a sound server..." >&2
 take idle "$here/idle_memory.sh" "$bin" 10
 read -r cpu_game cpu_bare sw_game sw_bare kib_game kib_bare < "$work/idle" || true
+# memory again with a sound server of their own: the game's sounds ready, the
+# bare window playing one through the same client library
+take sound "env" BENCH_SOUND=1 "$here/idle_memory.sh" "$bin" 2
+read -r _ _ _ _ kib_sound_game kib_sound_bare < "$work/sound" || true
 echo "[6/6] timer lateness, 50 shots and 50 steps, and as many on a bare QTimer..." >&2
 take timers "$bin/timer-lateness" 50
 
@@ -74,7 +78,8 @@ px=$(gb BM_WalkStepPixels.px_per_tick)
 info "pixels repainted per walk tick (vs all)" "$([[ -n $px ]] && printf %.0f "$px")" $((753 * 537))
 at_most "idle CPU time over 10 s, ms" "${cpu_game:-}" "${cpu_bare:-}"
 at_most "idle voluntary context switches over 10 s" "${sw_game:-}" "${sw_bare:-}"
-row "peak resident memory (VmHWM), KiB" "${kib_game:-}" "${kib_bare:-}" 1.1
+info "peak resident memory (VmHWM), KiB, no sound server" "${kib_game:-}" "${kib_bare:-}"
+row "peak resident memory (VmHWM), KiB, with sound" "${kib_sound_game:-}" "${kib_sound_bare:-}" 1.1
 # for information: how late the ticks land against a bare precise QTimer on
 # the same schedule (a fraction of a millisecond on frames of 125 to 175 ms)
 for kind in shot walk; do
@@ -98,6 +103,7 @@ Commands (bin = $bin):
   bench/startup.sh bin 51       first-frame bin/krombat | bin/bare-window, in turns, medians
   bench/startup_instructions.sh bin   callgrind, every thread, from the start to the end of the first paint-and-flush of the client area
   bench/idle_memory.sh bin 10   /proc/<pid>/stat utime+stime, task/*/status voluntary_ctxt_switches, VmHWM
+  BENCH_SOUND=1 bench/idle_memory.sh bin 2   the same with a PulseAudio server of their own (null sink), both connected
   bin/timer-lateness 50         the real BattleWindow on QtTimerService: onPlayerClick, onArrowRightClick/onArrowLeftClick
 Load during the run (other work on the machine): $(cut -d' ' -f1-3 /proc/loadavg)
 COMMANDS
