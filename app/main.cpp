@@ -12,7 +12,9 @@
 #include "app/player_files.h"
 #include "battle/battle_screen.h"
 #include "battle/level_texts.h"
+#include "battle/narration.h"
 #include "desktop/battle_window.h"
+#include "desktop/form_accessible.h"
 #include "desktop/form_view.h"
 #include "desktop/language.h"
 #include "desktop/message_box_report.h"
@@ -83,12 +85,16 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
     files.read(kept, battleScreen.record);
     battleScreen.startFrom(kept);
     files.keepFor(battleScreen);
+    battle::Narration narration(battleScreen); // before the window, whose view tells it each moment
     desktop::BattleWindow window(battleScreen.form, timers);
     report.setParent(&window);
     report.holdUntilWindowShown();
     report.setOnClosed([&window, &battleScreen] { window.view().deliver([&] { battleScreen.form.reportClosed(); }); });
 
     battleScreen.form.setSoundCues(&sounds);
+    // to the ear: the status as the field's readouts, and each moment said as it ends
+    window.view().readouts = [&narration] { return narration.readouts(); };
+    window.view().addListener([&narration, &window] { desktop::announce(window.view(), narration.moment()); });
 
     window.create();
     // what could not be kept is told in the window, in the language in use;

@@ -56,6 +56,9 @@ struct KeyClick {
 };
 // Every such key of the game, the arrows' steps aside (movement.cpp).
 extern const std::vector<KeyClick> keyClicks;
+// The key that has the whole status read aloud to a screen reader (S, Ы on
+// the Russian layout: by its place).
+constexpr int statusKey = 'S';
 
 class BattleScreen;
 
@@ -263,6 +266,8 @@ public:
     void onLizardStrikeTimer();
     // the keys that stand for a click: the same gesture on the same element (keyboard.cpp)
     void onActionKey(int key, unsigned shift);
+    // Told when the player asks for the status to be read aloud (statusKey).
+    std::function<void()> onStatusAsked;
     // a new battle ("Новая игра", Ctrl+N): the starting state, the kept choices in use
     void onNewBattleClick();
     void onStatisticsClick();

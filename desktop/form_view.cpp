@@ -80,6 +80,7 @@ void FormView::refresh()
     }
     for (const auto& listener : listeners_)
         listener();
+    followAccessibleStates(*this);
 }
 
 void FormView::paintEvent(QPaintEvent* event)

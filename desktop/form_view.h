@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QTimer>
@@ -20,6 +21,10 @@ public:
     explicit FormView(forms::Form& form, QWidget* parent = nullptr);
 
     forms::Form& form() const { return form_; }
+
+    // What a screen reader reads of the field beyond its controls, a line
+    // each (form_accessible.h); none unless the game gives them.
+    std::function<std::vector<std::string>()> readouts;
 
     // Runs one piece of input on the form, then repaints what it changed and
     // tells the listeners (the panels keep their widgets in step).
