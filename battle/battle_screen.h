@@ -195,6 +195,8 @@ public:
     // It is the form's create handler (a picture that cannot be read leaves
     // its figure as built); a new battle calls it again.
     void start();
+    // Told once a battle has started (the first and every new one).
+    std::function<void()> onStarted;
     ScreenState state() const;
     // The words that stand from the start (the caption, the menus, the hints,
     // the weapon line, the panel) and those play put up (shown), in the

@@ -97,6 +97,7 @@ Narration::Narration(BattleScreen& battle) : battle_(battle), heard_(now())
             refused_ = why;
     };
     battle_.onStatusAsked = [this] { statusAsked_ = true; };
+    battle_.onStarted = [this] { started_ = true; };
 }
 
 Narration::Heard Narration::now() const
@@ -150,8 +151,7 @@ std::string Narration::moment()
     if (refused_)
         parts.push_back(refusalWords(b, *std::exchange(refused_, std::nullopt)));
     // a new battle puts everything back: it is told as such, not as changes
-    const bool newBattle = is.turn < was.turn || (was.fallen && !is.fallen) || is.hitPoints > was.hitPoints ||
-                           is.mudokopHitPoints > was.mudokopHitPoints;
+    const bool newBattle = std::exchange(started_, false);
     if (newBattle) {
         parts.push_back(said(QT_TRANSLATE_NOOP("battle", "Новая битва")));
         parts.push_back(yourTurnLine(b));

@@ -16,7 +16,7 @@ namespace battle {
 
 class Narration {
 public:
-    // Takes the battle's onRefused and onStatusAsked.
+    // Takes the battle's onRefused, onStatusAsked and onStarted.
     explicit Narration(BattleScreen& battle);
     Narration(const Narration&) = delete;
     Narration& operator=(const Narration&) = delete;
@@ -42,7 +42,7 @@ private:
     BattleScreen& battle_;
     Heard heard_;
     std::optional<Refusal> refused_;
-    bool statusAsked_ = false;
+    bool statusAsked_ = false, started_ = false;
 };
 
 } // namespace battle

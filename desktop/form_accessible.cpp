@@ -185,6 +185,9 @@ public:
     void announce(const QString& text)
     {
         announcement_ = text;
+        // the new name first: a screen reader keeps the names it has read
+        QAccessibleEvent named(notification(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
         QAccessibleEvent shown(notification(), QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }

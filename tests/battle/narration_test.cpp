@@ -114,8 +114,11 @@ TEST_F(Narrated, AHitItsRefusalsTheTurnAndTheWin)
 
 TEST_F(Narrated, ALevelChosenAndTheCredits)
 {
-    battle.screen.form.chooseMenu("hardItem");
+    battle.screen.form.chooseMenu("easyItem");
     EXPECT_NE(narration.moment().find("с новой битвы"), std::string::npos);
+    // a new battle at it: Mudokop has fewer hit points, which is no hit
+    battle.screen.form.chooseMenu("newBattleItem");
+    EXPECT_EQ(narration.moment(), "Новая битва. Ваш ход: 10 очков действия.");
     battle.screen.form.chooseMenu("creditsItem");
     EXPECT_EQ(narration.moment().rfind("КРОМБАТ. Пошаговая битва", 0), 0u);
 }
@@ -129,6 +132,7 @@ TEST_F(Narrated, TheReadoutsFollowTheBattle)
                                          "Расстояние до Mudokop не измерено",
                                          "Состояние Mudokop не измерено"};
     EXPECT_EQ(narration.readouts(), start);
+    EXPECT_EQ(battle.screen.customSpeedEdit.accessibleName, "(От 0 до 200)"); // the speed box, by its range
     pressed(battle::VK_RIGHT);
     battle.runUntilIdle();
     EXPECT_EQ(narration.readouts()[2], "Очки действия: 9 из 10");
