@@ -176,7 +176,7 @@ public:
         for (int i = 0; i < readoutCount(); ++i)
             if (readout(i) == child)
                 return readouts + i;
-        if (child == notification_)
+        if (child == notification_[current_])
             return readouts + readoutCount();
         return -1;
     }
@@ -184,7 +184,12 @@ public:
     // Says text at once: the notification, with its new words, shown afresh.
     void announce(const QString& text)
     {
-        announcement_ = text;
+        // Each notification on the other of two objects: a screen reader
+        // behind with its queue drops a showing that a later one of the same
+        // object makes stale (Orca does), so the one before is still said
+        // (the new one cuts it short); the one before that is stale by then.
+        current_ = 1 - current_;
+        announcement_[current_] = text;
         // the new name first: a screen reader keeps the names it has read
         QAccessibleEvent named(notification(), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&named);
@@ -241,8 +246,9 @@ public:
             QAccessible::deleteAccessibleInterface(id);
         for (QAccessibleInterface* spoken : readouts_)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(spoken));
-        if (notification_)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(notification_));
+        for (QAccessibleInterface* made : notification_)
+            if (made)
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
 
 private:
@@ -269,11 +275,13 @@ private:
     }
     QAccessibleInterface* notification() const
     {
-        if (!notification_) {
-            notification_ = new SpokenAccessible(view(), QAccessible::Notification, [this] { return announcement_; });
-            QAccessible::registerAccessibleInterface(notification_);
+        QAccessibleInterface*& made = notification_[current_];
+        if (!made) {
+            made = new SpokenAccessible(view(), QAccessible::Notification,
+                                        [this, which = current_] { return announcement_[which]; });
+            QAccessible::registerAccessibleInterface(made);
         }
-        return notification_;
+        return made;
     }
 
     // Qt owns a registered interface and hands out its id; one per element
@@ -291,8 +299,10 @@ private:
 
     mutable std::map<forms::Element*, QAccessible::Id> children_;
     mutable std::vector<QAccessibleInterface*> readouts_;
-    mutable QAccessibleInterface* notification_ = nullptr;
-    QString announcement_;
+    // the notification's two objects, and the one that said the last words
+    mutable QAccessibleInterface* notification_[2] = {nullptr, nullptr};
+    QString announcement_[2];
+    int current_ = 0;
     std::map<forms::Element*, QAccessible::State> states_;
     std::vector<QString> readoutWords_;
 };

@@ -161,6 +161,16 @@ TEST_F(HeardBattle, TheWeaponInHandIsCheckedAndAPressTakesTheOther)
     EXPECT_TRUE(minigun->state().checked);
     EXPECT_FALSE(plasma->state().checked);
     EXPECT_EQ(said(), QStringLiteral("Минипушка Авенжер:очередь, выстрел стоит 6 очков действия."));
+    // the next words on the other object, these kept: a reader behind with its queue still says both
+    QAccessibleInterface* before = pane->child(pane->childCount() - 1);
+    plasma->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QAccessibleInterface* now = pane->child(pane->childCount() - 1);
+    EXPECT_NE(now, before);
+    EXPECT_EQ(now->role(), QAccessible::Notification);
+    EXPECT_EQ(now->text(QAccessible::Name),
+              QStringLiteral("Плазменная пушка:выстрел, выстрел стоит 5 очков действия."));
+    EXPECT_EQ(before->text(QAccessible::Name),
+              QStringLiteral("Минипушка Авенжер:очередь, выстрел стоит 6 очков действия."));
 }
 
 TEST_F(HeardBattle, TheTurnIsSpokenAndAPressOfADisabledControlRefused)

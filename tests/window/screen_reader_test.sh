@@ -6,6 +6,9 @@
 #   screen_reader_test.sh ru|en <krombat> <artifacts folder>
 # ru: "Закрывать окно после битвы" unchecked, the banner waits and reads
 # again; en: checked, the outcome is heard before the window closes.
+# With WITH_ORCA=1 the same battle is played with Orca listening too (orca,
+# speech-dispatcher and espeak-ng into a null sound device); what Orca said
+# goes to <artifacts>/orca-transcript-<language>.txt. Not a CI case.
 scenario=$1 program=$2 artifacts=$3
 export LANGUAGE=$scenario
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -80,6 +83,27 @@ menu() {
 checked_weapon() { a11y checked "push button"; }
 
 start_display
+if [[ -n ${WITH_ORCA:-} ]]; then
+    export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher" "$work/speechd"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
+    cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+AudioOutputMethod "alsa"
+LogLevel 5
+LogDir "$work/speechd"
+DefaultModule espeak-ng
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultLanguage "$scenario"
+CONF
+    orca_transcript=$artifacts/orca-transcript-$scenario.txt
+    orca --replace --debug-file="$work/orca.debug" >"$work/orca.log" 2>&1 &
+    orca_pid=$!
+    cleanup_steps+=('grep -E "SPEECH OUTPUT|^EVENT MANAGER: .*notification" "$work/orca.debug" >"$orca_transcript"'
+        'cp "$work/orca.debug" "$artifacts/orca-debug-$scenario.out"' 'kill $orca_pid')
+    for _ in $(seq 300); do grep -q "SPEECH OUTPUT" "$work/orca.debug" 2>/dev/null && break; sleep 0.1; done
+    grep -q "SPEECH OUTPUT" "$work/orca.debug" || fail "Orca said nothing at its start ($(cat "$work/orca.log"))"
+fi
 : >"$heard_file"
 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/a11y.py" listen "$heard_file" &
 listener_pid=$!
