@@ -16,7 +16,9 @@
 #                          screen reader's user gives it; exits 1 when it is not shown
 #   a11y.py listen FILE    appends each notification the game raises to FILE, a
 #                          line each, as a screen reader hears it, until killed;
-#                          FILE.ready appears once it listens
+#                          FILE.ready appears once it listens; each change of a
+#                          control's enabled or checked state goes to FILE.states
+#                          as "enabled 0 NAME" (0 off, 1 on)
 import sys
 import time
 
@@ -124,14 +126,20 @@ def listen(path):
     def heard(event):
         try:
             source = event.source
-            if event.detail1 == 1 and source.get_role_name() == "notification":
-                with open(path, "a", encoding="utf-8") as out:
-                    out.write(source.get_name().replace("\n", " ") + "\n")
+            if event.type.startswith("object:state-changed:showing"):
+                if event.detail1 == 1 and source.get_role_name() == "notification":
+                    with open(path, "a", encoding="utf-8") as out:
+                        out.write(source.get_name().replace("\n", " ") + "\n")
+            elif event.type.startswith("object:state-changed:"):
+                with open(path + ".states", "a", encoding="utf-8") as out:
+                    out.write(f"{event.type.split(':')[2]} {event.detail1} {source.get_name()}\n")
         except gi.repository.GLib.Error:
             pass  # gone while we looked
 
     listener = Atspi.EventListener.new(heard)
     listener.register("object:state-changed:showing")
+    listener.register("object:state-changed:enabled")
+    listener.register("object:state-changed:checked")
     # as a screen reader does: the names it has read are then kept up to date
     listener.register("object:property-change:accessible-name")
     open(path + ".ready", "w").close()

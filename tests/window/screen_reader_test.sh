@@ -18,7 +18,7 @@ if [[ $scenario == ru ]]; then
     w=([window]=КРОМБАТ [options]=Опции [level]=Сложность [easy]=Лёгкая [next]="с новой битвы"
         [close]="Закрывать окно после битвы" [speed]=Скорость [slow]=Медленно [done]=Готово
         [game]=Игра [new]="Новая игра" [newBattle]="Новая битва" [credits]=Авторы
-        [creditsWords]="КРОМБАТ. Пошаговая битва" [plasma]="Плазменная пушка" [minigun]="Минипушка Авенжер"
+        [creditsWords]="КРОМБАТ. Пошаговая битва" [plasma]="Плазменная пушка" [endTurn]=ХОД [minigun]="Минипушка Авенжер"
         [minigunLine]="Минипушка Авенжер:очередь, выстрел стоит 6 очков действия"
         [plasmaLine]="Плазменная пушка:выстрел, выстрел стоит 5 очков действия"
         [player]="ЭТО ТЫ!!!!НЕ СТРЕЛЯЙ!!!" [far]="Далеко" [distance]="Расстояние до Mudokop: 56 шагов"
@@ -31,7 +31,7 @@ else
     w=([window]=Krombat [options]=Options [level]=Difficulty [easy]=Easy [next]="from the next battle"
         [close]="Close the window after a battle" [speed]=Speed [slow]=Slow [done]=Done
         [game]=Game [new]="New game" [newBattle]="New battle" [credits]=Credits
-        [creditsWords]="Krombat. A turn-based battle" [plasma]="Plasma gun" [minigun]="Avenger minigun"
+        [creditsWords]="Krombat. A turn-based battle" [plasma]="Plasma gun" [endTurn]="End turn" [minigun]="Avenger minigun"
         [minigunLine]="Avenger minigun: burst, a shot costs 6 action points"
         [plasmaLine]="Plasma gun: shot, a shot costs 5 action points"
         [player]="THAT'S YOU!!!! DON'T SHOOT!!!" [far]="Out of reach" [distance]="Distance to Mudokop: 56 steps"
@@ -70,6 +70,14 @@ heard() {
         ((SECONDS > deadline)) && fail "not heard within $limit s: $* (heard: $(tail -n 5 "$heard_file" | tr '\n' '|'))"
         sleep 0.05
     done
+}
+# told STATE 0|1 NAME: the control's state was told changed so (a11y.py listen)
+told() {
+    for _ in $(seq 300); do
+        grep -qxF "$1 $2 $3" "$heard_file.states" 2>/dev/null && return 0
+        sleep 0.05
+    done
+    fail "no change of $1 to $2 told for $3 ($(tr '\n' '|' <"$heard_file.states" 2>/dev/null))"
 }
 press_named() { a11y where --wait 15 "$1" "$2" >/dev/null && a11y press "$1" "$2" || fail "no $1 \"$2\" to press"; }
 # menu TITLE ITEM...: the menus opened and the item chosen by the pointer, found by name
@@ -129,6 +137,7 @@ click_named "push button" "${w[done]}"
 # the weapons, by key, checked in the tree
 xdotool key 2
 heard 15 "${w[minigunLine]}"
+told checked 1 "${w[minigun]}"
 [[ $(checked_weapon) == "${w[minigun]}" ]] || fail "checked: $(checked_weapon), not ${w[minigun]}"
 xdotool key 1
 heard 15 "${w[plasmaLine]}"
@@ -154,7 +163,9 @@ while :; do
         heard 15 "${w[noPoints]}"
         xdotool key Return
         heard 15 "${w[theirTurn]}"
+        told enabled 0 "${w[endTurn]}"
         heard 120 "${w[yourTurn]}"
+        told enabled 1 "${w[endTurn]}"
         grep -q "${w[lost]}" "$heard_file" && fail "the battle was lost"
         shots=0
     fi
