@@ -77,6 +77,7 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
     battleScreen.onLanguage = [&translation](battle::Language language) {
         translation.use(catalogueOf(language));
         QApplication::setApplicationDisplayName(QCoreApplication::translate("battle", "КРОМБАТ"));
+        desktop::tellApplicationName();
     };
     // the choices of the last run and the record of battles, before the
     // window copies the menu's marks; each change goes into its file at once

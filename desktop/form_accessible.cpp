@@ -350,6 +350,14 @@ void announce(FormView& view, const std::string& text)
         pane->announce(QString::fromStdString(text));
 }
 
+void tellApplicationName()
+{
+    if (QAccessibleInterface* application = QAccessible::queryAccessibleInterface(QCoreApplication::instance())) {
+        QAccessibleEvent named(application, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
+}
+
 void followAccessibleStates(FormView& view)
 {
     if (FormViewAccessible* pane = paneOf(view))

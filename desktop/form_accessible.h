@@ -24,6 +24,10 @@ QAccessibleInterface* formViewAccessible(const QString& className, QObject* obje
 // field's notification, raised afresh (what Orca speaks every time).
 void announce(FormView& view, const std::string& text);
 
+// The application's name changed (a language chosen): told, so that a screen
+// reader drops the name it keeps.
+void tellApplicationName();
+
 // After each moment: a control of the field that was enabled or disabled,
 // checked or unchecked, and a readout that reads otherwise are told.
 void followAccessibleStates(FormView& view);

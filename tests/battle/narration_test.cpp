@@ -4,6 +4,7 @@
 
 #include "battle/weapons.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,14 @@ TEST_F(Narrated, AHitItsRefusalsTheTurnAndTheWin)
     const auto turn = ticksUntil([&] { return s.playersTurn; });
     ASSERT_FALSE(turn.empty());
     EXPECT_EQ(turn.back(), "Ваш ход: 10 очков действия.");
+    // his shot from 10 steps: the report, then the hit points it left
+    const std::string hitPoints = "Жизни: " + std::to_string(s.hitPoints) + " из 150.";
+    EXPECT_NE(std::find_if(turn.begin(), turn.end(),
+                           [&](const std::string& t) {
+                               return t.rfind("Вы ранены на", 0) == 0 && t.find(hitPoints) != std::string::npos;
+                           }),
+              turn.end())
+        << hitPoints;
 
     s.enemy.hitPoints = 10;
     narration.moment();

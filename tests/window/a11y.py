@@ -18,7 +18,8 @@
 #                          line each, as a screen reader hears it, until killed;
 #                          FILE.ready appears once it listens; each change of a
 #                          control's enabled or checked state goes to FILE.states
-#                          as "enabled 0 NAME" (0 off, 1 on)
+#                          as "enabled 0 NAME" (0 off, 1 on), the application's
+#                          new name as "named 1 NAME"
 import sys
 import time
 
@@ -130,6 +131,10 @@ def listen(path):
                 if event.detail1 == 1 and source.get_role_name() == "notification":
                     with open(path, "a", encoding="utf-8") as out:
                         out.write(source.get_name().replace("\n", " ") + "\n")
+            elif event.type.startswith("object:property-change:accessible-name"):
+                if source.get_role_name() == "application":
+                    with open(path + ".states", "a", encoding="utf-8") as out:
+                        out.write(f"named 1 {source.get_name()}\n")
             elif event.type.startswith("object:state-changed:"):
                 with open(path + ".states", "a", encoding="utf-8") as out:
                     out.write(f"{event.type.split(':')[2]} {event.detail1} {source.get_name()}\n")

@@ -5,7 +5,7 @@
 # presses are the player's). No pixel is looked at.
 #   screen_reader_test.sh ru|en <krombat> <artifacts folder>
 # ru: "Закрывать окно после битвы" unchecked, the banner waits and reads
-# again; en: checked, the outcome is heard before the window closes.
+# again, and English chosen then speaks English; en: checked, the outcome is heard before the window closes.
 # With WITH_ORCA=1 the same battle is played with Orca listening too (orca,
 # speech-dispatcher and espeak-ng into a null sound device); what Orca said
 # goes to <artifacts>/orca-transcript-<language>.txt. Not a CI case.
@@ -185,6 +185,10 @@ if [[ $scenario == ru ]]; then
     xdotool key s
     heard 15 "${w[won]}" "${w[record]}" "${w[again]}"
     [[ $said == "${w[won]}"* ]] || fail "the status does not begin with the outcome: $said"
+    # English from here: the application's name told, the readouts in English
+    menu "${w[options]}" Язык English
+    told named 1 Krombat
+    a11y where --wait 15 label "Victory!" >/dev/null || fail "no readout \"Victory!\" ($(a11y tree 2>&1 | tr '\n' ';'))"
     kill "$game_pid"
 else
     wait_exit 15
