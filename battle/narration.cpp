@@ -113,7 +113,8 @@ Narration::Heard Narration::now() const
             .weapon = b.weapon,
             .fireMode = b.fireMode,
             .distance = b.distanceLabel.caption(),
-            .shown = b.shown};
+            .shown = b.shown,
+            .weaponKeyDown = b.keysTaken.contains('1') || b.keysTaken.contains('2')};
 }
 
 std::vector<std::string> Narration::readouts() const
@@ -148,6 +149,7 @@ std::string Narration::moment()
     const Heard& is = heard_;
     std::vector<std::string> parts;
 
+    const bool refused = refused_.has_value();
     if (refused_)
         parts.push_back(refusalWords(b, *std::exchange(refused_, std::nullopt)));
     // a new battle puts everything back: it is told as such, not as changes
@@ -162,7 +164,8 @@ std::string Narration::moment()
     if (newBattle)
         return joined(parts);
 
-    if (is.weapon != was.weapon || is.fireMode != was.fireMode)
+    // a weapon's key says what is in hand, even where it was in hand already
+    if (is.weapon != was.weapon || is.fireMode != was.fireMode || (is.weaponKeyDown && !was.weaponKeyDown && !refused))
         parts.push_back(weaponLine(b));
     // a hit with the same damage as the last leaves the report as it was: the hit points tell it
     const bool hit = is.hitPoints != was.hitPoints || is.mudokopHitPoints != was.mudokopHitPoints;

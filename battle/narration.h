@@ -36,6 +36,7 @@ private:
         FireMode fireMode = FireMode::Plain;
         std::string distance;
         ShownWords shown;
+        bool weaponKeyDown = false; // 1 or 2, its press taken
     };
     Heard now() const;
 

@@ -48,6 +48,7 @@ TEST_F(Narrated, WeaponsRefusalsMeasuresAndTheStatus)
     auto& s = battle.screen;
     EXPECT_EQ(narration.moment(), "");
     EXPECT_EQ(pressed('2'), "Минипушка Авенжер:очередь, выстрел стоит 6 очков действия.");
+    EXPECT_EQ(pressed('2'), "Минипушка Авенжер:очередь, выстрел стоит 6 очков действия.") << "in hand already";
     EXPECT_EQ(pressed('1'), plasmaLine);
     EXPECT_EQ(pressed('1'), "Плазменная пушка:Приц. выстрел, выстрел стоит 6 очков действия.");
     EXPECT_EQ(pressed('2'), "Минипушка Авенжер:очередь, выстрел стоит 6 очков действия.");
