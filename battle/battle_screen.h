@@ -288,6 +288,8 @@ public:
     void onCloseAfterBattleClick();
     // A level chosen under "Сложность": the next battle's (difficulty.cpp).
     void onDifficultyClick(Difficulty level);
+    // A size chosen under "Масштаб", in hundredths (window_size.cpp).
+    void onWindowSizeClick(int percent);
     // A language chosen under "Язык" (language_option.cpp).
     void onLanguageClick(Language chosenLanguage);
     // The setup's language marked in the menu, handed to the front end

@@ -1,5 +1,5 @@
-// The table of the kept choices: the speed, "Звук", "Сложность", "Язык" and
-// "Закрывать окно после битвы".
+// The table of the kept choices: the speed, "Звук", "Сложность", "Язык",
+// "Закрывать окно после битвы" and "Масштаб".
 #include "battle/kept_choices.h"
 
 #include <stdexcept>
@@ -9,6 +9,7 @@
 #include "battle/battle_screen.h"
 #include "battle/difficulty.h"
 #include "battle/language_option.h"
+#include "battle/window_size.h"
 
 namespace battle {
 
@@ -101,6 +102,11 @@ const std::vector<KeptChoice> choices = {
          [](BattleScreen& screen) {
              screen.form.findMenuItem("closeAfterBattleOption")->checked = screen.closeAfterBattle;
          }},
+    {.key = "size",
+     .effect = Takes::AtOnce, // the window grows or shrinks as soon as it is chosen
+     .word = windowSizeWord,
+     .read = readWindowSize,
+     .show = showWindowSize},
 };
 
 } // namespace

@@ -40,6 +40,9 @@ struct Setup {
     // "Закрывать окно после битвы": the window closes 3 s after a fall;
     // off, the outcome stays until a new battle or leaving
     bool closeAfterBattle = true;
+    // "Масштаб": how many times larger the window is drawn, in hundredths
+    // (100, 150, 200 or 300)
+    int windowSize = 100;
 
     bool operator==(const Setup&) const = default;
 };

@@ -7,6 +7,7 @@
 #include "battle/shutdown.h"
 #include "battle/sound_option.h"
 #include "battle/stored_pictures.h"
+#include "battle/window_size.h"
 #include "forms/picture.h"
 #include "forms/picture_prefetch.h"
 
@@ -204,6 +205,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
           difficultyMenu(*this),
           soundOption(*this),
           closeAfterBattleOption(*this),
+          windowSizeOption(*this),
           languageOption(*this)}},
     };
 

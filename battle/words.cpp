@@ -30,6 +30,11 @@ void BattleScreen::sayWords()
     menuCaption("speedItem", QT_TRANSLATE_NOOP("battle", "Скорость"));
     menuCaption("soundOption", QT_TRANSLATE_NOOP("battle", "Звук"));
     menuCaption("closeAfterBattleOption", QT_TRANSLATE_NOOP("battle", "Закрывать окно после битвы"));
+    menuCaption("sizeMenu", QT_TRANSLATE_NOOP("battle", "Масштаб"));
+    menuCaption("size1Item", QT_TRANSLATE_NOOP("battle", "1x"));
+    menuCaption("size15Item", QT_TRANSLATE_NOOP("battle", "1.5x"));
+    menuCaption("size2Item", QT_TRANSLATE_NOOP("battle", "2x"));
+    menuCaption("size3Item", QT_TRANSLATE_NOOP("battle", "3x"));
     menuCaption("languageMenu", QT_TRANSLATE_NOOP("battle", "Язык"));
     menuCaption("systemLanguageItem", QT_TRANSLATE_NOOP("battle", "Как в системе"));
     // a language is named in itself, whatever the game speaks
