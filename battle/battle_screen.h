@@ -56,6 +56,9 @@ struct KeyClick {
 };
 // Every such key of the game, the arrows' steps aside (movement.cpp).
 extern const std::vector<KeyClick> keyClicks;
+// The key that has the whole status read aloud to a screen reader (S, Ы on
+// the Russian layout: by its place).
+constexpr int statusKey = 'S';
 
 class BattleScreen;
 
@@ -192,6 +195,8 @@ public:
     // It is the form's create handler (a picture that cannot be read leaves
     // its figure as built); a new battle calls it again.
     void start();
+    // Told once a battle has started (the first and every new one).
+    std::function<void()> onStarted;
     ScreenState state() const;
     // The words that stand from the start (the caption, the menus, the hints,
     // the weapon line, the panel) and those play put up (shown), in the
@@ -263,6 +268,8 @@ public:
     void onLizardStrikeTimer();
     // the keys that stand for a click: the same gesture on the same element (keyboard.cpp)
     void onActionKey(int key, unsigned shift);
+    // Told when the player asks for the status to be read aloud (statusKey).
+    std::function<void()> onStatusAsked;
     // a new battle ("Новая игра", Ctrl+N): the starting state, the kept choices in use
     void onNewBattleClick();
     void onStatisticsClick();

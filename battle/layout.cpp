@@ -229,6 +229,8 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     minigunIcon.setPicture(stored("minigun.jpg"));
     minigunIcon.cursor = Cursor::HandPoint;
     minigunIcon.onClick = [this] { onMinigunClick(); };
+    plasmaGunIcon.accessibleChecked = [this] { return weapon == Weapon::PlasmaGun; };
+    minigunIcon.accessibleChecked = [this] { return weapon == Weapon::Minigun; };
 
     savedPicture.setVisible(false);
     figure(clawBeast);

@@ -28,6 +28,8 @@ void BattleScreen::start()
     const LevelRules level = levelRules(difficulty);
     enemy = level.mudokop;
     ownFigureFiresFromAnywhere = level.ownFigureFiresFromAnywhere;
+    if (onStarted)
+        onStarted();
 }
 
 ScreenState BattleScreen::state() const
