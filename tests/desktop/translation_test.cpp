@@ -288,27 +288,49 @@ TEST(Language, AnEnglishPictureCutShortIsToldByName)
 }
 
 // The form layer's failures stay as they are in the battle's report; the box
-// shows them in the player's language, the full stop kept where it was.
+// shows their kind in the player's language, the full stop kept where it was,
+// and a plain message as it is.
 TEST(Language, TheBoxShowsAFailureInThePlayersLanguage)
 {
     const struct {
-        const char* message;
+        forms::Failure failure;
+        const char* english;
         const char* russian;
     } cases[] = {
-        {"Cannot open file /usr/share/krombat/pics/dead.bmp.",
+        {forms::cannotOpenFile("/usr/share/krombat/pics/dead.bmp"),
+         "Cannot open file /usr/share/krombat/pics/dead.bmp.",
          "Не удаётся открыть файл /usr/share/krombat/pics/dead.bmp."},
-        {"Cannot open file /tmp/x-", "Не удаётся открыть файл /tmp/x-"},
-        {"'12a' is not a valid integer value.", "«12a» — не целое число."},
-        {"Bitmap image is not valid.", "Изображение BMP повреждено."},
-        {"Picture /p/ground.jpg is too large.", "Картинка /p/ground.jpg слишком велика."},
-        {"Something else.", "Something else."},
+        {forms::cannotOpenFile("/tmp/x-"), "Cannot open file /tmp/x-", "Не удаётся открыть файл /tmp/x-"},
+        {forms::notAnInteger("12a"), "'12a' is not a valid integer value.", "«12a» — не целое число."},
+        {forms::bitmapNotValid(), "Bitmap image is not valid.", "Изображение BMP повреждено."},
+        {forms::pictureTooLarge("/p/ground.jpg"), "Picture /p/ground.jpg is too large.",
+         "Картинка /p/ground.jpg слишком велика."},
+        // a sentence of a kind, but thrown as a plain message: no kind, so not translated
+        {forms::Failure("Cannot open file /tmp/x"), "Cannot open file /tmp/x.", "Cannot open file /tmp/x."},
+        {forms::Failure("Something else"), "Something else.", "Something else."},
     };
     desktop::Translation translation;
     for (const auto& c : cases) {
+        const forms::ErrorMessage told = forms::toldAs(c.failure);
+        EXPECT_EQ(told.text, c.english);
         translation.use(QStringLiteral("ru"));
-        EXPECT_EQ(desktop::shownFailure(QString::fromUtf8(c.message)), QString::fromUtf8(c.russian)) << c.message;
+        EXPECT_EQ(desktop::shownFailure(told), QString::fromUtf8(c.russian)) << c.english;
         translation.use(QStringLiteral("en"));
-        EXPECT_EQ(desktop::shownFailure(QString::fromUtf8(c.message)), QString::fromUtf8(c.message)) << c.message;
+        EXPECT_EQ(desktop::shownFailure(told), QString::fromUtf8(c.english)) << c.english;
+    }
+}
+
+// Every kind's sentence in the box, with no catalogue for it, is the form
+// layer's own: the two tables say the same.
+TEST(Language, EveryKindsSentenceIsTheFormLayers)
+{
+    using K = forms::FailureKind;
+    desktop::Translation translation;
+    translation.use(QStringLiteral("en"));
+    for (const K kind : {K::CannotOpenFile, K::BitmapNotValid, K::GifNotValid, K::JpegNotValid,
+                         K::UnknownPictureExtension, K::PictureTooLarge, K::NotEnoughTimers, K::NotAnInteger}) {
+        const forms::ErrorMessage told = forms::toldAs(forms::Failure(kind, "x"));
+        EXPECT_EQ(desktop::shownFailure(told), QString::fromStdString(told.text)) << told.text;
     }
 }
 
