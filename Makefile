@@ -11,7 +11,7 @@
 
 JOBS ?= $(shell nproc)
 # a JPEG frame that escaped the cap took the jpeg target 250 to 400 s from the
-# seeds, and not every 400 s run found it: 20 minutes a target, 80 in all
+# seeds, and not every 400 s run found it: 20 minutes a target, 140 in all
 FUZZ_SECONDS ?= 1200
 
 .PHONY: run test test-unit test-asan fuzz bench build build-asan

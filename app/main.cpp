@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/player_files.h"
 #include "battle/battle_screen.h"
 #include "battle/level_texts.h"
 #include "desktop/battle_window.h"
@@ -20,6 +21,7 @@
 #include "desktop/settings.h"
 #include "desktop/sound_module.h"
 #include "desktop/statistics_window.h"
+#include "forms/failure.h"
 #include "forms/picture_folder.h"
 #include "forms/random.h"
 
@@ -74,21 +76,13 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
         translation.use(catalogueOf(language));
         QApplication::setApplicationDisplayName(QCoreApplication::translate("battle", "КРОМБАТ"));
     };
-    // the choices of the last run, those the battle takes as they are; kept
-    // whole each time one of them changes. Before the window copies the menu's marks
+    // the choices of the last run and the record of battles, before the
+    // window copies the menu's marks; each change goes into its file at once
+    app::PlayerFiles files(desktop::settingsFile(), desktop::recordFile());
     battle::Setup kept;
-    desktop::Settings settings = battle::readKept(desktop::loadSettings(), kept);
+    files.read(kept, battleScreen.record);
     battleScreen.startFrom(kept);
-    // the record of battles; a file that holds none is the player's to mend:
-    // left as it is, and this run counts its battles without keeping them
-    const std::optional<desktop::Settings> recordWords = desktop::loadRecordWords();
-    const std::optional<battle::Record> record = recordWords ? battle::readRecord(*recordWords) : std::nullopt;
-    if (record)
-        battleScreen.record = *record;
-    else
-        std::fprintf(stderr,
-                     "krombat: %s holds no record of battles: it is left as it is, and this run's are not kept\n",
-                     qPrintable(desktop::recordFile()));
+    files.keepFor(battleScreen);
     desktop::BattleWindow window(battleScreen.form, timers);
     report.setParent(&window);
     report.holdUntilWindowShown();
@@ -97,38 +91,10 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
     battleScreen.form.setSoundCues(&sounds);
 
     window.create();
-    // the game goes on either way; the next run starts without it
-    auto keep = [&settings, toldReadOnly = std::make_shared<bool>(false)](const char* what) {
-        switch (desktop::saveSettings(settings)) {
-        case desktop::Saved::Yes: return;
-        case desktop::Saved::ReadOnly: // the player's choice: said once, not at every change
-            if (!std::exchange(*toldReadOnly, true))
-                std::fprintf(stderr, "krombat: %s is read-only: choices are not kept\n",
-                             qPrintable(desktop::settingsFile()));
-            return;
-        case desktop::Saved::Failed:
-            std::fprintf(stderr, "krombat: the %s could not be kept in %s\n", what,
-                         qPrintable(desktop::settingsFile()));
-            return;
-        }
-    };
-    battleScreen.onChoiceKept = [&settings, keep](const battle::KeptChoice& choice, const std::string& word) {
-        settings[choice.key] = word;
-        keep(choice.key);
-    };
-    // made when first asked for: its table and header views were the dearest
-    // widgets made before the first frame, for a window few runs open
-    std::unique_ptr<desktop::StatisticsWindow> statistics;
-    battleScreen.onRecordCounted = [keeps = record.has_value(), told = std::make_shared<bool>(false),
-                                    &statistics](const battle::Record& counted) {
-        if (statistics)
-            statistics->recordChanged(); // a battle that counts while it is open shows there at once
-        if (keeps &&
-            desktop::saveSettings(battle::recordWords(counted), desktop::recordFile()) != desktop::Saved::Yes &&
-            !std::exchange(*told, true))
-            std::fprintf(stderr, "krombat: the record of battles could not be kept in %s\n",
-                         qPrintable(desktop::recordFile()));
-    };
+    // what could not be kept is told in the window, in the language in use;
+    // a file found damaged, in the box once the window is on the screen
+    files.tellBy(
+        [&battleScreen](const QString& words) { battleScreen.form.tell(forms::Failure(words.toStdString())); });
     // its words are asked for whenever the language changes
     auto statisticsTexts = [] {
         auto text = [](const std::string& words) { return QString::fromStdString(words); };
@@ -139,12 +105,19 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
                                         text(battle::texts::no()),
                                         text(battle::texts::close())};
     };
+    // made when first asked for: its table and header views were the dearest
+    // widgets made before the first frame, for a window few runs open
+    std::unique_ptr<desktop::StatisticsWindow> statistics;
     battleScreen.onStatisticsAsked = [&statistics, statisticsTexts, &window, &battleScreen] {
         if (!statistics)
             statistics = std::make_unique<desktop::StatisticsWindow>(
                 window, statisticsTexts, [&battleScreen] { return battleScreen.recordTable(); },
                 [&battleScreen] { battleScreen.clearRecord(); });
         statistics->showRecord();
+    };
+    battleScreen.onRecordChanged = [&statistics] {
+        if (statistics)
+            statistics->recordChanged();
     };
     // the sound module, the audio system and the sounds load once the battle
     // is on the screen; a cue before that is silent

@@ -169,8 +169,15 @@ public:
 
     // ---- the record of battles (record.h): the front end's kept one, from start-up ----
     Record record;
-    // Told the whole record each time a battle has counted (the front end keeps it).
-    std::function<void(const Record& record)> onRecordCounted;
+    // The front end keeps the record: handed each change (a battle counted,
+    // the record cleared), it makes it to the record it keeps as that stands
+    // now (another copy of the game may have counted too) and gives the
+    // result, which the screen shows from then on; nothing, without calling
+    // the change, when it keeps none: the change is then the screen's own.
+    std::function<std::optional<Record>(const std::function<void(Record&)>& change)> onRecordChange;
+    // Told once the record in use has changed (a battle counted, the record
+    // cleared), kept or not: "Статистика", open, shows it at once.
+    std::function<void()> onRecordChanged;
     // "Статистика": the record as a table, a header and a row a level (record.cpp).
     std::vector<std::vector<std::string>> recordTable() const;
     // The record cleared, every level, and told as a count is.
@@ -187,7 +194,8 @@ public:
     void start();
     ScreenState state() const;
     // The words that stand from the start (the caption, the menus, the hints,
-    // the weapon line, the panel), in the language of the translator in use.
+    // the weapon line, the panel) and those play put up (shown), in the
+    // language of the translator in use.
     void sayWords();
 
     // The full path of a picture: the folder and the name ("an/go1v.bmp").
@@ -239,7 +247,8 @@ public:
     double distanceInSteps(Figure a, Figure b) const;
     void onMudokopMouseMove();
     void onGroundMouseMove();
-    void conditionLadder(const std::string& belowZero);
+    // the ladder's rung for Mudokop's hit points into the readout; belowZero, the word under 0
+    void conditionLadder(Condition belowZero);
     // hits: one hit on a figure, with a shot's damage and, for a burst, its rounds
     void applyHit(Figure target, Damage damage, std::int32_t rounds, bool burst);
     void onCryTimer();
@@ -312,9 +321,21 @@ private:
     void showOutcome(bool won);
     // The battle ended by a fall counted at its level, and the banner's record lines (record.cpp).
     void countFall(bool won);
+    // A change of the record, made where the front end keeps it (onRecordChange).
+    void changeRecord(const std::function<void(Record&)>& change);
+    void placeCry(const Image& frame, const Image& figure);
     void showCry(forms::Sound cry);
     // Moves a cry or a shout left and up as far as it needs to lie whole in the field.
     void keepInField(Label& words);
+    // Each label play writes words into, said from shown in the language spoken.
+    void sayCondition();
+    void sayReport();
+    void sayCry();
+    void sayShout();
+    void sayOutcome();
+    void sayRecordLines();
+    // A cry or a shout at its place, whole in the field; none leaves the label empty where it stood.
+    void sayOutcry(Label& label, const Outcry& outcry, const char* const (&words)[4]);
     void shout(const Image& frame);
     void handOverToDuel();
     void returnTurn();

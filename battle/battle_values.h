@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <set>
 
+#include "battle/kept_choices.h"
+
 namespace battle {
 
 enum class Facing { Right, Left };
@@ -28,6 +30,51 @@ struct MudokopValues {
     std::int32_t shotCost = 5;
     Damage damage{35, 69};
     bool operator==(const MudokopValues&) const = default;
+};
+
+// The readout's word for Mudokop's condition: none, or a rung of its ladder
+// (readout.cpp); DeadHurt is what a pointer on him reads below zero, Dead
+// what the shot that took him there leaves.
+enum class Condition { None, Unhurt, Hurt, BadlyHurt, NearlyDead, DeadHurt, Dead };
+
+// What the message screen says: a hit's report with its damage, or the level
+// just chosen (hits.cpp, difficulty.cpp).
+struct Report {
+    enum class Kind { None, PlayerHit, PlayerFell, MudokopHit, LevelChosen };
+    Kind kind = Kind::None;
+    std::int32_t damage = 0;
+    Difficulty level = Difficulty::Normal;
+    bool fromNextBattle = false;
+    bool operator==(const Report&) const = default;
+};
+
+// A cry or a shout showing: which of its four (-1: none) and where it was
+// put, by its figure, before it is kept whole in the field.
+struct Outcry {
+    std::int32_t which = -1;
+    int left = 0, top = 0;
+    bool operator==(const Outcry&) const = default;
+};
+
+// The banner's record lines, counted at the fall (record.cpp).
+struct RecordLines {
+    bool afterWin = false;
+    std::int32_t winsInARow = 0;
+    bool longestRunYet = false;
+    std::int32_t won = 0, lost = 0; // the tally after a loss
+    std::int32_t fewestTurns = 0;   // a new best's turns; 0: no such line
+    bool operator==(const RecordLines&) const = default;
+};
+
+// What the labels whose words change with play say, kept as the battle
+// knows it: a change of language says each again from here (words.cpp).
+struct ShownWords {
+    Condition condition = Condition::None;
+    Report report;
+    Outcry cry, shout;
+    bool won = false; // the banner, from the fall: whether Mudokop fell
+    RecordLines record;
+    bool operator==(const ShownWords&) const = default;
 };
 
 struct BattleValues {
@@ -61,6 +108,7 @@ struct BattleValues {
     bool ownFigureFiresFromAnywhere = true;
     // set by the hit that fells the player or Mudokop: the battle is over
     bool figureFallen = false;
+    ShownWords shown;
 
     // The values before the start-up has run: every number 0.
     static BattleValues beforeStart();

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "battle/words.h"
+
 namespace battle {
 
 void BattleScreen::keepInField(Label& words)
@@ -12,6 +14,19 @@ void BattleScreen::keepInField(Label& words)
     const int right = ground.left() + ground.width(), bottom = panelBackground.top();
     words.setLeft(std::max(ground.left(), std::min(words.left(), right - words.width())));
     words.setTop(std::max(ground.top(), std::min(words.top(), bottom - words.height())));
+}
+
+void BattleScreen::sayOutcry(Label& label, const Outcry& outcry, const char* const (&words)[4])
+{
+    // once gone, the empty label stays where it stood
+    if (outcry.which < 0) {
+        label.setCaption("");
+        return;
+    }
+    label.setCaption(said(words[outcry.which]));
+    label.setLeft(outcry.left);
+    label.setTop(outcry.top);
+    keepInField(label);
 }
 
 } // namespace battle

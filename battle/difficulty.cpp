@@ -55,7 +55,8 @@ void BattleScreen::onDifficultyClick(Difficulty level)
 {
     // the battle under way keeps its Mudokop: the level is the next battle's
     nextBattle().difficulty = level;
-    messageLabel.setCaption(texts::levelChosenNote(level, level != difficulty));
+    shown.report = {.kind = Report::Kind::LevelChosen, .level = level, .fromNextBattle = level != difficulty};
+    sayReport();
     chosen(keptChoice("difficulty"));
 }
 

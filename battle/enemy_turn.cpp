@@ -38,11 +38,11 @@ void BattleScreen::shout(const Image& frame)
     form.cue(&frame == &mudokopFrame     ? forms::Sound::SoldierCry
              : &frame == &clawBeastFrame ? forms::Sound::ClawBeastCry
                                          : forms::Sound::LizardCry);
-    shoutLabel.setLeft(frame.left());
-    shoutLabel.setTop(frame.top() - 12);
-    shoutLabel.setCaption(said(shouts[random.below(4)]));
-    keepInField(shoutLabel);
+    shown.shout = {random.below(4), frame.left(), frame.top() - 12};
+    sayShout();
 }
+
+void BattleScreen::sayShout() { sayOutcry(shoutLabel, shown.shout, shouts); }
 
 // He walks up to his action points towards the player's reach, and fires
 // once if the steps that bring him within his own leave the points for a shot.
@@ -131,7 +131,8 @@ void BattleScreen::handOverToDuel()
 
 void BattleScreen::onShoutTimer()
 {
-    shoutLabel.setCaption("");
+    shown.shout.which = -1;
+    sayShout();
     shoutTimer.setInterval(0);
 }
 

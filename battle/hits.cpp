@@ -2,6 +2,7 @@
 // figure, and for the player or Mudokop the fall and the end of the game.
 #include "battle/battle_screen.h"
 
+#include "battle/level_texts.h"
 #include "battle/words.h"
 #include "forms/convert.h"
 
@@ -13,13 +14,46 @@ const char* const cries[4] = {
     QT_TRANSLATE_NOOP("battle", "Это больно..."), QT_TRANSLATE_NOOP("battle", "Я до тебя ещё доберусь!!!")};
 }
 
+// Under the hit figure, at its frame's left: the cry's place, whether or not one is shown.
+void BattleScreen::placeCry(const Image& frame, const Image& figure)
+{
+    shown.cry.left = frame.left();
+    shown.cry.top = figure.top() + figure.height();
+    cryLabel.setLeft(shown.cry.left);
+    cryLabel.setTop(shown.cry.top);
+}
+
 void BattleScreen::showCry(forms::Sound cry)
 {
     form.cue(cry);
     cryTimer.setInterval(3600);
     random.randomize();
-    cryLabel.setCaption(said(cries[random.below(4)]));
-    keepInField(cryLabel);
+    shown.cry.which = random.below(4);
+    sayCry();
+}
+
+void BattleScreen::sayCry() { sayOutcry(cryLabel, shown.cry, cries); }
+
+void BattleScreen::sayReport()
+{
+    const Report& r = shown.report;
+    std::string words;
+    switch (r.kind) {
+    case Report::Kind::None: break;
+    case Report::Kind::PlayerHit:
+        words = said(QT_TRANSLATE_NOOP("battle", "Вы ранены на%1жизней. Слегка заляпанные плазмой вы выдерживаете..."),
+                     r.damage);
+        break;
+    case Report::Kind::PlayerFell:
+        // the report of the fall, not of a hit the player withstood
+        words = said(QT_TRANSLATE_NOOP("battle", "Вы ранены на %1 жизней и падаете замертво..."), r.damage);
+        break;
+    case Report::Kind::MudokopHit:
+        words = said(QT_TRANSLATE_NOOP("battle", "Mudokop ранен на %1 жизней.Mudokop похоже совсем плох..."), r.damage);
+        break;
+    case Report::Kind::LevelChosen: words = texts::levelChosenNote(r.level, r.fromNextBattle); break;
+    }
+    messageLabel.setCaption(words);
 }
 
 void BattleScreen::fall(Image& figure)
@@ -50,17 +84,14 @@ void BattleScreen::applyHit(Figure target, Damage damage, std::int32_t rounds, b
         const std::int32_t taken = roll(damage);
         hitPoints = hitPoints - taken;
         if (hitPoints > 0) {
-            messageLabel.setCaption(
-                said(QT_TRANSLATE_NOOP("battle", "Вы ранены на%1жизней. Слегка заляпанные плазмой вы выдерживаете..."),
-                     taken));
-            cryLabel.setLeft(playerFrame.left());
-            cryLabel.setTop(player.top() + player.height());
+            shown.report = {.kind = Report::Kind::PlayerHit, .damage = taken};
+            sayReport();
+            placeCry(playerFrame, player);
             hitPointsLabel.setCaption(intToStr(hitPoints));
             showCry(forms::Sound::SoldierCry);
         } else {
-            // the report of the fall, not of a hit the player withstood
-            messageLabel.setCaption(
-                said(QT_TRANSLATE_NOOP("battle", "Вы ранены на %1 жизней и падаете замертво..."), taken));
+            shown.report = {.kind = Report::Kind::PlayerFell, .damage = taken};
+            sayReport();
             hitPointsLabel.setCaption("0"); // a fallen player has no hit points left, never fewer
             fall(player);
         }
@@ -71,24 +102,22 @@ void BattleScreen::applyHit(Figure target, Damage damage, std::int32_t rounds, b
         const std::int32_t hits = burst ? random.below(rounds) : 1;
         const std::int32_t taken = hits * roll(damage);
         enemy.hitPoints = enemy.hitPoints - taken;
-        cryLabel.setLeft(mudokopFrame.left());
-        cryLabel.setTop(mudokop.top() + mudokop.height());
-        messageLabel.setCaption(
-            said(QT_TRANSLATE_NOOP("battle", "Mudokop ранен на %1 жизней.Mudokop похоже совсем плох..."), taken));
-        if (enemy.hitPoints > 0)
+        placeCry(mudokopFrame, mudokop);
+        shown.report = {.kind = Report::Kind::MudokopHit, .damage = taken};
+        sayReport();
+        if (enemy.hitPoints > 0) {
             showCry(forms::Sound::SoldierCry);
-        else
+        } else {
+            sayCry(); // a cry still showing goes with him, whole in the field
             fall(mudokop);
+        }
         break;
     }
     case Figure::ClawBeast:
     case Figure::Lizard: {
         // the beasts keep no hit points: whatever the roll, nobody is hurt
         roll(damage);
-        const Image& frame = frameOf(target);
-        const Image& figure = target == Figure::ClawBeast ? clawBeast : lizard;
-        cryLabel.setLeft(frame.left());
-        cryLabel.setTop(figure.top() + figure.height());
+        placeCry(frameOf(target), target == Figure::ClawBeast ? clawBeast : lizard);
         hitPointsLabel.setCaption(intToStr(hitPoints));
         showCry(target == Figure::ClawBeast ? forms::Sound::ClawBeastCry : forms::Sound::LizardCry);
         break;
@@ -98,7 +127,8 @@ void BattleScreen::applyHit(Figure target, Damage damage, std::int32_t rounds, b
 
 void BattleScreen::onCryTimer()
 {
-    cryLabel.setCaption("");
+    shown.cry.which = -1;
+    sayCry();
     cryTimer.setInterval(0);
 }
 

@@ -137,7 +137,13 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
                                        s.wordWrap = true;
                                        return s;
                                    }())),
-      conditionLabel(form.add<Label>("conditionLabel", Rect{593, 472, 0, 0}, "", text(11, true, colors::lime))),
+      conditionLabel(form.add<Label>("conditionLabel", Rect{593, 472, 0, 0}, "",
+                                     [] {
+                                         // the same letters, narrowed: "Тяжело ранен" whole in the readout's window
+                                         auto s = text(11, true, colors::lime);
+                                         s.font.stretch = 87; // semi-condensed
+                                         return s;
+                                     }())),
       speedPanel(form.add<forms::Panel>("speedPanel", Rect{286, 196, 185, 145})),
       speedRangeLabel(form.addTo<Label>(speedPanel, "speedRangeLabel", Rect{52, 96, 0, 0}, "",
                                         [] {

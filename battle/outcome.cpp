@@ -7,10 +7,18 @@ namespace battle {
 
 void BattleScreen::showOutcome(bool won)
 {
-    outcomeLabel.setCaption(
-        said(won ? QT_TRANSLATE_NOOP("battle", "Победа!") : QT_TRANSLATE_NOOP("battle", "Поражение")));
+    shown.won = won;
+    sayOutcome();
     for (Label* part : {&outcomeBorder, &outcomeLabel, &newBattleHintLabel})
         part->setVisible(true);
+}
+
+void BattleScreen::sayOutcome()
+{
+    if (!figureFallen) // no banner yet
+        return;
+    outcomeLabel.setCaption(
+        said(shown.won ? QT_TRANSLATE_NOOP("battle", "Победа!") : QT_TRANSLATE_NOOP("battle", "Поражение")));
 }
 
 } // namespace battle

@@ -20,20 +20,37 @@ double BattleScreen::distanceInSteps(Figure a, Figure b) const
     return static_cast<double>(std::sqrt(static_cast<long double>(s)) / 12.0L);
 }
 
-void BattleScreen::conditionLadder(const std::string& belowZero)
+void BattleScreen::conditionLadder(Condition belowZero)
 {
     const std::int32_t h = enemy.hitPoints;
     const std::int32_t m = enemy.fullHitPoints;
+    // a later rung that holds overwrites an earlier one; none holding keeps the word
     if (h == m)
-        conditionLabel.setCaption(said(QT_TRANSLATE_NOOP("battle", "Цел")));
+        shown.condition = Condition::Unhurt;
     if (h < m)
-        conditionLabel.setCaption(said(QT_TRANSLATE_NOOP("battle", "Ранен")));
+        shown.condition = Condition::Hurt;
     if (h < m / 2)
-        conditionLabel.setCaption(said(QT_TRANSLATE_NOOP("battle", "Тяжело ранен")));
+        shown.condition = Condition::BadlyHurt;
     if (h < m / 4)
-        conditionLabel.setCaption(said(QT_TRANSLATE_NOOP("battle", "Почти мёртв")));
+        shown.condition = Condition::NearlyDead;
     if (h < 0)
-        conditionLabel.setCaption(belowZero);
+        shown.condition = belowZero;
+    sayCondition();
+}
+
+void BattleScreen::sayCondition()
+{
+    const char* word = "";
+    switch (shown.condition) {
+    case Condition::None: break;
+    case Condition::Unhurt: word = QT_TRANSLATE_NOOP("battle", "Цел"); break;
+    case Condition::Hurt: word = QT_TRANSLATE_NOOP("battle", "Ранен"); break;
+    case Condition::BadlyHurt: word = QT_TRANSLATE_NOOP("battle", "Тяжело ранен"); break;
+    case Condition::NearlyDead: word = QT_TRANSLATE_NOOP("battle", "Почти мёртв"); break;
+    case Condition::DeadHurt: word = QT_TRANSLATE_NOOP("battle", "МёртвРанен"); break;
+    case Condition::Dead: word = QT_TRANSLATE_NOOP("battle", "Мёртв"); break;
+    }
+    conditionLabel.setCaption(*word ? said(word) : "");
 }
 
 void BattleScreen::onMudokopMouseMove()
@@ -41,7 +58,7 @@ void BattleScreen::onMudokopMouseMove()
     if (battleOver()) // the readout stays as the fall left it
         return;
     distanceLabel.setCaption(forms::intToStr(forms::roundHalfEven(distanceInSteps(Figure::Player, Figure::Mudokop))));
-    conditionLadder(said(QT_TRANSLATE_NOOP("battle", "МёртвРанен")));
+    conditionLadder(Condition::DeadHurt);
 }
 
 void BattleScreen::onGroundMouseMove()
@@ -49,7 +66,8 @@ void BattleScreen::onGroundMouseMove()
     if (battleOver())
         return;
     distanceLabel.setCaption("");
-    conditionLabel.setCaption("");
+    shown.condition = Condition::None;
+    sayCondition();
 }
 
 } // namespace battle

@@ -37,6 +37,13 @@ std::optional<std::int32_t> count(const std::string& word)
 }
 
 // Whether the numbers could have come from counting battles.
+// One more, but never past the largest count.
+void addOne(std::int32_t& count)
+{
+    if (count < INT32_MAX)
+        ++count;
+}
+
 bool couldBeCounted(const LevelRecord& r)
 {
     return r.winsInARow <= r.mostWinsInARow && r.mostWinsInARow <= r.won && (r.won == 0) == (r.fewestTurns == 0);
@@ -48,12 +55,12 @@ NewBest countBattle(LevelRecord& record, bool won, std::int32_t turns)
 {
     NewBest best;
     if (!won) {
-        ++record.lost;
+        addOne(record.lost);
         record.winsInARow = 0;
         return best;
     }
-    ++record.won;
-    ++record.winsInARow;
+    addOne(record.won);
+    addOne(record.winsInARow);
     best.mostWinsInARow = record.winsInARow > record.mostWinsInARow;
     if (best.mostWinsInARow)
         record.mostWinsInARow = record.winsInARow;
@@ -75,10 +82,15 @@ KeptWords recordWords(const Record& record)
 std::optional<Record> readRecord(const KeptWords& words)
 {
     Record record;
-    if (words.empty())
+    const bool anyOfOurs = [&words] {
+        for (const Difficulty level : difficulties)
+            for (const Field& field : fields)
+                if (words.count(keyOf(level, field)))
+                    return true;
+        return false;
+    }();
+    if (!anyOfOurs)
         return record;
-    if (words.size() != std::size(difficulties) * std::size(fields))
-        return std::nullopt;
     for (const Difficulty level : difficulties) {
         for (const Field& field : fields) {
             const auto word = words.find(keyOf(level, field));
@@ -107,11 +119,20 @@ std::vector<std::vector<std::string>> BattleScreen::recordTable() const
     return table;
 }
 
+void BattleScreen::changeRecord(const std::function<void(Record&)>& change)
+{
+    std::optional<Record> kept = onRecordChange ? onRecordChange(change) : std::nullopt;
+    if (kept)
+        record = *kept;
+    else
+        change(record);
+    if (onRecordChanged)
+        onRecordChanged();
+}
+
 void BattleScreen::clearRecord()
 {
-    record = {};
-    if (onRecordCounted)
-        onRecordCounted(record);
+    changeRecord([](Record& r) { r = {}; });
 }
 
 void BattleScreen::onStatisticsClick()
@@ -122,15 +143,28 @@ void BattleScreen::onStatisticsClick()
 
 void BattleScreen::countFall(bool won)
 {
-    LevelRecord& level = record.at(difficulty);
-    const NewBest best = countBattle(level, won, turn);
-    recordLabel.setCaption(won ? texts::winsInARowLine(level.winsInARow, best.mostWinsInARow && level.winsInARow > 1)
-                               : texts::tallyLine(level.won, level.lost));
-    bestLabel.setCaption(won && best.fewestTurns ? texts::fewestTurnsLine(level.fewestTurns) : "");
+    NewBest best;
+    changeRecord([&](Record& r) { best = countBattle(r.at(difficulty), won, turn); });
+    const LevelRecord& level = record.at(difficulty);
+    shown.record = {.afterWin = won,
+                    .winsInARow = level.winsInARow,
+                    .longestRunYet = best.mostWinsInARow && level.winsInARow > 1,
+                    .won = level.won,
+                    .lost = level.lost,
+                    .fewestTurns = won && best.fewestTurns ? level.fewestTurns : 0};
+    sayRecordLines();
     recordLabel.setVisible(true);
     bestLabel.setVisible(true);
-    if (onRecordCounted)
-        onRecordCounted(record);
+}
+
+void BattleScreen::sayRecordLines()
+{
+    if (!figureFallen) // counted at the fall
+        return;
+    const RecordLines& r = shown.record;
+    recordLabel.setCaption(r.afterWin ? texts::winsInARowLine(r.winsInARow, r.longestRunYet)
+                                      : texts::tallyLine(r.won, r.lost));
+    bestLabel.setCaption(r.fewestTurns ? texts::fewestTurnsLine(r.fewestTurns) : "");
 }
 
 } // namespace battle

@@ -37,14 +37,16 @@ struct NewBest {
     bool mostWinsInARow = false;
 };
 
-// Adds a battle that ended by a fall in the player's turn `turns`.
+// Adds a battle that ended by a fall in the player's turn `turns`. A count
+// at its largest stays there.
 NewBest countBattle(LevelRecord& record, bool won, std::int32_t turns);
 
 // The record as the file holds it: "hard.won" -> "3", every number of every level.
 KeptWords recordWords(const Record& record);
-// The record of words a file gave: no words is the empty record (no file
-// yet); nothing unless they are exactly a record's words, every number a
-// whole one that could have been counted.
+// The record of words a file gave, read from the record's own keys (other
+// words are not the record's): none of them is the empty record (no file
+// yet); nothing unless every one is there, every number a whole one that
+// could have been counted.
 std::optional<Record> readRecord(const KeptWords& words);
 
 } // namespace battle

@@ -4,7 +4,6 @@
 #include "battle/battle_screen.h"
 
 #include "battle/weapons.h"
-#include "battle/words.h"
 #include "forms/convert.h"
 
 namespace battle {
@@ -90,7 +89,7 @@ void BattleScreen::onShotTimer()
     forms::settleAfter(
         [&] {
             applyHit(Figure::Mudokop, inHand.damage, inHand.rounds, inHand.burst);
-            conditionLadder(said(QT_TRANSLATE_NOOP("battle", "Мёртв")));
+            conditionLadder(Condition::Dead);
             loadPicture(player, pic(inHand.standRight));
         },
         [this] { shotTimer.setInterval(0); });

@@ -8,7 +8,8 @@ namespace battle {
 
 namespace {
 // clang-format off: a weapon mode reads best as a row: weapon, mode, the red line, the cost and its
-// place, reach, damage of a round, rounds, burst, stand pictures, the shot's frames
+// place (on each weapon's picture at the same spot, 67 pixels in: 286 + 67, 379 + 67), reach, damage of a round,
+// rounds, burst, stand pictures, the shot's frames
 const WeaponMode plasmaPlain{Weapon::PlasmaGun,
                              FireMode::Plain,
                              QT_TRANSLATE_NOOP("battle", "Плазменная пушка:выстрел"),
@@ -25,7 +26,7 @@ const WeaponMode minigunBurst{Weapon::Minigun,
                               FireMode::Plain,
                               QT_TRANSLATE_NOOP("battle", "Минипушка Авенжер:очередь"),
                               "6",
-                              385,
+                              446,
                               25,
                               {7, 10},
                               40,

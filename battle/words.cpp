@@ -2,7 +2,8 @@
 // the menus, the figures' hints, the names a screen reader gives the
 // controls, the weapon line, the speed panel, the credits and the hint after
 // the fall, and the pictures with words. Put here once, in the player's
-// language (words.h).
+// language (words.h); then every word play has put up (the readout, the
+// report, a cry or a shout, the banner and its record lines) said again.
 #include "battle/words.h"
 
 #include "battle/battle_screen.h"
@@ -60,6 +61,14 @@ void BattleScreen::sayWords()
     fastButton.caption = said(QT_TRANSLATE_NOOP("battle", "Быстро"));
     doneButton.caption = said(QT_TRANSLATE_NOOP("battle", "Готово"));
     newBattleHintLabel.setCaption(said(QT_TRANSLATE_NOOP("battle", "Ctrl+N — новая битва")));
+
+    // and what play has put up since, from what the battle knows, never from the captions
+    sayCondition();
+    sayReport();
+    sayCry();
+    sayShout();
+    sayOutcome();
+    sayRecordLines();
 }
 
 } // namespace battle

@@ -148,9 +148,11 @@ void PanelFrame::addLabel(const forms::Label& label)
 {
     const auto& settings = label.settings();
     auto* widget = new QLabel(QString::fromStdString(label.caption()), this);
+    // new words come with the size the label took for them
     captions_.push_back([widget, &label] {
         if (const QString caption = QString::fromStdString(label.caption()); widget->text() != caption)
             widget->setText(caption);
+        widget->setGeometry(toQRect(label.bounds()));
     });
     widget->setFont(toQFont(settings.font));
     QPalette colours = widget->palette();

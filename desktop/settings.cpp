@@ -2,24 +2,25 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
+#include <cstring>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryFile>
+#include <QSaveFile>
 
 namespace desktop {
 
 namespace {
 
-constexpr qint64 largest = 64 * 1024; // far beyond any file of ours
-constexpr int mostLinks = 40;         // the kernel's own limit on the links of one path
+constexpr int mostLinks = 40; // the kernel's own limit on the links of one path
+int injectedWriteError = 0;
 
 // Where a save goes: the file, or the file its chain of symbolic links ends
 // at (a dotfile manager keeps it elsewhere), which need not be there yet.
@@ -44,81 +45,264 @@ std::optional<std::string> saveTarget(const QString& file)
     return std::nullopt;
 }
 
+SaveOutcome failedWith(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return {Saved::NoRoom, error};
+    case EROFS:
+    case EACCES:
+    case EPERM: return {Saved::ReadOnly, error};
+    default: return {Saved::Failed, error ? error : EIO};
+    }
+}
+
+// mkdir -p, telling why it could not.
+int makeFolders(const std::string& path)
+{
+    struct stat kind {};
+    if (stat(path.c_str(), &kind) == 0)
+        return S_ISDIR(kind.st_mode) ? 0 : ENOTDIR;
+    if (const std::size_t slash = path.rfind('/'); slash != std::string::npos && slash > 0)
+        if (const int error = makeFolders(path.substr(0, slash)))
+            return error;
+    return mkdir(path.c_str(), 0777) == 0 || errno == EEXIST ? 0 : errno;
+}
+
+// A descriptor closed when it goes out of scope.
+struct Descriptor {
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+};
+
+// Up to `limit` bytes of an open file; nothing when reading fails.
+std::optional<std::string> readUpTo(int fd, std::size_t limit)
+{
+    std::string bytes;
+    char block[8192];
+    while (bytes.size() < limit) {
+        const ssize_t got = read(fd, block, sizeof block);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        bytes.append(block, std::size_t(got));
+    }
+    return bytes;
+}
+
+// Every byte written, or the errno of the write that failed.
+int writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        if (injectedWriteError)
+            return injectedWriteError;
+        const ssize_t put = write(fd, bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return put < 0 ? errno : EIO;
+        bytes.remove_prefix(std::size_t(put));
+    }
+    return 0;
+}
+
+// A temporary the game makes beside its file `base` while it saves: the
+// file's name, a dot and six letters or digits (QSaveFile's, and the
+// QTemporaryFile an older game renamed), perhaps with the ".lock" QSettings
+// kept beside it. A copy killed mid-save leaves one behind.
+bool isOwnTemporary(std::string_view name, std::string_view base)
+{
+    if (name.size() != base.size() + 7 && name.size() != base.size() + 12)
+        return false;
+    if (name.substr(0, base.size()) != base || name[base.size()] != '.')
+        return false;
+    if (name.size() == base.size() + 12 && name.substr(base.size() + 7) != ".lock")
+        return false;
+    for (const char c : name.substr(base.size() + 1, 6))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+// Under the folder's lock no save of the game is under way in it: every
+// temporary of the file there is stale.
+void removeStaleTemporaries(const std::string& folder, const std::string& base)
+{
+    const QDir dir(QFile::decodeName(QByteArray::fromStdString(folder)));
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QByteArray encoded = QFile::encodeName(name);
+        const std::string path = folder + "/" + encoded.toStdString();
+        struct stat kind {};
+        if (isOwnTemporary(std::string_view(encoded.constData(), std::size_t(encoded.size())), base) &&
+            lstat(path.c_str(), &kind) == 0 && S_ISREG(kind.st_mode))
+            unlink(path.c_str());
+    }
+}
+
 } // namespace
 
-QString settingsFile()
+QString xdgFolder(const char* variable, const char* underHome)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/krombat/krombat.conf");
+    const QByteArray value = qgetenv(variable);
+    if (value.startsWith('/'))
+        return QFile::decodeName(value);
+    return QDir::homePath() + '/' + QLatin1String(underHome);
+}
+
+QString settingsFile() { return xdgFolder("XDG_CONFIG_HOME", ".config") + QStringLiteral("/krombat/krombat.conf"); }
+
+ReadWords readWordFile(const QString& file)
+{
+    ReadWords read;
+    const QFileInfo info(file);
+    if (!info.exists())
+        return read; // a link to nothing is no file yet: the first save makes its target
+    read.state = ReadWords::State::Damaged;
+    // a folder or a device (which a reader would read for ever) is not ours
+    QFile in(file);
+    if (!info.isFile() || !in.open(QIODevice::ReadOnly))
+        return read;
+    const QByteArray bytes = in.read(qint64(largestWordFile) + 1);
+    if (in.error() != QFileDevice::NoError)
+        return read;
+    if (auto lines = readWordLines(std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
+        read.state = ReadWords::State::Read;
+        read.lines = std::move(*lines);
+    }
+    return read;
 }
 
 Settings loadSettings(const QString& file)
 {
-    Settings settings;
-    // QSettings would take a folder or a device for an empty file; only a
-    // regular file of a settings file's size can be ours
-    QFile in(file);
-    if (!QFileInfo(file).isFile() || !in.open(QIODevice::ReadOnly))
-        return settings;
-    const QByteArray bytes = in.read(largest + 1);
-    if (bytes.size() > largest)
-        return settings;
-    // QSettings keeps what it parsed of a path for the next reader of that
-    // path and reads the file again only when its size or time changed; a
-    // copy of its own is read as it is now
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(bytes) != bytes.size())
-        return settings;
-    copy.close();
-    const QSettings stored(copy.fileName(), QSettings::IniFormat);
-    if (stored.status() != QSettings::NoError)
-        return settings; // a file half read is not trusted at all
-    // the choices are the file's own lines, not those of a [section]; a
-    // value QSettings reads as a list or a variant is no word
-    for (const QString& key : stored.childKeys()) {
-        const QVariant value = stored.value(key);
-        if (value.typeId() == QMetaType::QString)
-            settings[key.toStdString()] = value.toString().toStdString();
-    }
-    return settings;
+    ReadWords read = readWordFile(file);
+    return read.state == ReadWords::State::Read ? std::move(read.lines.words) : Settings{};
 }
 
-Saved saveSettings(const Settings& settings, const QString& file)
+SaveOutcome updateWordFile(const QString& file, const WordsChange& change)
 {
-    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
-        return Saved::Failed;
+    const std::string folderOfLink = QFile::encodeName(QFileInfo(file).absolutePath()).toStdString();
+    if (const int error = makeFolders(folderOfLink))
+        return failedWith(error);
     const std::optional<std::string> target = saveTarget(file);
     if (!target)
-        return Saved::Failed;
+        return {Saved::Failed, ELOOP};
+    const std::size_t slash = target->rfind('/');
+    const std::string folder = slash == 0 ? "/" : target->substr(0, slash), base = target->substr(slash + 1);
+    // one save at a time in the folder, whichever copy of the game makes it;
+    // the kernel lets go of it when a copy dies, and it needs no room on the disk
+    const Descriptor folderLock{open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (folderLock.fd < 0)
+        return failedWith(errno);
+    while (flock(folderLock.fd, LOCK_EX) != 0)
+        if (errno != EINTR)
+            return failedWith(errno);
+
     struct stat old {};
     const bool replacing = stat(target->c_str(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode))
-        return Saved::Failed;
+        return {Saved::Failed, S_ISDIR(old.st_mode) ? EISDIR : EINVAL};
     // the player's own "keep out": a file without write permission stays
     // (root may write anything, so the bits are asked too)
     if (replacing && (access(target->c_str(), W_OK) != 0 || (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0))
-        return Saved::ReadOnly;
+        return {Saved::ReadOnly, EACCES};
+    std::string bytes;
+    if (replacing) {
+        const Descriptor in{open(target->c_str(), O_RDONLY | O_CLOEXEC)};
+        std::optional<std::string> read = in.fd < 0 ? std::nullopt : readUpTo(in.fd, largestWordFile + 1);
+        if (!read)
+            return {Saved::Damaged, errno};
+        bytes = std::move(*read);
+    }
+    const std::optional<WordLines> now = readWordLines(bytes);
+    if (!now)
+        return {Saved::Damaged, 0};
+    const std::optional<Settings> changes = change(*now);
+    if (!changes)
+        return {Saved::Damaged, 0};
+    for (const auto& [key, word] : *changes)
+        if (!isKey(key) || !isWord(word))
+            return {Saved::Failed, EINVAL};
+    // first, so that what they hold is free for the new file
+    removeStaleTemporaries(folder, base);
+    const std::string next = withWords(bytes, *changes);
+    if (replacing && next == bytes)
+        return {};
+
     // written beside the file and renamed over it: a reader sees the old
     // file or the new one, never a part; a link stays a link to it
-    const QString path = QFile::decodeName(QByteArray::fromStdString(*target));
-    QTemporaryFile next(path + QStringLiteral(".XXXXXX"));
-    if (!next.open())
-        return Saved::Failed;
-    if (replacing && fchmod(next.handle(), old.st_mode & 07777) != 0)
-        return Saved::Failed;
-    next.close();
-    {
-        QSettings written(next.fileName(), QSettings::IniFormat);
-        for (const auto& [key, word] : settings)
-            written.setValue(QString::fromStdString(key), QString::fromStdString(word));
-        written.sync();
-        if (written.status() != QSettings::NoError)
-            return Saved::Failed;
-    }
-    if (std::rename(QFile::encodeName(next.fileName()).constData(), target->c_str()) != 0)
-        return Saved::Failed;
-    next.setAutoRemove(false);
-    return Saved::Yes;
+    QSaveFile out(QFile::decodeName(QByteArray::fromStdString(*target)));
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly))
+        return failedWith(errno);
+    const int fd = out.handle();
+    if (replacing && fchmod(fd, old.st_mode & 07777) != 0)
+        return failedWith(errno);
+    if (const int error = writeAll(fd, next))
+        return failedWith(error);
+    struct stat written {};
+    if (fstat(fd, &written) != 0 || written.st_size != off_t(next.size()))
+        return {Saved::Failed, EIO};
+    if (fsync(fd) != 0)
+        return failedWith(errno);
+    errno = 0;
+    if (!out.commit())
+        return failedWith(errno);
+    fsync(folderLock.fd); // the rename itself on the disk
+    return {};
 }
+
+Saved saveSettings(const Settings& changes, const QString& file)
+{
+    return updateWordFile(file, [&changes](const WordLines&) { return std::optional(changes); }).saved;
+}
+
+QString notKeptWords(PlayerFile which, const QString& path, const SaveOutcome& outcome)
+{
+    QString why;
+    switch (outcome.saved) {
+    case Saved::Yes: return {};
+    case Saved::NoRoom: why = QCoreApplication::translate("desktop::PlayerFiles", "на диске нет места"); break;
+    case Saved::ReadOnly: why = QCoreApplication::translate("desktop::PlayerFiles", "запись туда запрещена"); break;
+    case Saved::Damaged:
+        why = QCoreApplication::translate("desktop::PlayerFiles", "файл повреждён и оставлен как есть");
+        break;
+    case Saved::Failed: why = QString::fromLocal8Bit(std::strerror(outcome.error)); break;
+    }
+    const QString what = which == PlayerFile::Choices
+                             ? QCoreApplication::translate("desktop::PlayerFiles", "Выбор в меню не сохранён в %1: %2.")
+                             : QCoreApplication::translate("desktop::PlayerFiles", "Рекорд битв не сохранён в %1: %2.");
+    return what.arg(path, why);
+}
+
+QString damagedFileWords(PlayerFile which, const QString& path)
+{
+    return (which == PlayerFile::Choices
+                ? QCoreApplication::translate(
+                      "desktop::PlayerFiles",
+                      "Файл настроек %1 повреждён: он оставлен как есть, и выбор в меню не сохраняется.")
+                : QCoreApplication::translate(
+                      "desktop::PlayerFiles",
+                      "Файл рекорда битв %1 повреждён: он оставлен как есть, и битвы не сохраняются."))
+        .arg(path);
+}
+
+QString damagedLineWords(const QString& path, int line)
+{
+    return QCoreApplication::translate("desktop::PlayerFiles",
+                                       "В файле %1 повреждена строка %2: она оставлена как есть.")
+        .arg(path)
+        .arg(line);
+}
+
+namespace testing {
+void failWritesWith(int error) { injectedWriteError = error; }
+} // namespace testing
 
 } // namespace desktop

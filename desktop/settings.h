@@ -1,39 +1,87 @@
-// The player's choices kept between runs, in the desktop's configuration
-// folder: $XDG_CONFIG_HOME/krombat/krombat.conf (~/.config without it), an
-// INI file read and written through QSettings. Loaded once at start-up and
-// saved whole each time one of them changes. Each choice is a line "key=word";
-// which keys there are and what their words mean is the battle's
-// (battle/kept_choices.h), so this file knows no choice by name.
+// The player's files of words: the choices kept between runs,
+// $XDG_CONFIG_HOME/krombat/krombat.conf (~/.config without it or with a
+// relative one), and the record of battles (record_file.h). Each is text the
+// game reads and writes itself (word_lines.h): "key=word" lines, every line
+// it does not own kept as it was. A save is read-modify-write of what the
+// file holds now, under a lock, and replaces it whole or not at all. Which
+// keys there are and what their words mean is the battle's
+// (battle/kept_choices.h, battle/record.h), so this file knows no choice by name.
 #pragma once
 
-#include <map>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include <QString>
 
+#include "desktop/word_lines.h"
+
 namespace desktop {
 
-// The choices as words by key ("speed" -> "42").
-using Settings = std::map<std::string, std::string>;
+// The user's folder of that XDG variable: its value when it is an absolute
+// path, else the home's folder (a relative one is no folder by the rules).
+QString xdgFolder(const char* variable, const char* underHome);
 
 // krombat/krombat.conf in the user's configuration folder.
 QString settingsFile();
 
-// Reads every choice of the file, as the word it holds. A file that is
-// missing, unreadable, not an INI file or not ours gives no choices; nothing
-// is ever written here, nothing is shown.
+// What a file of words gave.
+struct ReadWords {
+    enum class State {
+        Missing, // not there (yet)
+        Read,    // its words, perhaps with damaged lines
+        Damaged, // there, but no text of ours: unreadable, huge, binary, a folder...
+    } state = State::Missing;
+    WordLines lines;
+};
+ReadWords readWordFile(const QString& file);
+
+// Every word of the file (none for one missing or damaged). Nothing is ever
+// written here, nothing is shown.
 Settings loadSettings(const QString& file = settingsFile());
 
 enum class Saved {
     Yes,
-    ReadOnly, // the player took the write permission away: the file is left alone
-    Failed,   // no room for it, something not a file in its place, a link loop
+    NoRoom,   // the disk or the quota is full
+    ReadOnly, // the file, its folder or the disk takes no writing
+    Damaged,  // the file is no text of ours: left as it is
+    Failed,   // anything else: something not a file in its place, a link loop...
+};
+struct SaveOutcome {
+    Saved saved = Saved::Yes;
+    int error = 0; // the system's errno for Failed, where there is one
 };
 
-// Replaces the file by one holding exactly `settings`, or leaves it as it
-// was. Through symbolic links the file they end at is replaced and the links
-// stay (a missing one is made there, in a folder that must exist); a
-// file without write permission is never replaced.
-Saved saveSettings(const Settings& settings, const QString& file = settingsFile());
+// A change of a file of words: given what the file holds now, the words
+// to put in it; nothing to leave the file as it is (its words are damaged).
+using WordsChange = std::function<std::optional<Settings>(const WordLines& now)>;
+
+// Reads the file as it is now and writes it with the words the change
+// gives, under a lock of its folder that every copy of the game takes for
+// it, so no two saves mix. The new content is written whole beside it (every
+// write checked, its size, fsync) and renamed over it, or the file stays
+// byte for byte as it was. Through symbolic links the file they end at is
+// changed and the links stay (a missing one is made there, in a folder that
+// must exist). A file without write permission is never replaced. The
+// game's own temporaries left by a copy killed mid-save are removed.
+SaveOutcome updateWordFile(const QString& file, const WordsChange& change);
+
+// The file with these keys set to these words, every other line as it was.
+Saved saveSettings(const Settings& changes, const QString& file = settingsFile());
+
+// The player's two files, for what the player is told about them.
+enum class PlayerFile { Choices, Record };
+// What could not be kept and why, in the language of the catalogue installed.
+QString notKeptWords(PlayerFile which, const QString& path, const SaveOutcome& outcome);
+// A file damaged as a whole (its words cannot be read), left as it is.
+QString damagedFileWords(PlayerFile which, const QString& path);
+// A file whose line `line` (and perhaps more) is damaged, left as it is.
+QString damagedLineWords(const QString& path, int line);
+
+namespace testing {
+// From now on each write of a save fails with this errno (0: none fails),
+// where the test cannot make a disk full.
+void failWritesWith(int error);
+} // namespace testing
 
 } // namespace desktop

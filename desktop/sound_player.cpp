@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include <QByteArray>
-#include <QFile>
 #include <QMetaObject>
 
 #include <pulse/pulseaudio.h>
@@ -19,12 +18,16 @@ struct SoundPlayer::Sound {
     QByteArray samples;                // empty: never played
     pa_stream* playing = nullptr;      // the one voice, while it plays
     pa_time_event* deadline = nullptr; // when it has surely played
+    pa_usec_t cuedAt = 0;              // cued while the server had not answered; 0: not waiting
 };
 
 namespace {
 // Should the server's answer to a drain never come (it did not, now and then,
 // with prebuffering off), a voice is closed this long after its sound's end.
 constexpr pa_usec_t deadlineAfterTheEnd = 2 * PA_USEC_PER_SEC;
+// A cue made while the server has not answered yet sounds when it answers,
+// if that is this soon: later it would no longer go with its picture.
+constexpr pa_usec_t longestWaitForTheServer = 100 * PA_USEC_PER_MSEC;
 } // namespace
 
 SoundPlayer::SoundPlayer(QString folder, QObject* parent)
@@ -40,12 +43,18 @@ SoundPlayer::~SoundPlayer()
     pa_threaded_mainloop_lock(loop_);
     for (Sound& sound : sounds_)
         release(sound);
-    // no notice of a connection this player closes itself
-    pa_context_set_state_callback(context_, nullptr, nullptr);
-    pa_context_disconnect(context_);
+    if (reconnect_)
+        pa_threaded_mainloop_get_api(loop_)->defer_free(reconnect_);
+    reconnect_ = nullptr;
+    if (context_) {
+        // no notice of a connection this player closes itself
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+    }
     pa_threaded_mainloop_unlock(loop_);
     pa_threaded_mainloop_stop(loop_);
-    pa_context_unref(context_);
+    if (context_)
+        pa_context_unref(context_);
     pa_threaded_mainloop_free(loop_);
 }
 
@@ -72,8 +81,7 @@ void SoundPlayer::preload()
         sound.player = this;
         sound.name = QByteArray(file.data(), static_cast<qsizetype>(file.size()));
         const QString path = folder_ + QString::fromLatin1(sound.name);
-        QFile in(path);
-        const auto wave = in.open(QIODevice::ReadOnly) ? readWave(in.readAll()) : std::nullopt;
+        const auto wave = readWaveFile(path);
         if (!wave) {
             tellOnce(QStringLiteral("cannot play the sound %1").arg(path));
             continue;
@@ -85,37 +93,74 @@ void SoundPlayer::preload()
     }
 
     loop_ = pa_threaded_mainloop_new();
-    if (loop_)
-        context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "КРОМБАТ");
-    if (!context_) {
+    if (!loop_) {
         tellOnce(QStringLiteral("no audio output for the sound"));
-        if (loop_)
-            pa_threaded_mainloop_free(loop_);
-        loop_ = nullptr;
         return;
     }
+    connectToServer(); // the library's thread is not running yet: nothing to lock
+    pa_threaded_mainloop_start(loop_);
+}
+
+void SoundPlayer::connectToServer()
+{
+    if (context_) {
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+    }
+    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "КРОМБАТ");
+    if (!context_) {
+        lose(QStringLiteral("no audio output for the sound"));
+        return;
+    }
+    link_ = Link::Connecting;
     pa_context_set_state_callback(context_, onContextState, this);
     // a game starts no sound server of its own: the desktop runs one or there is none
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-        tellOnce(QStringLiteral("no audio output for the sound"));
-    pa_threaded_mainloop_start(loop_);
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 && link_ != Link::Lost)
+        lose(QStringLiteral("no audio output for the sound"));
+}
+
+void SoundPlayer::lose(const QString& what)
+{
+    link_ = Link::Lost;
+    tellOnce(what);
+    for (Sound& sound : sounds_) {
+        release(sound);
+        sound.cuedAt = 0;
+    }
 }
 
 void SoundPlayer::onContextState(pa_context* context, void* player)
 {
     auto* self = static_cast<SoundPlayer*>(player);
     switch (pa_context_get_state(context)) {
-    case PA_CONTEXT_READY: self->ready_ = true; break;
+    case PA_CONTEXT_READY: {
+        self->link_ = Link::Ready;
+        const pa_usec_t now = pa_rtclock_now();
+        for (Sound& sound : self->sounds_) {
+            if (sound.cuedAt != 0 && now - sound.cuedAt <= longestWaitForTheServer) {
+                release(sound);
+                self->start(sound);
+            }
+            sound.cuedAt = 0;
+        }
+        break;
+    }
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
-        self->tellOnce(self->ready_ ? QStringLiteral("the sound output stopped taking sound")
-                                    : QStringLiteral("no audio output for the sound"));
-        self->ready_ = false;
-        for (Sound& sound : self->sounds_)
-            release(sound);
+        self->lose(self->link_ == Link::Ready ? QStringLiteral("the sound output stopped taking sound")
+                                              : QStringLiteral("no audio output for the sound"));
         break;
     default: break;
     }
+}
+
+void SoundPlayer::onReconnect(pa_mainloop_api* api, pa_defer_event* event, void* player)
+{
+    auto* self = static_cast<SoundPlayer*>(player);
+    api->defer_free(event);
+    self->reconnect_ = nullptr;
+    self->connectToServer();
 }
 
 void SoundPlayer::play(forms::Sound which)
@@ -126,10 +171,16 @@ void SoundPlayer::play(forms::Sound which)
     if (sound.samples.isEmpty())
         return;
     pa_threaded_mainloop_lock(loop_);
-    // before the server has answered a sound would come late: better not at all
-    if (ready_) {
+    if (link_ == Link::Ready) {
         release(sound); // one voice per sound: this cue starts it again
         start(sound);
+    } else {
+        sound.cuedAt = pa_rtclock_now(); // until the server answers, if it does soon
+        // the server went away (or was never there): ask again, once, on the
+        // library's thread, which reads the client's files and makes the socket
+        if (link_ == Link::Lost && !reconnect_)
+            reconnect_ =
+                pa_threaded_mainloop_get_api(loop_)->defer_new(pa_threaded_mainloop_get_api(loop_), onReconnect, this);
     }
     pa_threaded_mainloop_unlock(loop_);
 }
@@ -139,8 +190,10 @@ void SoundPlayer::stopAll()
     if (!loop_)
         return;
     pa_threaded_mainloop_lock(loop_);
-    for (Sound& sound : sounds_)
+    for (Sound& sound : sounds_) {
         release(sound);
+        sound.cuedAt = 0;
+    }
     pa_threaded_mainloop_unlock(loop_);
 }
 

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace desktop {
 
 namespace {
@@ -50,6 +53,20 @@ std::optional<Wave> readWave(const QByteArray& file)
         at = body + size + (size & 1); // chunks are padded to an even length
     }
     return std::nullopt;
+}
+
+std::optional<Wave> readWaveFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > maxWaveFileBytes)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(maxWaveFileBytes + 1); // one more: a file grown since is seen
+    if (bytes.size() > maxWaveFileBytes || file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return readWave(bytes);
 }
 
 } // namespace desktop

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QString>
 
 namespace desktop {
 
@@ -18,5 +19,14 @@ struct Wave {
 };
 
 std::optional<Wave> readWave(const QByteArray& file);
+
+// Larger than any sound of the game many times over (each is under 1.5 s,
+// 66 kB): a larger file is not read.
+inline constexpr qsizetype maxWaveFileBytes = 4 * 1024 * 1024;
+
+// The file at path, read as above; nothing for anything but a regular file
+// of at most maxWaveFileBytes (a named pipe would block for good, a device
+// never end).
+std::optional<Wave> readWaveFile(const QString& path);
 
 } // namespace desktop

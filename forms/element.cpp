@@ -1,5 +1,7 @@
 #include "forms/element.h"
 
+#include <algorithm>
+
 #include <QFont>
 #include <QFontMetrics>
 
@@ -202,6 +204,8 @@ QFont toQFont(const Font& font)
     QFont qfont(QString::fromStdString(font.family));
     qfont.setPixelSize(font.pixelSize);
     qfont.setBold(font.bold);
+    if (font.stretch != 100)
+        qfont.setStretch(font.stretch);
     return qfont;
 }
 
@@ -214,7 +218,9 @@ TextSize measureText(const Font& font, const std::string& text, int wrapWidth)
         const QRect r = metrics.boundingRect(QRect(0, 0, wrapWidth, 100000), Qt::TextWordWrap, shown);
         return {r.width(), r.height()};
     }
-    return {metrics.horizontalAdvance(shown), metrics.height()};
+    // a glyph may reach past its advance ("!", "t"): the caption takes its ink too,
+    // or the label would cut its last column
+    return {std::max(metrics.horizontalAdvance(shown), metrics.tightBoundingRect(shown).right() + 1), metrics.height()};
 }
 
 } // namespace forms

@@ -40,6 +40,8 @@ struct Font {
     int pixelSize = 10;
     bool bold = false;
     Color color = colors::windowText;
+    // the letters' width in percent of the face's own: the same height, narrower
+    int stretch = 100;
 };
 
 enum class Cursor { Arrow, Cross, HandPoint };

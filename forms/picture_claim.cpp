@@ -130,14 +130,17 @@ PictureClaim bitmapClaim(const Bytes& bytes, qint64 maxPixels)
     return claim;
 }
 
-// A GIF's blocks, walked to its trailer. Its screen and every frame count
-// for the cap, the frame with its place on the screen.
+// A GIF's blocks, walked to its trailer. What counts for the cap is the
+// canvas the decoder may make: it takes a screen side of 0 (or one it finds
+// too large for the frame) from the frame's extent, its place included, so
+// each side is the largest of the screen's and every frame's.
 PictureClaim gifClaim(const Bytes& bytes, qint64 maxPixels)
 {
     if (!bytes.has(0, 13) || bytes.at(0) != 'G' || bytes.at(1) != 'I' || bytes.at(2) != 'F')
         return verdict(PictureClaim::NotValid);
     const qint64 screenWidth = bytes.little<quint16>(6), screenHeight = bytes.little<quint16>(8);
-    if (screenWidth * screenHeight > maxPixels)
+    qint64 canvasWidth = screenWidth, canvasHeight = screenHeight;
+    if (canvasWidth * canvasHeight > maxPixels)
         return verdict(PictureClaim::TooLarge);
     qint64 at = 13;
     auto skipColourTable = [&](uchar flags) {
@@ -173,7 +176,9 @@ PictureClaim gifClaim(const Bytes& bytes, qint64 maxPixels)
             const qint64 left = bytes.little<quint16>(at), top = bytes.little<quint16>(at + 2);
             const qint64 width = bytes.little<quint16>(at + 4), height = bytes.little<quint16>(at + 6);
             const uchar flags = bytes.at(at + 8);
-            if ((left + width) * (top + height) > maxPixels)
+            canvasWidth = std::max(canvasWidth, left + width);
+            canvasHeight = std::max(canvasHeight, top + height);
+            if (canvasWidth * canvasHeight > maxPixels)
                 return verdict(PictureClaim::TooLarge);
             // The decoder paints what the first frame leaves of the screen
             // from the frame's own colour table before it has read it.

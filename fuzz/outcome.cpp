@@ -6,9 +6,11 @@
 #include <QCryptographicHash>
 #include <QImage>
 
+#include "desktop/wave_file.h"
 #include "forms/convert.h"
 #include "forms/failure.h"
 #include "forms/picture.h"
+#include "fuzz/player_files_outcome.h"
 
 namespace fuzzing {
 
@@ -47,6 +49,24 @@ std::string numberOutcome(const std::uint8_t* data, std::size_t size)
     }
 }
 
+// A sound file: refused, or samples the player can hand to the server as
+// they are (a format it names, whole frames, every byte from the file).
+std::string waveOutcome(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const auto wave = desktop::readWave(bytes);
+    if (!wave)
+        return "refused";
+    const qsizetype frame = qsizetype(wave->channels) * wave->bitsPerSample / 8;
+    if ((wave->bitsPerSample != 8 && wave->bitsPerSample != 16) || wave->channels < 1 || wave->channels > 2 ||
+        wave->rate < 1000 || wave->rate > 192000 || wave->samples.isEmpty() || wave->samples.size() % frame != 0 ||
+        !bytes.contains(wave->samples))
+        std::abort();
+    return std::to_string(wave->bitsPerSample) + "-bit " + std::to_string(wave->channels) + "x" +
+           std::to_string(wave->rate) + " " + std::to_string(wave->samples.size()) + " " +
+           QCryptographicHash::hash(wave->samples, QCryptographicHash::Sha1).toHex().toStdString();
+}
+
 } // namespace
 
 std::optional<std::string> outcomeOf(const std::string& kind, const std::uint8_t* data, std::size_t size)
@@ -59,6 +79,12 @@ std::optional<std::string> outcomeOf(const std::string& kind, const std::uint8_t
         return pictureOutcome(forms::PictureKind::Jpeg, data, size);
     if (kind == "number")
         return numberOutcome(data, size);
+    if (kind == "settings")
+        return settingsOutcome(data, size);
+    if (kind == "record")
+        return recordOutcome(data, size);
+    if (kind == "wave")
+        return waveOutcome(data, size);
     return std::nullopt;
 }
 

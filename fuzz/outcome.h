@@ -1,6 +1,6 @@
 // What the game makes of one input of a fuzzed kind, as text: a loaded
 // picture by its size and a digest of its pixels, a refusal by its message,
-// a number by its value. Two runs that differ in nothing but memory must
+// a number by its value, a sound file by its format and samples. Two runs that differ in nothing but memory must
 // give the same text.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 namespace fuzzing {
 
-// "bmp", "gif", "jpeg" or "number"; nothing for another name.
+// "bmp", "gif", "jpeg", "number", "settings", "record" or "wave"; nothing for another name.
 std::optional<std::string> outcomeOf(const std::string& kind, const std::uint8_t* data, std::size_t size);
 
 } // namespace fuzzing

@@ -13,14 +13,17 @@ mkdir -p "$build/crashes"
 export QT_IMAGEIO_MAXALLOC=0 QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS=suppressions=$here/../tests/window/lsan.supp
 failed=()
-for kind in bmp gif jpeg number; do
+for kind in bmp gif jpeg number settings record wave; do
     mkdir -p "$build/corpus/$kind"
+    seeds=("$here/corpus/$kind")
+    [[ -d $here/regressions/$kind ]] && seeds+=("$here/regressions/$kind")
+    [[ $kind == wave ]] && seeds+=("$here/../sounds") # the game's own files seed it too
     echo "== fuzz-$kind for $seconds s"
     # the first folder takes what is new; the committed ones are only read
     # a single allocation of 64 MiB or more is a claim the loader should have refused
     if ! "$build/bin/fuzz-$kind" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=64 -max_len=65536 \
         -print_final_stats=1 -artifact_prefix="$build/crashes/$kind-" \
-        "$build/corpus/$kind" "$here/corpus/$kind" "$here/regressions/$kind" 2>"$build/fuzz-$kind.log"; then
+        "$build/corpus/$kind" "${seeds[@]}" 2>"$build/fuzz-$kind.log"; then
         failed+=("$kind")
     fi
     grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss_mb|==[0-9]+==ERROR)' "$build/fuzz-$kind.log" || true

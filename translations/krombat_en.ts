@@ -365,6 +365,41 @@ It is missing or damaged; reinstalling the game will restore it.</translation>
     </message>
 </context>
 <context>
+    <name>desktop::PlayerFiles</name>
+    <message>
+        <source>В файле %1 повреждена строка %2: она оставлена как есть.</source>
+        <translation>Line %2 of %1 is damaged: it is left as it is.</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>запись туда запрещена</source>
+        <translation>it is read-only</translation>
+    </message>
+    <message>
+        <source>файл повреждён и оставлен как есть</source>
+        <translation>the file is damaged and is left as it is</translation>
+    </message>
+    <message>
+        <source>Выбор в меню не сохранён в %1: %2.</source>
+        <translation>The choice was not saved in %1: %2.</translation>
+    </message>
+    <message>
+        <source>Рекорд битв не сохранён в %1: %2.</source>
+        <translation>The record of battles was not saved in %1: %2.</translation>
+    </message>
+    <message>
+        <source>Файл настроек %1 повреждён: он оставлен как есть, и выбор в меню не сохраняется.</source>
+        <translation>The settings file %1 is damaged: it is left as it is, and choices are not kept.</translation>
+    </message>
+    <message>
+        <source>Файл рекорда битв %1 повреждён: он оставлен как есть, и битвы не сохраняются.</source>
+        <translation>The record file %1 is damaged: it is left as it is, and battles are not kept.</translation>
+    </message>
+</context>
+<context>
     <name>forms::Failure</name>
     <message>
         <source>Cannot open file %1</source>

@@ -365,6 +365,41 @@
     </message>
 </context>
 <context>
+    <name>desktop::PlayerFiles</name>
+    <message>
+        <source>В файле %1 повреждена строка %2: она оставлена как есть.</source>
+        <translation>В файле %1 повреждена строка %2: она оставлена как есть.</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>на диске нет места</translation>
+    </message>
+    <message>
+        <source>запись туда запрещена</source>
+        <translation>запись туда запрещена</translation>
+    </message>
+    <message>
+        <source>файл повреждён и оставлен как есть</source>
+        <translation>файл повреждён и оставлен как есть</translation>
+    </message>
+    <message>
+        <source>Выбор в меню не сохранён в %1: %2.</source>
+        <translation>Выбор в меню не сохранён в %1: %2.</translation>
+    </message>
+    <message>
+        <source>Рекорд битв не сохранён в %1: %2.</source>
+        <translation>Рекорд битв не сохранён в %1: %2.</translation>
+    </message>
+    <message>
+        <source>Файл настроек %1 повреждён: он оставлен как есть, и выбор в меню не сохраняется.</source>
+        <translation>Файл настроек %1 повреждён: он оставлен как есть, и выбор в меню не сохраняется.</translation>
+    </message>
+    <message>
+        <source>Файл рекорда битв %1 повреждён: он оставлен как есть, и битвы не сохраняются.</source>
+        <translation>Файл рекорда битв %1 повреждён: он оставлен как есть, и битвы не сохраняются.</translation>
+    </message>
+</context>
+<context>
     <name>forms::Failure</name>
     <message>
         <source>Cannot open file %1</source>

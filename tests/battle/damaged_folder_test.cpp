@@ -1,7 +1,10 @@
 // A damaged picture folder: a picture that cannot be read never stops the
 // battle (the figure keeps the picture it had and is told once a battle which
 // file it was), a paid action settles once, and a fall always ends the game.
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "forms/picture.h"
 #include "harness.h"
@@ -125,6 +128,26 @@ TEST(DamagedFolder, TheBoxOfAPressedLookComesAfterTheClick)
         EXPECT_TRUE(t.form.memory().heldMessages.empty());
         EXPECT_EQ(t.endTurn.picture()->source(), folder.path() + "turnoff.gif") << "the released look";
     }
+}
+
+// A few bytes of header claiming a canvas of 512 x 63145 (a screen 0 wide
+// that the frame's place widens): refused as too large, named, and the
+// battle plays on with the button's other look.
+TEST(DamagedFolder, AGifClaimingAHugeCanvasNeverStopsTheBattle)
+{
+    std::ifstream in(KROMBAT_SOURCE_DIR "/fuzz/regressions/gif/turnon-zero-screen-width.gif", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(bytes.empty());
+    PictureFolderCopy folder;
+    folder.write("turnon.gif", bytes);
+    Battle b(folder.path());
+    auto& t = b.screen;
+    playTheEnemiesTurn(b); // the box that opens costs the click nothing
+    playTheEnemiesTurn(b);
+    EXPECT_EQ(t.actionPoints, 10);
+    EXPECT_TRUE(t.endTurn.enabled());
+    EXPECT_EQ(b.report.messages, std::vector<std::string>{"Picture " + folder.path() + "turnon.gif is too large."});
+    EXPECT_EQ(b.report.files, std::vector<std::string>{folder.path() + "turnon.gif"});
 }
 
 // Told once a battle, not at every use; a new battle tells it again, once.

@@ -219,7 +219,10 @@ TEST(applyHit, TheDuelCreaturesNeverFallAndRewriteTheHitPoints)
     t.hitPoints = 77;
     const battle::BattleValues before = t.values();
     t.applyHit(battle::Figure::ClawBeast, {50, 99}, 1, false);
-    EXPECT_EQ(t.values(), before) << "the beasts keep no hit points: a hit on one changes no value";
+    battle::BattleValues afterwards = t.values();
+    EXPECT_GE(afterwards.shown.cry.which, 0) << "a cry";
+    afterwards.shown.cry = before.shown.cry;
+    EXPECT_EQ(afterwards, before) << "the beasts keep no hit points: a hit on one changes no value but the cry";
     EXPECT_EQ(t.clawBeast.left(), 608);
     EXPECT_EQ(b.shows(t.clawBeast), "an/dch1.bmp");
     EXPECT_FALSE(t.gameOverTimer.running());

@@ -2,7 +2,9 @@
 // level, and in no other way; runs of wins and the fewest turns of a win;
 // the banner's lines; the record's words read back, and words that are no
 // record refused.
+#include <climits>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,12 +35,21 @@ void loseNow(Battle& b)
     b.runUntil([&] { return b.screen.battleOver(); });
 }
 
-// Every record the screen told the front end to keep.
+// The front end's kept record, and every record a change made there. It
+// holds what the screen holds until a test puts another there, as another
+// copy of the game counting into the same file would.
 struct Told {
+    std::optional<battle::Record> kept;
     std::vector<battle::Record> records;
     explicit Told(battle::BattleScreen& t)
     {
-        t.onRecordCounted = [this](const battle::Record& r) { records.push_back(r); };
+        t.onRecordChange = [this, &t](const std::function<void(battle::Record&)>& change) {
+            battle::Record r = kept.value_or(t.record);
+            change(r);
+            kept = r;
+            records.push_back(r);
+            return std::optional(r);
+        };
     }
 };
 
@@ -217,7 +228,6 @@ TEST(RecordWords, WordsThatAreNoRecordAreRefused)
     };
     const Case cases[] = {
         {"a number missing", [](battle::KeptWords& w) { w.erase("hard.won"); }},
-        {"a key of nothing", [](battle::KeptWords& w) { w["hard.draws"] = "1"; }},
         {"a key of nothing instead of one",
          [](battle::KeptWords& w) {
              w.erase("easy.lost");
@@ -258,6 +268,45 @@ TEST(RecordWords, WordsThatAreNoRecordAreRefused)
     battle::KeptWords largest = good;
     largest["easy.lost"] = "2147483647";
     EXPECT_TRUE(battle::readRecord(largest)) << "the largest count";
+    // a key that is not the record's is the player's or a newer game's: the record stands beside it
+    battle::KeptWords beside = good;
+    beside["hard.draws"] = "1";
+    EXPECT_EQ(battle::readRecord(beside), battle::readRecord(good));
+}
+
+// The battle counts on the record the front end keeps now, not on the one
+// it started with: another copy of the game won four since.
+TEST(RecordOfBattles, ABattleCountsOnTheRecordKeptNow)
+{
+    Battle b;
+    Told told(b.screen);
+    told.kept = battle::Record{};
+    told.kept->at(Difficulty::Normal) = {.won = 4, .lost = 0, .winsInARow = 4, .mostWinsInARow = 4, .fewestTurns = 2};
+    winNow(b);
+    const LevelRecord expected{.won = 5, .lost = 0, .winsInARow = 5, .mostWinsInARow = 5, .fewestTurns = 1};
+    EXPECT_EQ(told.kept->at(Difficulty::Normal), expected);
+    EXPECT_EQ(b.screen.record.at(Difficulty::Normal), expected) << "the screen shows the record kept";
+    EXPECT_EQ(b.screen.recordLabel.caption(), "Побед подряд: 5 — рекорд!");
+}
+
+// A count at its largest stays there, and the record still reads back.
+TEST(RecordOfBattles, ACountAtItsLargestStaysThere)
+{
+    LevelRecord r{
+        .won = INT32_MAX, .lost = INT32_MAX, .winsInARow = INT32_MAX, .mostWinsInARow = INT32_MAX, .fewestTurns = 1};
+    battle::countBattle(r, true, 3);
+    battle::countBattle(r, false, 3);
+    EXPECT_EQ(
+        r, (LevelRecord{
+               .won = INT32_MAX, .lost = INT32_MAX, .winsInARow = 0, .mostWinsInARow = INT32_MAX, .fewestTurns = 1}));
+    r.winsInARow = INT32_MAX;
+    battle::countBattle(r, true, 3);
+    EXPECT_EQ(r.winsInARow, INT32_MAX);
+    battle::Record record;
+    record.at(Difficulty::Hard) = r;
+    const battle::KeptWords words = battle::recordWords(record);
+    EXPECT_EQ(words.at("hard.won"), "2147483647");
+    EXPECT_EQ(battle::readRecord(words), record);
 }
 
 } // namespace

@@ -324,6 +324,7 @@ TEST(SoundCues, ARefusedMoveIsHeardAndToldWhy)
         battle::BattleValues after = t.values();
         after.keysRefused.clear(); // a refused key waits for its release
         after.keysTaken.clear();
+        after.shown.condition = before.shown.condition; // a click on Mudokop measures him first, refused or not
         EXPECT_EQ(after, before) << "nothing paid, nothing set";
     }
 }

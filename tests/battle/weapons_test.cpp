@@ -72,7 +72,7 @@ const Choice aimed{"Плазменная пушка:Приц. выстрел",
                    "staygunl.bmp"};
 const Choice minigun{"Минипушка Авенжер:очередь",
                      "6",
-                     385,
+                     446,
                      Weapon::Minigun,
                      FireMode::Plain,
                      25,
@@ -83,6 +83,28 @@ const Choice minigun{"Минипушка Авенжер:очередь",
                      "an/ms2p.bmp",
                      "staymini.bmp",
                      "stayminil.bmp"};
+
+// The cost stands on the picture of the weapon in hand, at the spot where it
+// stands on the other's: whole on it, never by the border between the two.
+TEST(Weapons, TheCostStandsAtOneSpotOnThePictureOfTheWeaponInHand)
+{
+    Battle b;
+    auto& t = b.screen;
+    auto spot = [&t](const char* when) {
+        const forms::Image& picture = t.weapon == Weapon::Minigun ? t.minigunIcon : t.plasmaGunIcon;
+        const forms::Rect cost = t.shotCostLabel.bounds(), on = picture.bounds();
+        EXPECT_TRUE(cost.left >= on.left && cost.top >= on.top && cost.left + cost.width <= on.left + on.width &&
+                    cost.top + cost.height <= on.top + on.height)
+            << when << ": the cost at " << cost.left << "," << cost.top << " " << cost.width << "x" << cost.height;
+        return std::pair{cost.left - on.left, cost.top - on.top};
+    };
+    const auto plasmaGun = spot("the plasma gun");
+    b.click(t.minigunIcon);
+    EXPECT_EQ(spot("the minigun"), plasmaGun);
+    b.click(t.plasmaGunIcon);
+    b.click(t.plasmaGunIcon);
+    EXPECT_EQ(spot("the aimed shot"), plasmaGun);
+}
 
 TEST(Weapons, ClicksOnThePlasmaGunInHandToggleTheFireMode)
 {

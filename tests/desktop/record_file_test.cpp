@@ -65,12 +65,11 @@ TEST_F(RecordFile, AFileThatIsNoRecordGivesNoneAndStays)
         QByteArray bytes;
     };
     const Case cases[] = {
-        {"empty", ""},
         {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe\0\x01", 20)},
         {"huge", QByteArray(70 * 1024, 'a')},
         {"a record with bytes of something else in it", good + "\x01\x02=\xff\xfe\n"},
         {"cut short", good.left(good.size() / 2)},
-        {"someone else's", "[General]\ncolour=blue\n"},
+        {"a part of a record", good.left(good.indexOf("hard."))},
         {"a number spoilt", QByteArray(good).replace("easy.won=0", "easy.won=zero")},
     };
     for (const Case& c : cases) {
@@ -92,6 +91,27 @@ TEST_F(RecordFile, AFileThatIsNoRecordGivesNoneAndStays)
         out.close();
         ASSERT_TRUE(out.setPermissions({}));
         EXPECT_EQ(takenByTheGame(), std::nullopt) << "unreadable";
+    }
+}
+
+// A file with no line of the record is the empty record: the first battle
+// counted adds the record's lines to those already there.
+TEST_F(RecordFile, AFileWithoutTheRecordsLinesIsTheEmptyRecord)
+{
+    for (const QByteArray& bytes : {QByteArray(""), QByteArray("[General]\ncolour=blue\n; mine\n")}) {
+        QFile out(desktop::recordFile());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+        EXPECT_EQ(takenByTheGame(), battle::Record{}) << bytes.toStdString();
+        battle::Record record;
+        record.at(battle::Difficulty::Easy).lost = 1;
+        ASSERT_EQ(desktop::saveSettings(battle::recordWords(record), desktop::recordFile()), desktop::Saved::Yes);
+        const QByteArray after = bytesOf(desktop::recordFile());
+        EXPECT_TRUE(bytes.isEmpty() ? after.startsWith("[General]\n")
+                                    : after.startsWith("[General]\ncolour=blue\n") && after.endsWith("; mine\n"))
+            << after.toStdString();
+        EXPECT_EQ(takenByTheGame(), record);
     }
 }
 

@@ -68,16 +68,86 @@ protected:
 };
 
 // The file knows no choice by name: every line of it is read as its word,
-// and every word given is written, in the lines the game has always written.
+// and a save puts each word given in its key's line; a new key goes after
+// the last word, in the lines the game has always written.
 TEST_F(SettingsFile, AnyChoiceIsReadAndWrittenAsItsWord)
 {
     write("[General]\nlanguage=ru\nsound=false\nspeed=42\n");
     EXPECT_EQ(desktop::loadSettings(), (desktop::Settings{{"language", "ru"}, {"sound", "false"}, {"speed", "42"}}));
     ASSERT_EQ(desktop::saveSettings({{"level", "hard"}, {"speed", "150"}, {"sound", "true"}}), desktop::Saved::Yes);
-    EXPECT_EQ(contents(), "[General]\nlevel=hard\nsound=true\nspeed=150\n");
-    // a list or a stored variant is no word
+    EXPECT_EQ(contents(), "[General]\nlanguage=ru\nsound=true\nspeed=150\nlevel=hard\n");
+    QFile::remove(file);
+    ASSERT_EQ(desktop::saveSettings({{"speed", "150"}, {"sound", "true"}}), desktop::Saved::Yes);
+    EXPECT_EQ(contents(), "[General]\nsound=true\nspeed=150\n") << "a new file";
+    // a stored Qt value is no word: never decoded, and its line is damaged
     write("[General]\nspeed=10, 20\nsound=@Variant(\\0\\0\\0\\x7f\\0\\0\\0)\nlevel=hard\n");
-    EXPECT_EQ(desktop::loadSettings(), (desktop::Settings{{"level", "hard"}}));
+    EXPECT_EQ(desktop::loadSettings(), (desktop::Settings{{"level", "hard"}, {"speed", "10, 20"}}));
+    const desktop::ReadWords read = desktop::readWordFile(file);
+    EXPECT_EQ(read.lines.damagedLines, 1);
+    EXPECT_EQ(read.lines.firstDamagedLine, 3);
+}
+
+// Lines the game does not own stay as they were, in their places: a
+// comment, another key (a newer version's), another section, a damaged
+// line; only the line of the key chosen changes.
+TEST_F(SettingsFile, ASaveKeepsEveryLineTheGameDoesNotOwn)
+{
+    struct Case {
+        const char* what;
+        QByteArray before;
+        desktop::Settings chosen;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"another key and a note",
+         "[General]\nvolume=7\n; my note\nspeed=42\n",
+         {{"speed", "10"}},
+         "[General]\nvolume=7\n; my note\nspeed=10\n"},
+        {"a key of a newer version, a new choice after the last word",
+         "[General]\nspeed=42\nmusic=loud\n",
+         {{"sound", "false"}},
+         "[General]\nspeed=42\nmusic=loud\nsound=false\n"},
+        {"no [General], another section",
+         "# mine\n[window]\nx=5\n",
+         {{"speed", "10"}},
+         "# mine\n[General]\nspeed=10\n[window]\nx=5\n"},
+        {"our key in another section is not ours",
+         "[General]\nspeed=42\n[other]\nspeed=7\n",
+         {{"speed", "10"}},
+         "[General]\nspeed=10\n[other]\nspeed=7\n"},
+        {"a damaged line of the key stays, a sound one is written",
+         "sound=@Variant(\\0\\0\\0\\v\\x7f)\n",
+         {{"sound", "false"}},
+         "sound=@Variant(\\0\\0\\0\\v\\x7f)\nsound=false\n"},
+        {"spaces, a CR and no end",
+         " speed = 42\r\nvolume=7",
+         {{"speed", "10"}, {"sound", "true"}},
+         "speed=10\r\nvolume=7\nsound=true\n"},
+        {"a key twice: the first is the game's", "speed=42\nspeed=43\n", {{"speed", "10"}}, "speed=10\nspeed=43\n"},
+    };
+    for (const Case& c : cases) {
+        write(c.before);
+        ASSERT_EQ(desktop::saveSettings(c.chosen), desktop::Saved::Yes) << c.what;
+        EXPECT_EQ(contents(), c.after) << c.what;
+        desktop::Settings expected = desktop::loadSettings();
+        for (const auto& [key, word] : c.chosen)
+            EXPECT_EQ(expected[key], word) << c.what;
+    }
+}
+
+// A relative XDG folder is no folder by the rules: the home's is taken.
+TEST_F(SettingsFile, ARelativeXdgFolderIsIgnored)
+{
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", "relative/config");
+    qputenv("XDG_DATA_HOME", "relative");
+    EXPECT_EQ(desktop::settingsFile(), home.path() + "/.config/krombat/krombat.conf");
+    EXPECT_EQ(desktop::xdgFolder("XDG_DATA_HOME", ".local/share"), home.path() + "/.local/share");
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(desktop::settingsFile(), home.path() + "/.config/krombat/krombat.conf");
+    qunsetenv("XDG_DATA_HOME");
+    qputenv("HOME", realHome);
 }
 
 TEST_F(SettingsFile, LivesInTheConfigurationFolderOfXdgConfigHome) { EXPECT_EQ(desktop::settingsFile(), file); }
@@ -160,15 +230,19 @@ TEST_F(SettingsFile, TheSoundChoiceIsReadOnlyAsTrueOrFalse)
     }
 }
 
-TEST_F(SettingsFile, BothChoicesAreSavedWholeAndReadBack)
+// Each save changes its own keys and no other.
+TEST_F(SettingsFile, EachChoiceIsSavedAndReadBack)
 {
     const desktop::Settings choices[] = {{{"speed", "150"}, {"sound", "false"}},
                                          {{"speed", "10"}, {"sound", "true"}},
                                          {{"sound", "false"}},
                                          {{"speed", "42"}}};
+    desktop::Settings all;
     for (const desktop::Settings& choice : choices) {
         ASSERT_EQ(desktop::saveSettings(choice), desktop::Saved::Yes);
-        EXPECT_EQ(desktop::loadSettings(), choice);
+        for (const auto& [key, word] : choice)
+            all[key] = word;
+        EXPECT_EQ(desktop::loadSettings(), all);
     }
     EXPECT_EQ(folderListing(), QStringList{"krombat.conf"});
 }
@@ -208,15 +282,29 @@ TEST_F(SettingsFile, ASavedSpeedIsReadBack)
 
 TEST_F(SettingsFile, ASaveReplacesTheFileWholeAndNeverWritesIntoIt)
 {
-    const QByteArray garbage("\x00\xff[General\nspeed=abc\nother=1\n", 30);
-    write(garbage);
+    const QByteArray before("; mine\n[General]\nspeed=abc\nother=1\n");
+    write(before);
     QFile old(file);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly)); // a reader that opened it before the save
     ASSERT_EQ(desktop::saveSettings({{"speed", "42"}}), desktop::Saved::Yes);
-    EXPECT_EQ(old.readAll(), garbage) << "the old file was written into";
+    EXPECT_EQ(old.readAll(), before) << "the old file was written into";
     EXPECT_EQ(takenByTheGame().speed, 42);
-    EXPECT_FALSE(contents().contains("other")) << "the file holds the settings and nothing else";
+    EXPECT_EQ(contents(), "; mine\n[General]\nspeed=42\nother=1\n");
     EXPECT_EQ(folderListing(), QStringList{"krombat.conf"});
+}
+
+// A file that is no text at all is damaged: a save leaves it byte for byte.
+TEST_F(SettingsFile, ADamagedFileIsNeverWritten)
+{
+    const QByteArray damaged[] = {QByteArray("\x00\xff[General\nspeed=abc\nother=1\n", 30),
+                                  "[General]\nspeed=1\n" + QByteArray(70000, ' '), "speed=\xff\xfe\n"};
+    for (const QByteArray& bytes : damaged) {
+        write(bytes);
+        EXPECT_EQ(desktop::readWordFile(file).state, desktop::ReadWords::State::Damaged);
+        EXPECT_EQ(desktop::saveSettings({{"speed", "42"}}), desktop::Saved::Damaged);
+        EXPECT_EQ(contents(), bytes);
+        EXPECT_EQ(folderListing(), QStringList{"krombat.conf"});
+    }
 }
 
 TEST_F(SettingsFile, ASaveThatCannotBeDoneLeavesWhatWasThere)
@@ -333,13 +421,13 @@ TEST_F(SettingsFile, ASaveKeepsTheKindOfFileThePlayerMade)
          std::nullopt, desktop::Saved::Failed, nullptr},
         {"a huge file",
          [&](const QString&, const QString& conf) { put(conf, kept + QByteArray(4 << 20, ' '), readWrite); },
-         std::nullopt, desktop::Saved::Yes, "/krombat/krombat.conf"},
+         std::nullopt, desktop::Saved::Damaged, nullptr},
         {"a link to a binary file",
          [&](const QString& dotfiles, const QString& conf) {
              put(dotfiles + "/krombat.conf", QByteArray("\x7f\x45LF\x00\x01\xff speed=150", 17), readWrite);
              QFile::link(dotfiles + "/krombat.conf", conf);
          },
-         std::nullopt, desktop::Saved::Yes, "/dotfiles/krombat.conf"},
+         std::nullopt, desktop::Saved::Damaged, nullptr},
     };
     for (const Case& c : cases) {
         QDir(home.path()).removeRecursively();
@@ -357,7 +445,9 @@ TEST_F(SettingsFile, ASaveKeepsTheKindOfFileThePlayerMade)
             EXPECT_EQ(takenByTheGame().speed, 42) << c.what;
             QFile written(home.path() + c.writtenTo);
             EXPECT_TRUE(written.open(QIODevice::ReadOnly)) << c.what;
-            EXPECT_EQ(written.readAll().toStdString(), "[General]\nsound=false\nspeed=42\n") << c.what;
+            EXPECT_EQ(desktop::loadSettings(home.path() + c.writtenTo),
+                      (desktop::Settings{{"sound", "false"}, {"speed", "42"}}))
+                << c.what;
             if (before.count(c.writtenTo))
                 EXPECT_EQ(after[c.writtenTo].substr(0, after[c.writtenTo].find(' ')),
                           before.at(c.writtenTo).substr(0, before.at(c.writtenTo).find(' ')))

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,11 +24,13 @@
 #include <utility>
 
 #include "../battle/harness.h"
+#include "battle/difficulty.h"
 #include "desktop/battle_window.h"
 #include "desktop/failure_words.h"
 #include "desktop/help.h"
 #include "desktop/language.h"
 #include "desktop/qt_timer_service.h"
+#include "forms/picture.h"
 #include "support/catalogue.h"
 
 namespace {
@@ -221,6 +225,35 @@ TEST(Language, ChosenInTheMenuTheWindowSpeaksItAtOnce)
     EXPECT_EQ(b.screen.weaponModeLabel.caption(), "Плазменная пушка:выстрел");
 }
 
+// The speed panel's hint, shown in Russian, takes the size of its English
+// words at the switch, and of the Russian ones back.
+TEST(Language, ThePanelsHintIsLaidOutForItsNewWords)
+{
+    desktop::Translation translation;
+    test::Battle b;
+    b.screen.onLanguage = [&translation](battle::Language language) {
+        translation.use(language == battle::Language::English ? QStringLiteral("en") : QStringLiteral("ru"));
+    };
+    desktop::QtTimerService timers;
+    desktop::BattleWindow window(b.screen.form, timers);
+    auto trigger = [&window](const QString& caption) {
+        for (QAction* found : window.findChildren<QAction*>())
+            if (found->text() == caption)
+                return found->trigger();
+        ADD_FAILURE() << "no item " << caption.toStdString();
+    };
+    trigger(QStringLiteral("Скорость"));
+    const auto* hint = window.findChild<QLabel*>(QStringLiteral("speedRangeLabel"));
+    ASSERT_NE(hint, nullptr);
+    for (const char* language : {"English", "Русский"}) {
+        trigger(QString::fromUtf8(language));
+        EXPECT_EQ(hint->text().toStdString(), b.screen.speedRangeLabel.caption()) << language;
+        EXPECT_GE(hint->width(), hint->fontMetrics().horizontalAdvance(hint->text()))
+            << language << ": \"" << hint->text().toStdString() << "\" cut to " << hint->width() << " pixels";
+        EXPECT_EQ(hint->width(), b.screen.speedRangeLabel.width()) << language;
+    }
+}
+
 // The pictures that carry words speak the language of the words: an English
 // battle shows the English set from its first frame, the end-turn plate's
 // press and release read the English looks from the picture folder, a new
@@ -384,44 +417,224 @@ TEST(Russian, WithoutACatalogueTheSourceTextsStand)
 } // namespace
 
 namespace {
-// The English words stand where the Russian ones do: the report inside the
-// message screen (129 x 57, wrapped), each line of the readout and the weapon
-// line no wider than the widest Russian one in its place, or inside its box.
-TEST_F(English, EveryTextFitsItsPlace)
+
+// The rectangle of one colour in a picture around a point of it: the dark
+// window of a readout, in the form's coordinates.
+forms::Rect windowAround(const forms::Image& frame, int x, int y)
 {
-    const Catalogue catalogue = readCatalogue(englishCatalogue);
-    auto english = [&catalogue](const char* russian) {
-        return catalogue.at({QStringLiteral("battle"), QString::fromUtf8(russian)}).translation.toStdString();
-    };
-    test::Battle b;
-    const auto& t = b.screen;
-    auto width = [](const forms::Label& label, const std::string& text) {
-        return forms::measureText(label.settings().font, text).width;
-    };
-    for (const char* report :
-         {"Вы ранены на%1жизней. Слегка заляпанные плазмой вы выдерживаете...",
-          "Вы ранены на %1 жизней и падаете замертво...", "Mudokop ранен на %1 жизней.Mudokop похоже совсем плох..."}) {
-        const std::string worst = QString::fromStdString(english(report)).arg(390).toStdString();
-        EXPECT_LE(forms::measureText(t.messageLabel.settings().font, worst, t.messageLabel.width()).height,
-                  t.messageLabel.height())
-            << worst;
-    }
-    int widestRussianCondition = 0, widestEnglishCondition = 0;
-    for (const char* condition : {"Цел", "Ранен", "Тяжело ранен", "Почти мёртв", "МёртвРанен", "Мёртв"}) {
-        widestRussianCondition = std::max(widestRussianCondition, width(t.conditionLabel, condition));
-        widestEnglishCondition = std::max(widestEnglishCondition, width(t.conditionLabel, english(condition)));
-    }
-    EXPECT_LE(widestEnglishCondition, widestRussianCondition);
-    int widestRussianWeapon = 0, widestEnglishWeapon = 0;
-    for (const char* line :
-         {"Плазменная пушка:выстрел", "Минипушка Авенжер:очередь", "Плазменная пушка:Приц. выстрел"}) {
-        widestRussianWeapon = std::max(widestRussianWeapon, width(t.weaponModeLabel, line));
-        widestEnglishWeapon = std::max(widestEnglishWeapon, width(t.weaponModeLabel, english(line)));
-    }
-    EXPECT_LE(widestEnglishWeapon, widestRussianWeapon);
-    for (const char* banner : {"Победа!", "Поражение"})
-        EXPECT_LE(width(t.outcomeLabel, english(banner)), t.outcomeLabel.width()) << banner;
-    EXPECT_LE(width(t.newBattleHintLabel, english("Ctrl+N — новая битва")), t.newBattleHintLabel.width());
-    EXPECT_LE(width(t.speedRangeLabel, english("(От 0 до 200)")) + t.speedRangeLabel.left(), t.speedPanel.width());
+    const QImage& pixels = frame.picture()->opaque();
+    const QPoint at(x - frame.left(), y - frame.top());
+    const QRgb colour = pixels.pixel(at);
+    int left = at.x(), right = at.x(), top = at.y(), bottom = at.y();
+    while (left > 0 && pixels.pixel(left - 1, at.y()) == colour)
+        --left;
+    while (right + 1 < pixels.width() && pixels.pixel(right + 1, at.y()) == colour)
+        ++right;
+    while (top > 0 && pixels.pixel(at.x(), top - 1) == colour)
+        --top;
+    while (bottom + 1 < pixels.height() && pixels.pixel(at.x(), bottom + 1) == colour)
+        ++bottom;
+    return {frame.left() + left, frame.top() + top, right - left + 1, bottom - top + 1};
 }
+
+bool inside(const forms::Rect& inner, const forms::Rect& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
+std::string str(const forms::Rect& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+}
+
+// The box each label of the screen stands in, that its words must not leave.
+forms::Rect boxOf(const battle::BattleScreen& t, const forms::Label& label, const forms::Rect& words)
+{
+    if (&label == &t.conditionLabel || &label == &t.distanceLabel)
+        return windowAround(t.readoutFrame, words.left, words.top);
+    if (&label == &t.hitPointsLabel || &label == &t.fullHitPointsLabel || &label == &t.actionPointsLabel ||
+        &label == &t.fullActionPointsLabel)
+        return windowAround(t.hitPointsFrame, words.left, words.top);
+    if (&label == &t.shotCostLabel) // on the weapon in hand
+        return (t.weapon == battle::Weapon::Minigun ? t.minigunIcon : t.plasmaGunIcon).bounds();
+    if (&label == &t.weaponModeLabel) { // on the panel, under the weapons, before the small plates
+        const int top = t.weaponFrame.top() + t.weaponFrame.height();
+        const int left = t.endTurn.left() + t.endTurn.width();
+        return {left, top, t.plateA.left() - left, t.panelBackground.top() + t.panelBackground.height() - top};
+    }
+    if (&label == &t.speedRangeLabel) // inside the panel's one-pixel border
+        return {1, 1, t.speedPanel.width() - 2, t.speedPanel.height() - 2};
+    if (&label == &t.cryLabel || &label == &t.shoutLabel || &label == &t.creditsLabel)
+        return t.ground.bounds();
+    return label.bounds(); // a box of its own: the message screen's text, the banner's lines
+}
+
+// Where a label's words lie: across their advance (or their ink, where it
+// reaches further) and from the top of their ink to its foot; wrapped, the
+// lines as wrapped. An auto-sized label starts them at its corner, a fixed one
+// holds them there or in its middle.
+forms::Rect wordsOf(const forms::Label& label)
+{
+    const forms::Label::Settings& s = label.settings();
+    const QString text = QString::fromStdString(label.caption());
+    const QFontMetrics metrics(forms::toQFont(s.font));
+    int width = 0, top = 0, height = 0, inkLeft = 0;
+    if (s.wordWrap) {
+        const forms::TextSize size = forms::measureText(s.font, label.caption(), label.width());
+        width = size.width;
+        height = size.height;
+    } else {
+        const QRect ink = metrics.tightBoundingRect(text);
+        inkLeft = std::min(0, ink.left());
+        width = std::max(metrics.horizontalAdvance(text), ink.right() + 1) - inkLeft;
+        top = metrics.ascent() + ink.top();
+        height = ink.height();
+    }
+    if (s.centred)
+        return {label.left() + (label.width() - width) / 2, label.top() + (label.height() - metrics.height()) / 2 + top,
+                width, height};
+    return {label.left() + inkLeft, label.top() + top, width, height};
+}
+
+// Every label showing words now lies whole in its box, its words whole in it.
+void expectWhole(test::Battle& b, const std::string& when, std::set<std::string>& seen)
+{
+    const auto& t = b.screen;
+    std::vector<const forms::Element*> elements(t.form.elements().begin(), t.form.elements().end());
+    for (const forms::Panel* panel : t.form.panels())
+        elements.insert(elements.end(), panel->children().begin(), panel->children().end());
+    for (const forms::Element* element : elements) {
+        const auto* label = dynamic_cast<const forms::Label*>(element);
+        if (!label || label->caption().empty() || !label->visible() || (label->parent() && !label->parent()->visible()))
+            continue;
+        seen.insert(label->name() + ": " + label->caption());
+        const forms::Rect words = wordsOf(*label), box = boxOf(t, *label, words);
+        EXPECT_TRUE(inside(words, label->bounds()) && inside(words, box))
+            << when << ": " << label->name() << " \"" << label->caption() << "\" takes " << str(words) << ", out of "
+            << (inside(words, label->bounds()) ? "its box " + str(box) : "its label " + str(label->bounds()));
+    }
+}
+
+// The moments that put up words, each text the game has for each label
+// among them, with the longest numbers they can carry.
+using Check = std::function<void(const std::string& when)>;
+const std::pair<const char*, std::function<void(test::Battle&, const Check&)>> momentsWithWords[] = {
+    {"the start, the speed panel, the credits",
+     [](test::Battle& b, const Check&) {
+         b.screen.onSpeedClick();
+         b.screen.onCreditsClick();
+     }},
+    {"the minigun", [](test::Battle& b, const Check&) { b.click(b.screen.minigunIcon); }},
+    {"the aimed shot", [](test::Battle& b, const Check&) { b.click(b.screen.plasmaGunIcon); }},
+    {"the readout, every rung",
+     [](test::Battle& b, const Check& check) {
+         for (const std::int32_t hitPoints : {175, 174, 86, 42, 0, -1}) {
+             b.screen.enemy.hitPoints = hitPoints;
+             b.hover(b.screen.mudokop);
+             check(std::to_string(hitPoints) + " hit points");
+         }
+         b.placePlayer(0, 0);
+         b.placeMudokop(744, 432); // as far as the field lets them be
+         b.hover(b.screen.mudokop);
+     }},
+    {"the reports, with the most damage",
+     [](test::Battle& b, const Check& check) {
+         auto& t = b.screen;
+         t.applyHit(battle::Figure::Player, {69, 69}, 1, false);
+         check("the player hit");
+         t.applyHit(battle::Figure::Mudokop, {390, 390}, 1, false);
+         check("Mudokop hit");
+         t.hitPoints = 1;
+         t.applyHit(battle::Figure::Player, {69, 69}, 1, false);
+     }},
+    {"every cry and shout, at the field's edges",
+     [](test::Battle& b, const Check& check) {
+         auto& t = b.screen;
+         for (std::uint32_t ms = 0; ms < 64; ++ms) {
+             b.millisecond = ms * 977;
+             t.applyHit(battle::Figure::Mudokop, {1, 1}, 1, false);
+             check("a cry");
+             t.applyHit(battle::Figure::Player, {0, 0}, 1, false);
+             check("a cry");
+             t.applyHit(battle::Figure::Lizard, {0, 0}, 1, false);
+             check("a cry");
+         }
+         for (std::uint32_t ms = 0; ms < 64; ++ms) { // Mudokop's shout, up in the corner
+             t.onNewBattleClick();
+             b.placePlayer(500, 0);
+             b.placeMudokop(690, 0);
+             b.millisecond = ms * 977;
+             t.applyHit(battle::Figure::Mudokop, {1, 1}, 1, false); // the shout's draw follows its reseed
+             check("a cry in the corner");
+             b.click(t.endTurn);
+             b.runUntil([&t] { return !t.shoutLabel.caption().empty(); });
+             check("a shout in the corner");
+         }
+     }},
+    {"the levels chosen",
+     [](test::Battle& b, const Check& check) {
+         for (const battle::Difficulty level : battle::difficulties) {
+             b.screen.onDifficultyClick(level);
+             check("a level chosen");
+             b.screen.onNewBattleClick();
+             b.screen.onDifficultyClick(level);
+             check("a level chosen again");
+         }
+     }},
+    {"a win, the longest run and the fewest turns",
+     [](test::Battle& b, const Check& check) {
+         auto& t = b.screen;
+         t.record.at(t.difficulty) = {INT32_MAX - 1, INT32_MAX, INT32_MAX - 1, INT32_MAX - 1, 0};
+         t.turn = INT32_MAX;
+         t.enemy.hitPoints = 1;
+         t.applyHit(battle::Figure::Mudokop, {35, 35}, 1, false);
+         check("a win");
+         t.onNewBattleClick();
+         t.record.at(t.difficulty) = {1, 0, 1, 1, 2};
+         t.enemy.hitPoints = 1;
+         t.applyHit(battle::Figure::Mudokop, {35, 35}, 1, false);
+     }},
+    {"a loss",
+     [](test::Battle& b, const Check&) {
+         auto& t = b.screen;
+         t.record.at(t.difficulty) = {INT32_MAX, INT32_MAX - 1, 0, INT32_MAX, 1};
+         t.hitPoints = 1;
+         t.applyHit(battle::Figure::Player, {35, 35}, 1, false);
+     }},
+};
+
+// Every text the game can put in a label, in each language, stands whole in
+// the box it is shown in: the readouts' windows, the weapon in hand, the
+// panel, the field, the message screen and the banner's own.
+TEST(Language, EveryTextStandsWholeInItsBox)
+{
+    desktop::Translation translation;
+    std::map<std::string, std::set<std::string>> seen;
+    for (const char* language : {"ru", "en"}) {
+        translation.use(QString::fromLatin1(language));
+        for (const auto& [name, reach] : momentsWithWords) {
+            test::Battle b;
+            const std::string moment = std::string(language) + ", " + name;
+            const Check check = [&](const std::string& when) { expectWhole(b, moment + ", " + when, seen[language]); };
+            reach(b, check);
+            check("at last");
+        }
+    }
+    // every kind of text was met, in both languages alike
+    for (const char* language : {"ru", "en"}) {
+        std::set<std::string> labels;
+        for (const std::string& shown : seen[language])
+            labels.insert(shown.substr(0, shown.find(':')));
+        EXPECT_EQ(labels, (std::set<std::string>{"actionPointsLabel", "bestLabel", "conditionLabel", "creditsLabel",
+                                                 "cryLabel", "distanceLabel", "fullActionPointsLabel",
+                                                 "fullHitPointsLabel", "hitPointsLabel", "messageLabel",
+                                                 "newBattleHintLabel", "outcomeLabel", "recordLabel", "shotCostLabel",
+                                                 "shoutLabel", "speedRangeLabel", "weaponModeLabel"}))
+            << language;
+    }
+    EXPECT_EQ(seen["ru"].size(), seen["en"].size()) << "as many texts in each language";
+}
+
 } // namespace

@@ -4,7 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +99,35 @@ TEST(WaveFile, RefusesWhatItCannotPlayWhole)
     };
     for (const Case& c : cases)
         EXPECT_FALSE(desktop::readWave(c.file)) << c.what;
+}
+
+// Only a regular file no larger than any sound could be is read: a named
+// pipe would hold the game at its first frame for good, a device or a huge
+// file would take all its memory.
+TEST(WaveFile, ReadsOnlyARegularFileOfASoundsSize)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString game = QStringLiteral(KROMBAT_SOUNDS_DIR "/hit.wav");
+    const auto path = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
+    ASSERT_TRUE(QFile::copy(game, path("hit.wav")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.wav")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("device.wav")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.wav")));
+    QFile huge(path("huge.wav")); // the game's file, grown past the limit with a hole
+    ASSERT_TRUE(QFile::copy(game, huge.fileName()));
+    ASSERT_TRUE(huge.resize(desktop::maxWaveFileBytes + 1));
+    QFile largest(path("largest.wav")); // at the limit: its samples fill the file
+    ASSERT_TRUE(largest.open(QIODevice::WriteOnly));
+    const qsizetype samples = desktop::maxWaveFileBytes - 44;
+    ASSERT_EQ(largest.write(riff(format(1, 1, 22050, 16) + chunk("data", QByteArray(samples, '\0')))),
+              desktop::maxWaveFileBytes);
+    largest.close();
+
+    EXPECT_TRUE(desktop::readWaveFile(path("hit.wav")));
+    EXPECT_EQ(desktop::readWaveFile(path("largest.wav")).value_or(desktop::Wave{}).samples.size(), samples);
+    for (const char* name : {"pipe.wav", "device.wav", "folder.wav", "huge.wav", "missing.wav"})
+        EXPECT_FALSE(desktop::readWaveFile(path(name))) << name;
 }
 
 } // namespace

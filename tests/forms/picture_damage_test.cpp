@@ -12,6 +12,7 @@
 
 #include "forms/failure.h"
 #include "forms/picture.h"
+#include "forms/picture_claim.h"
 #include "support/memory_fill.h"
 
 namespace {
@@ -83,6 +84,9 @@ TEST_F(DamagedPicture, IsRefusedOrDrawnTheSameWhateverMemoryHeld)
         {"regressions/gif/huge-screen.gif", "turnon.gif", tooLarge, 0, 0},
         {"regressions/gif/huge-screen-8000.gif", "turnoff.gif", tooLarge, 0, 0},
         {"regressions/gif/huge-frame-8000.gif", "turnoff.gif", tooLarge, 0, 0},
+        // a screen 0 wide, whose frame's place makes the canvas 512 x 63145
+        {"regressions/gif/zero-screen-width.gif", "turnon.gif", tooLarge, 0, 0},
+        {"regressions/gif/turnon-zero-screen-width.gif", "turnon.gif", tooLarge, 0, 0},
         // a JPEG's frame of 65496 x 11008 after a byte libjpeg skips with a warning
         {"regressions/jpeg/huge-frame-after-stray-byte.jpg", "ground.jpg", tooLarge, 0, 0},
         // the same with four bytes, 65314 x 4110: a gigabyte, under libFuzzer's malloc limit
@@ -112,6 +116,55 @@ TEST_F(DamagedPicture, IsRefusedOrDrawnTheSameWhateverMemoryHeld)
         }
         EXPECT_EQ(second.failure, first.failure);
         EXPECT_TRUE(second.pixels == first.pixels) << "pixels differ between two fills of fresh memory";
+    }
+}
+
+// A GIF's canvas as the decoder makes it: a screen side of 0 becomes the
+// frame's extent, its place included. The cap counts that canvas, so a
+// screen 0 wide and 63145 high is refused from its header, not once the
+// decoder has asked for 129 MB; what fits is drawn at the size counted.
+TEST_F(DamagedPicture, AGifsCanvasCountsEveryFramesExtentForAZeroScreenSide)
+{
+    QFile file(QString::fromStdString(KROMBAT_SOURCE_DIR "/pics/en/turnon.gif"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray turnOn = file.readAll(); // 64 x 28, its one frame at 0,0 (descriptor at 117)
+    ASSERT_EQ(turnOn.at(117), ',');
+    const auto variant = [&](int screenWidth, int screenHeight, int left, int top) {
+        QByteArray bytes = turnOn;
+        const auto put = [&](int at, int value) {
+            bytes[at] = char(value & 0xFF);
+            bytes[at + 1] = char(value >> 8);
+        };
+        put(6, screenWidth);
+        put(8, screenHeight);
+        put(118, left);
+        put(120, top);
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QSize drawn; // empty: too large
+    } cases[] = {
+        {"screen 0 x 63145", variant(0, 63145, 448, 0), {}},
+        {"screen 0 x 0", variant(0, 0, 0, 0), {64, 28}},
+        {"screen 0 x 2048, the frame ending at 2048", variant(0, 2048, 2048 - 64, 0), {2048, 2048}},
+        {"screen 0 x 2048, the frame ending at 2049", variant(0, 2048, 2048 - 63, 0), {}},
+        {"screen 2048 x 0, the frame ending at 2049", variant(2048, 0, 0, 2049 - 28), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const forms::PictureClaim claim = forms::claimOf(forms::PictureKind::Gif, c.bytes, forms::Picture::maxPixels);
+        EXPECT_EQ(claim.verdict, c.drawn.isEmpty() ? forms::PictureClaim::TooLarge : forms::PictureClaim::Whole);
+        std::string failure;
+        QSize drawn;
+        try {
+            drawn = forms::Picture::fromBytes(c.bytes, forms::PictureKind::Gif, "turnon.gif")->seeThrough().size();
+        } catch (const forms::Failure& refused) {
+            failure = refused.message();
+        }
+        EXPECT_EQ(failure, c.drawn.isEmpty() ? "Picture turnon.gif is too large" : "");
+        EXPECT_EQ(drawn, c.drawn);
     }
 }
 

@@ -3,7 +3,7 @@
 # own with a null sink, the game on a virtual X display, a shot fired by a
 # click (XTEST) on the player's own figure, and the sink's monitor recorded
 # while the figure is watched.
-#   sound_output_test.sh <on|off|server_gone> <krombat> <sound-probe> <ground picture> <artifacts folder>
+#   sound_output_test.sh <on|off|server_gone|server_back> <krombat> <sound-probe> <ground picture> <artifacts folder>
 #   sound_output_test.sh overlap <krombat> <sound-overlap> "" <artifacts folder>
 #   sound_output_test.sh <cut_by_option|cut_by_new_battle> <krombat> <sound-cut-probe> <ground picture> <artifacts folder>
 # on:           sound energy rises within 150 ms of the shot's first frame, and
@@ -11,6 +11,9 @@
 # off:          with "Звук" turned off under "Опции", nothing is heard
 # server_gone:  the server is killed mid-game; two shots play out all the same,
 #               no box opens, and standard error tells it once
+# server_back:  the server is killed once the game is connected to it, a shot
+#               plays out in silence, the server is started again, and the
+#               next shot is heard as with "on"; the loss told once
 # cut_by_option, cut_by_new_battle: while a shot sounds, "Звук" is turned
 #               off under "Опции" (or Ctrl+N starts a new battle), and the sink
 #               falls silent within one audio period (25 ms, PulseAudio's
@@ -37,7 +40,9 @@ start_sound_server() {
         --load="module-native-protocol-unix auth-anonymous=1 socket=$work/pulse.socket" \
         --load="module-null-sink sink_name=krombat_test rate=44100 channels=1" &
     pulse_pid=$!
-    cleanup_steps+=('kill $pulse_pid; wait $pulse_pid 2>/dev/null')
+    # once: a server started again is the one the step finds
+    [[ -n ${pulse_cleanup:-} ]] || cleanup_steps+=('kill $pulse_pid; wait $pulse_pid 2>/dev/null')
+    pulse_cleanup=yes
     for _ in $(seq 200); do
         pactl info >/dev/null 2>&1 && break
         kill -0 "$pulse_pid" 2>/dev/null || fail "the sound server did not start: $(cat "$work/pulse.log")"
@@ -79,6 +84,27 @@ if [[ $mode == server_gone ]]; then
     cat "$work/game.log"
     echo "PASS"
     exit 0
+fi
+
+if [[ $mode == server_back ]]; then
+    # the game has its connection before the server goes
+    for _ in $(seq 600); do
+        pactl list clients 2>/dev/null | grep -q 'application.name = "КРОМБАТ"' && break
+        sleep 0.05
+    done
+    pactl list clients | grep -q 'application.name = "КРОМБАТ"' || fail "the game never connected to the sound server"
+    kill -KILL "$pulse_pid"
+    wait "$pulse_pid" 2>/dev/null || true
+    for _ in $(seq 600); do
+        grep -q '^krombat: ' "$work/game.log" && break
+        sleep 0.05
+    done
+    grep -q '^krombat: ' "$work/game.log" || fail "the game never told the server was gone"
+    # a shot with no server: its cues ask for one in vain
+    click 30 200
+    until_seen 30 first-hit "the first shot's report" eval '! same "$start_shot" "$shot" $MESSAGES'
+    settled 30 first-shot-over $MESSAGES
+    start_sound_server
 fi
 
 if [[ $mode == cut_by_* ]]; then
@@ -125,7 +151,7 @@ snap after-shot
 
 [[ ${probed[frame]} != -1.0 ]] || fail "the shot's first frame never came"
 case $mode in
-on)
+on | server_back)
     [[ ${probed[sound]} != -1.0 ]] || fail "nothing was heard (peak ${probed[peak]} dBFS)"
     awk -v f="${probed[frame]}" -v s="${probed[sound]}" 'BEGIN { exit !(s - f <= 150) }' ||
         fail "the sound came $(awk -v f="${probed[frame]}" -v s="${probed[sound]}" 'BEGIN { print s - f }') ms after the first frame"
@@ -141,5 +167,10 @@ off)
     [[ ${probed[sound]} == -1.0 ]] || fail "sound was heard at ${probed[sound]} ms with \"Звук\" off"
     ;;
 esac
-grep -q 'krombat:' "$work/game.log" && fail "the game complained: $(cat "$work/game.log")"
+if [[ $mode == server_back ]]; then
+    told=$(grep -c '^krombat: ' "$work/game.log" || true)
+    [[ $told -eq 1 ]] || fail "the loss of the sound server was told $told times, not once: $(cat "$work/game.log")"
+else
+    grep -q 'krombat:' "$work/game.log" && fail "the game complained: $(cat "$work/game.log")"
+fi
 echo "PASS"

@@ -173,6 +173,10 @@ same() { [[ $(changed "$@") == 0 ]]; }
 lime() {
     convert "$shot" -crop "$1x$2+$3+$4" +repage -fx 'g>200/255 && r<100/255' -format '%[fx:round(mean*w*h)]' info:
 }
+# red W H X Y: how many pixels of the place in $shot are red (a cry, a shout)
+red() {
+    convert "$shot" -crop "$1x$2+$3+$4" +repage -fx 'r>200/255 && g<80/255' -format '%[fx:round(mean*w*h)]' info:
+}
 # figure W H X Y: the columns of the place in $shot that differ from the bare
 # ground, as "first last" on the client area, or "none"
 figure() {

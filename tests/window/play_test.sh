@@ -15,6 +15,10 @@
 #                     (<artifacts>/window-help-how-to-play.png); Escape closes it
 # kept_speed:         a speed applied is written to the settings file, and the
 #                     next run opens the speed panel with its button selected
+# language_switch:    mid-battle (a report, the readout filled, the beasts' duel
+#                     crying), "Язык" → the other language says the readout and
+#                     the report again (LANGUAGE=ru: to English; LANGUAGE=en:
+#                     to Russian); <artifacts>/window-language_switch-*-switched.png
 # Every stage is kept as a screenshot of the client area:
 # <artifacts>/window-<scenario>-<NN>-<stage>.png
 scenario=$1 program=$2 ground=$3 artifacts=$4
@@ -269,6 +273,37 @@ kept_speed)
     until_seen 30 restart "the battle drawn again" drawn 0
     choose_menu Опции Скорость
     until_seen 15 kept-panel "\"Медленно\" selected as the last run left it" eval 'same "$slow_panel" "$shot" 20 70 318 204'
+    ;;
+
+language_switch)
+    # slow, so that the duel's cries and shouts stand a while
+    set_speed slow
+    read -r mudokop _ < <(figure $MUDOKOP_STRIP)
+    read -r player _ < <(figure $PLAYER_STRIP)
+    click $((player + 14)) 190 # the player's own figure: a shot at Mudokop
+    until_seen 30 report "a report on the message screen" eval '(($(lime $MESSAGES) > 100))'
+    point $((mudokop + 10)) 200
+    until_seen 15 readout "Mudokop's condition" eval '(($(lime $CONDITION) > 20))'
+    click_end_turn
+    # Mudokop has walked; the beasts' shouts and cries, red over them
+    until_seen 60 duel "the beasts' duel" eval '(($(red $BEASTS) > 20))'
+    before=$shot
+    if [[ $LANGUAGE == en* ]]; then
+        menus=(Options Language Русский Опции Скорость) window_name=КРОМБАТ
+    else
+        menus=(Опции Язык English Options Speed) window_name=Krombat
+    fi
+    click_named "menu item" "${menus[0]}"
+    click_named "menu item" "${menus[0]}" "menu item" "${menus[1]}"
+    click_named "menu item" "${menus[1]}" "menu item" "${menus[2]}"
+    until_seen 15 "${menus[2]}-chosen" "the readout and the report said again" \
+        eval '! same "$before" "$shot" $CONDITION && ! same "$before" "$shot" $MESSAGES'
+    # looked at: the readout, the report, a cry or shout if the duel still cries
+    until_seen 15 switched "a cry or a shout after the switch" eval '(($(red $BEASTS) > 20))'
+    # the speed panel in its new words, the hint whole (looked at)
+    choose_menu "${menus[3]}" "${menus[4]}"
+    until_seen 15 speed-panel "the speed panel" eval '[[ $(pixel 291 266) == "212 208 200" ]]'
+    press Escape
     ;;
 
 *) fail "no scenario $scenario" ;;
