@@ -237,6 +237,8 @@ public:
     void onPlasmaGunClick();
     void onMinigunClick();
     const WeaponMode& weaponInHand() const;
+    // what a shot with the weapon in hand costs, in action points
+    std::int32_t shotCost() const;
     // the player's stand picture with the weapon in hand, by facing
     const char* standPicture() const;
     // the player's shot
@@ -247,6 +249,8 @@ public:
     double distanceInSteps(Figure a, Figure b) const;
     void onMudokopMouseMove();
     void onGroundMouseMove();
+    // Mudokop's distance from the player measured now, into the readout.
+    void measureDistance();
     // the ladder's rung for Mudokop's hit points into the readout; belowZero, the word under 0
     void conditionLadder(Condition belowZero);
     // hits: one hit on a figure, with a shot's damage and, for a burst, its rounds
@@ -317,6 +321,10 @@ private:
     // a tick of the strike of the beast whose timer it is (duel.cpp)
     void strikeTick(Figure striker, Timer& timer);
     void payShot();
+    // The labels that only show a value of the battle.
+    void showActionPoints();
+    void showShotCost();
+    void showDistance();
     void fall(Image& figure);
     void showOutcome(bool won);
     // The battle ended by a fall counted at its level, and the banner's record lines (record.cpp).

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 
 #include "battle/kept_choices.h"
@@ -80,6 +81,10 @@ struct ShownWords {
 struct BattleValues {
     // the player
     std::int32_t hitPoints = 150, actionPoints = 10;
+    // Mudokop's distance in steps as last measured (the pointer on him, the
+    // end of the turn), which the readout shows: a step since leaves it as
+    // it was, stale; none since the pointer left him, or at the start
+    std::optional<std::int32_t> measuredDistance;
     Facing facing = Facing::Right;
     bool playersTurn = true;
     // the player's turns of this battle, the one under way counted (record.h)

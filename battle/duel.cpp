@@ -73,7 +73,7 @@ void BattleScreen::returnTurn()
     for (Image* control : {&endTurn, &arrowUp, &arrowDown, &arrowRight, &arrowLeft, &mudokop, &player})
         control->setEnabled(true);
     actionPoints = 10;
-    actionPointsLabel.setCaption("10");
+    showActionPoints();
     playersTurn = true;
     ++turn;
 }

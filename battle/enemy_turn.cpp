@@ -55,8 +55,8 @@ void BattleScreen::onEndTurnClick()
     playersTurn = false;
     for (Image* control : {&endTurn, &arrowUp, &arrowDown, &arrowRight, &arrowLeft, &mudokop, &player})
         control->setEnabled(false);
-    distanceLabel.setCaption(forms::intToStr(forms::roundHalfEven(distanceInSteps(Figure::Mudokop, Figure::Player))));
-    const std::int32_t d = forms::strToInt(distanceLabel.caption());
+    measureDistance(); // and the readout shows what he measured
+    const std::int32_t d = *measuredDistance;
     const std::int32_t shortfall = std::max(d - enemy.reach, 0);
     if (shortfall >= enemy.actionPoints) {
         mudokopStepsLeft = enemy.actionPoints;

@@ -60,7 +60,7 @@ bool BattleScreen::mayStep(Direction direction) const
 void BattleScreen::startStep(Direction direction)
 {
     actionPoints = actionPoints - 1;
-    actionPointsLabel.setCaption(forms::intToStr(actionPoints));
+    showActionPoints();
     walkTimer(direction).setInterval(speed + 50);
     stepFrame = 1;
 }

@@ -1,5 +1,6 @@
 // Distance between two actors' frames in steps of 12 pixels, and the readout
-// of Mudokop's distance and condition under the pointer.
+// of Mudokop's distance and condition under the pointer; the panel's numbers
+// shown from the battle's values.
 #include "battle/battle_screen.h"
 
 #include <cmath>
@@ -53,11 +54,24 @@ void BattleScreen::sayCondition()
     conditionLabel.setCaption(*word ? said(word) : "");
 }
 
+void BattleScreen::showActionPoints() { actionPointsLabel.setCaption(forms::intToStr(actionPoints)); }
+
+void BattleScreen::measureDistance()
+{
+    measuredDistance = forms::roundHalfEven(distanceInSteps(Figure::Player, Figure::Mudokop));
+    showDistance();
+}
+
+void BattleScreen::showDistance()
+{
+    distanceLabel.setCaption(measuredDistance ? forms::intToStr(*measuredDistance) : "");
+}
+
 void BattleScreen::onMudokopMouseMove()
 {
     if (battleOver()) // the readout stays as the fall left it
         return;
-    distanceLabel.setCaption(forms::intToStr(forms::roundHalfEven(distanceInSteps(Figure::Player, Figure::Mudokop))));
+    measureDistance();
     conditionLadder(Condition::DeadHurt);
 }
 
@@ -65,7 +79,8 @@ void BattleScreen::onGroundMouseMove()
 {
     if (battleOver())
         return;
-    distanceLabel.setCaption("");
+    measuredDistance.reset();
+    showDistance();
     shown.condition = Condition::None;
     sayCondition();
 }

@@ -4,17 +4,14 @@
 #include "battle/battle_screen.h"
 
 #include "battle/weapons.h"
-#include "forms/convert.h"
 
 namespace battle {
 
-using forms::strToInt;
-
-// The cost is read back from its label each time, as the label is where it lives.
+// The shot is paid at the cost of the weapon in hand, as its picture shows it.
 void BattleScreen::payShot()
 {
-    actionPoints = actionPoints - strToInt(shotCostLabel.caption());
-    actionPointsLabel.setCaption(forms::intToStr(actionPoints));
+    actionPoints = actionPoints - shotCost();
+    showActionPoints();
 }
 
 void BattleScreen::onMudokopClick()
@@ -23,14 +20,15 @@ void BattleScreen::onMudokopClick()
         refuse(Refusal::ActionUnderWay);
         return;
     }
-    if (strToInt(shotCostLabel.caption()) > actionPoints) {
+    if (shotCost() > actionPoints) {
         refuse(Refusal::NoPointsForShot);
         return;
     }
-    // a pointer resting on him since the battle began has not measured him yet
-    if (distanceLabel.caption().empty())
+    // a pointer resting on him since the battle began has not measured him yet;
+    // otherwise the reach is held to the distance as last measured, a step since or not
+    if (!measuredDistance)
         onMudokopMouseMove();
-    if (strToInt(distanceLabel.caption()) > weaponInHand().reach) {
+    if (*measuredDistance > weaponInHand().reach) {
         refuse(Refusal::OutOfReach);
         return;
     }
@@ -52,7 +50,7 @@ void BattleScreen::onPlayerClick()
         refuse(Refusal::ActionUnderWay);
         return;
     }
-    if (strToInt(shotCostLabel.caption()) > actionPoints) {
+    if (shotCost() > actionPoints) {
         refuse(Refusal::NoPointsForShot);
         return;
     }
