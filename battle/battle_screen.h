@@ -49,10 +49,16 @@ using forms::VK_LEFT;
 using forms::VK_RIGHT;
 using forms::VK_UP;
 
-// A key that clicks an element of the battle screen, by the element's name.
+// What a key stands for: the click on a control of the battle screen.
+enum class KeyMove {
+    TakePlasmaGun, // the plasma gun's picture: taken, or its other fire mode
+    TakeMinigun,   // the minigun's picture
+    FireAtMudokop, // Mudokop: the pointer onto him measures him first, then the shot
+    EndTurn,       // "ХОД", pressed and released
+};
 struct KeyClick {
     int key;
-    const char* element;
+    KeyMove move;
 };
 // Every such key of the game, the arrows' steps aside (movement.cpp).
 extern const std::vector<KeyClick> keyClicks;
@@ -226,28 +232,42 @@ public:
     // A click on a control that is disabled now: "ХОД", the cross, a figure.
     void onDisabledControlClick();
 
+    // ---- the player's moves: a click and its key call the same one, and
+    // each checks what it needs (the gate above) and refuses, told why ----
+    // A step of 12 pixels in a direction, for an action point; true if it started.
+    bool step(Direction direction);
+    // The plasma gun taken, or, in hand, switched between its plain and aimed shot.
+    void takePlasmaGun();
+    // The minigun taken (it has one way to fire).
+    void takeMinigun();
+    // Mudokop's distance and condition into the readout, as the pointer on him does.
+    void measureMudokop();
+    // A shot at Mudokop, within the reach of the distance as last measured.
+    void fireAtMudokop();
+    // The own figure's shot: at Mudokop from any distance, or, where the level
+    // says no, Mudokop measured and fired at.
+    void fireFromOwnFigure();
+    // The turn handed to Mudokop and the duel.
+    void endPlayersTurn();
+    // A new battle ("Новая игра", Ctrl+N): the starting state, the kept choices in use.
+    void newBattle();
+
     // ---- handlers ----
     // walking
-    void onArrowClick(Direction direction);
     void onFormKeyDown(int key, unsigned shift);
     void onFormKeyUp(int key, unsigned shift);
     void onWalkTimer(Direction direction);
     Timer& walkTimer(Direction direction);
     // weapons
-    void onPlasmaGunClick();
-    void onMinigunClick();
     const WeaponMode& weaponInHand() const;
     // what a shot with the weapon in hand costs, in action points
     std::int32_t shotCost() const;
     // the player's stand picture with the weapon in hand, by facing
     const char* standPicture() const;
     // the player's shot
-    void onMudokopClick();
-    void onPlayerClick();
     void onShotTimer();
     // distance and condition
     double distanceInSteps(Figure a, Figure b) const;
-    void onMudokopMouseMove();
     void onGroundMouseMove();
     // Mudokop's distance from the player measured now, into the readout.
     void measureDistance();
@@ -260,15 +280,16 @@ public:
     void onEndTurnMouseDown();
     void onEndTurnMouseUp();
     // the enemies' turn
-    void onEndTurnClick();
     void onMudokopTurnTimer();
     void onShoutTimer();
     void onClawBeastStrikeTimer();
     void onLizardStrikeTimer();
-    // the keys that stand for a click: the same gesture on the same element (keyboard.cpp)
+    // the keys that stand for a click: the same move (keyboard.cpp)
     void onActionKey(int key, unsigned shift);
-    // a new battle ("Новая игра", Ctrl+N): the starting state, the kept choices in use
-    void onNewBattleClick();
+    // What a key of keyClicks does: the moves its element's click makes.
+    void keyMove(KeyMove move);
+    // The element whose click a key stands for.
+    forms::Element& clickedBy(KeyMove move);
     void onStatisticsClick();
     // the shell: leaving, credits, speed (app/)
     void onExitClick();

@@ -46,8 +46,12 @@ void BattleScreen::sayShout() { sayOutcry(shoutLabel, shown.shout, shouts); }
 
 // He walks up to his action points towards the player's reach, and fires
 // once if the steps that bring him within his own leave the points for a shot.
-void BattleScreen::onEndTurnClick()
+void BattleScreen::endPlayersTurn()
 {
+    if (!playersTurn) {
+        refuse(Refusal::EnemiesTurn);
+        return;
+    }
     if (!playerMayAct()) {
         refuse(Refusal::ActionUnderWay);
         return;

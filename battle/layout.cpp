@@ -191,7 +191,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
          {},
          {{.name = "newBattleItem",
            .caption = "",
-           .onClick = [this] { onNewBattleClick(); },
+           .onClick = [this] { newBattle(); },
            .items = {},
            .shortcut = "Ctrl+N"},
           {"statisticsItem", "", [this] { onStatisticsClick(); }, {}},
@@ -218,23 +218,23 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     };
     figure(lizard);
     figure(mudokop);
-    mudokop.onClick = [this] { onMudokopClick(); };
-    mudokop.onMouseMove = [this] { onMudokopMouseMove(); };
+    mudokop.onClick = [this] { fireAtMudokop(); };
+    mudokop.onMouseMove = [this] { measureMudokop(); };
 
     plasmaGunIcon.setPicture(stored("plasma_gun.jpg"));
     plasmaGunIcon.cursor = Cursor::HandPoint;
-    plasmaGunIcon.onClick = [this] { onPlasmaGunClick(); };
+    plasmaGunIcon.onClick = [this] { takePlasmaGun(); };
     minigunIcon.setPicture(stored("minigun.jpg"));
     minigunIcon.cursor = Cursor::HandPoint;
-    minigunIcon.onClick = [this] { onMinigunClick(); };
+    minigunIcon.onClick = [this] { takeMinigun(); };
 
     savedPicture.setVisible(false);
     figure(clawBeast);
     figure(player);
-    player.onClick = [this] { onPlayerClick(); };
+    player.onClick = [this] { fireFromOwnFigure(); };
 
     messageScreen.setPicture(stored("message_screen.jpg"));
-    endTurn.onClick = [this] { onEndTurnClick(); };
+    endTurn.onClick = [this] { endPlayersTurn(); };
     form.onDisabledClick = [this](forms::Element&) { onDisabledControlClick(); };
     endTurn.onMouseDown = [this] { onEndTurnMouseDown(); };
     endTurn.onMouseUp = [this] { onEndTurnMouseUp(); };
@@ -248,10 +248,10 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
         image.onClick = std::move(onClick);
         image.dimmedWhenDisabled = true;
     };
-    arrow(arrowLeft, "arrow_left.bmp", [this] { onArrowClick(Direction::Left); });
-    arrow(arrowUp, "arrow_up.bmp", [this] { onArrowClick(Direction::Up); });
-    arrow(arrowRight, "arrow_right.bmp", [this] { onArrowClick(Direction::Right); });
-    arrow(arrowDown, "arrow_down.bmp", [this] { onArrowClick(Direction::Down); });
+    arrow(arrowLeft, "arrow_left.bmp", [this] { step(Direction::Left); });
+    arrow(arrowUp, "arrow_up.bmp", [this] { step(Direction::Up); });
+    arrow(arrowRight, "arrow_right.bmp", [this] { step(Direction::Right); });
+    arrow(arrowDown, "arrow_down.bmp", [this] { step(Direction::Down); });
 
     creditsLabel.setVisible(false);
     speedPanel.setVisible(false);

@@ -78,12 +78,14 @@ std::optional<Refusal> BattleScreen::stepRefusal(Direction direction) const
     return std::nullopt;
 }
 
-void BattleScreen::onArrowClick(Direction direction)
+bool BattleScreen::step(Direction direction)
 {
-    if (const auto refused = stepRefusal(direction))
+    if (const auto refused = stepRefusal(direction)) {
         refuse(*refused);
-    else
-        startStep(direction);
+        return false;
+    }
+    startStep(direction);
+    return true;
 }
 
 void BattleScreen::onFormKeyDown(int key, unsigned shift)
@@ -100,13 +102,12 @@ void BattleScreen::onFormKeyDown(int key, unsigned shift)
     // a refused press takes nothing, and its repeats are not told again
     if (keysTaken.contains(key))
         return;
-    if (const auto refused = stepRefusal(walk->direction)) {
-        if (keysRefused.insert(key).second)
-            refuse(*refused);
-        return;
-    }
-    keysTaken.insert(key);
-    startStep(walk->direction);
+    if (keysRefused.contains(key) && stepRefusal(walk->direction))
+        return; // told at its first press
+    if (step(walk->direction))
+        keysTaken.insert(key);
+    else
+        keysRefused.insert(key);
 }
 
 void BattleScreen::onFormKeyUp(int key, unsigned /*shift*/)

@@ -67,7 +67,7 @@ void BattleScreen::showDistance()
     distanceLabel.setCaption(measuredDistance ? forms::intToStr(*measuredDistance) : "");
 }
 
-void BattleScreen::onMudokopMouseMove()
+void BattleScreen::measureMudokop()
 {
     if (battleOver()) // the readout stays as the fall left it
         return;

@@ -14,8 +14,12 @@ void BattleScreen::payShot()
     showActionPoints();
 }
 
-void BattleScreen::onMudokopClick()
+void BattleScreen::fireAtMudokop()
 {
+    if (!playersTurn) {
+        refuse(Refusal::EnemiesTurn);
+        return;
+    }
     if (!playerMayAct()) {
         refuse(Refusal::ActionUnderWay);
         return;
@@ -27,7 +31,7 @@ void BattleScreen::onMudokopClick()
     // a pointer resting on him since the battle began has not measured him yet;
     // otherwise the reach is held to the distance as last measured, a step since or not
     if (!measuredDistance)
-        onMudokopMouseMove();
+        measureMudokop();
     if (*measuredDistance > weaponInHand().reach) {
         refuse(Refusal::OutOfReach);
         return;
@@ -37,13 +41,17 @@ void BattleScreen::onMudokopClick()
     payShot();
 }
 
-void BattleScreen::onPlayerClick()
+void BattleScreen::fireFromOwnFigure()
 {
     // where the level closes the shot from afar, the own figure is a click on
     // Mudokop, measured first as the key measures him: a shot within reach
+    if (!playersTurn) {
+        refuse(Refusal::EnemiesTurn);
+        return;
+    }
     if (!ownFigureFiresFromAnywhere) {
-        onMudokopMouseMove();
-        onMudokopClick();
+        measureMudokop();
+        fireAtMudokop();
         return;
     }
     if (!playerMayAct()) {

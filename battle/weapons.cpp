@@ -76,7 +76,7 @@ void BattleScreen::takeWeapon(Weapon taken)
     loadPicture(player, pic(standPicture()));
 }
 
-void BattleScreen::onPlasmaGunClick()
+void BattleScreen::takePlasmaGun()
 {
     if (!playerMayChangeWeapon()) {
         refuse(Refusal::ActionUnderWay);
@@ -92,7 +92,7 @@ void BattleScreen::onPlasmaGunClick()
     showShotCost();
 }
 
-void BattleScreen::onMinigunClick()
+void BattleScreen::takeMinigun()
 {
     if (weapon != Weapon::PlasmaGun)
         return; // the minigun has one way to fire

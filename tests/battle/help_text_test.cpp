@@ -194,7 +194,7 @@ TEST(HowToPlay, TheKeysAreTheGames)
                                                 [code](const battle::KeyClick& k) { return k.key == code; });
                 const bool arrow = code >= battle::VK_LEFT && code <= battle::VK_DOWN;
                 EXPECT_NE(arrow, bound != battle::keyClicks.end()) << name;
-                elements.insert(arrow ? "step" : bound->element);
+                elements.insert(arrow ? "step" : b.screen.clickedBy(bound->move).name());
             }
             EXPECT_EQ(elements.size(), 1u) << row[0];
             EXPECT_TRUE(clickedElements.insert(*elements.begin()).second)

@@ -137,7 +137,7 @@ TEST(RecordedBattle, PlaysAsItAlwaysHas)
         r.wait(12000);
     }
     r.wait(1000);
-    r.act("new battle", [&] { t.onNewBattleClick(); });
+    r.act("new battle", [&] { t.newBattle(); });
     r.act("Right", [&] { key(battle::VK_RIGHT); });
     r.wait(500);
 

@@ -156,7 +156,7 @@ TEST(Shot, AClickOnMudokopWithTheReadoutBlankMeasuresHimFirst)
         auto& t = b.screen;
         if (c.newBattle) {
             b.hover(t.mudokop);
-            t.onNewBattleClick();
+            t.newBattle();
         }
         b.placeMudokopSteps(c.steps);
         ASSERT_EQ(t.distanceLabel.caption(), "");

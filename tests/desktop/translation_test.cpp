@@ -287,7 +287,7 @@ TEST(Language, ThePicturesWithWordsSpeakAsTheWordsDo)
     EXPECT_EQ(b.shows(t.endTurn), "en/turnoff.gif");
     b.runUntil([&t] { return t.playersTurn && t.endTurn.enabled(); });
 
-    t.onNewBattleClick();
+    t.newBattle();
     EXPECT_EQ(panel(), english) << "after a new battle";
     t.onLanguageClick(battle::Language::Russian);
     EXPECT_EQ(panel(), russian) << "Russian chosen";
@@ -296,7 +296,7 @@ TEST(Language, ThePicturesWithWordsSpeakAsTheWordsDo)
     b.runUntil([&t] { return t.playersTurn && t.endTurn.enabled(); });
     t.onLanguageClick(battle::Language::English);
     EXPECT_EQ(panel(), english) << "English chosen, the plate released as it was";
-    t.onNewBattleClick();
+    t.newBattle();
     EXPECT_EQ(panel(), english) << "a new battle after the choice";
 }
 
@@ -562,7 +562,7 @@ const std::pair<const char*, std::function<void(test::Battle&, const Check&)>> m
              check("a cry");
          }
          for (std::uint32_t ms = 0; ms < 64; ++ms) { // Mudokop's shout, up in the corner
-             t.onNewBattleClick();
+             t.newBattle();
              b.placePlayer(500, 0);
              b.placeMudokop(690, 0);
              b.millisecond = ms * 977;
@@ -578,7 +578,7 @@ const std::pair<const char*, std::function<void(test::Battle&, const Check&)>> m
          for (const battle::Difficulty level : battle::difficulties) {
              b.screen.onDifficultyClick(level);
              check("a level chosen");
-             b.screen.onNewBattleClick();
+             b.screen.newBattle();
              b.screen.onDifficultyClick(level);
              check("a level chosen again");
          }
@@ -591,7 +591,7 @@ const std::pair<const char*, std::function<void(test::Battle&, const Check&)>> m
          t.enemy.hitPoints = 1;
          t.applyHit(battle::Figure::Mudokop, {35, 35}, 1, false);
          check("a win");
-         t.onNewBattleClick();
+         t.newBattle();
          t.record.at(t.difficulty) = {1, 0, 1, 1, 2};
          t.enemy.hitPoints = 1;
          t.applyHit(battle::Figure::Mudokop, {35, 35}, 1, false);
