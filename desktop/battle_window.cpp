@@ -1,12 +1,14 @@
 #include "desktop/battle_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -139,11 +141,22 @@ void BattleWindow::followReport()
     if (form_.reportOpen() == reportShown_)
         return;
     reportShown_ = form_.reportOpen();
+    // disabled, the control with the keys loses them; remember it first
+    if (reportShown_)
+        keysBeforeReport_ = focusWidget();
     view_->setEnabled(form_.takesInput());
     for (const auto& [action, item] : actions_)
         action->setEnabled(form_.menuItemAvailable(*item));
-    if (!reportShown_ && !focusWidget())
-        view_->setFocus();
+    if (reportShown_)
+        return;
+    QWidget* back = std::exchange(keysBeforeReport_, nullptr);
+    if (focusWidget())
+        return;
+    if (!back || !back->isVisible() || !back->isEnabled())
+        back = view_;
+    back->setFocus(Qt::OtherFocusReason);
+    if (auto* box = qobject_cast<QLineEdit*>(back))
+        box->selectAll();
 }
 
 void BattleWindow::create()

@@ -12,6 +12,7 @@
 #include <QActionGroup>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 
 #include "forms/form.h"
 
@@ -46,7 +47,8 @@ private:
     // them: a choice ("Язык") may have put them in another language.
     void showWords();
     // While the error report is open: the view takes no input and only the
-    // menu items the form allows then can be chosen.
+    // menu items the form allows then can be chosen. Closed, the keys go back
+    // to the control that had them (a box's text selected, to be typed over).
     void followReport();
 
     forms::Form& form_;
@@ -63,6 +65,7 @@ private:
     QMenu* helpMenu_ = nullptr;
     std::map<std::string, QActionGroup*> groups_; // the form's menu groups, by name
     bool reportShown_ = false;
+    QPointer<QWidget> keysBeforeReport_;
 };
 
 } // namespace desktop

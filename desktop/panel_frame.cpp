@@ -1,11 +1,13 @@
 #include "desktop/panel_frame.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,8 +92,12 @@ void PanelFrame::buildControls()
             tabStops.emplace_back(button->tabOrder, addButton(*button));
     }
     std::stable_sort(tabStops.begin(), tabStops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& stop : tabStops)
+    for (const auto& stop : tabStops) {
         tabStops_.push_back(stop.second);
+        stop.second->installEventFilter(this);
+    }
+    if (!tabStops_.empty())
+        view_.installEventFilter(this);
     for (std::size_t i = 1; i < tabStops_.size(); ++i)
         QWidget::setTabOrder(tabStops_[i - 1], tabStops_[i]);
 }
@@ -108,28 +114,112 @@ void PanelFrame::follow()
         caption();
     if (panel_.visible() == isVisible())
         return;
-    const bool hadFocus = isAncestorOf(QApplication::focusWidget());
+    const bool hadFocus = isAncestorOf(window()->focusWidget());
     if (panel_.visible() && !built_)
         buildControls();
     setVisible(panel_.visible());
-    if (!panel_.visible() && hadFocus)
+    keysAt_ = nullptr;
+    if (panel_.visible()) {
+        // as a dialog opens: the keys are the panel's, never the battle's
+        if (const std::vector<QWidget*> order = stops(); !order.empty())
+            order.front()->setFocus(Qt::OtherFocusReason);
+    } else if (hadFocus)
         view_.setFocus();
+}
+
+QWidget* PanelFrame::stopFor(QWidget* control) const
+{
+    if (std::find(radios_.begin(), radios_.end(), control) == radios_.end())
+        return control;
+    for (QWidget* stop : tabStops_)
+        if (auto* radio = qobject_cast<QRadioButton*>(stop); radio && radio->isChecked())
+            return radio;
+    for (QWidget* stop : tabStops_)
+        if (qobject_cast<QRadioButton*>(stop))
+            return stop;
+    return control;
+}
+
+std::vector<QWidget*> PanelFrame::stops() const
+{
+    std::vector<QWidget*> order;
+    for (QWidget* control : tabStops_)
+        if (QWidget* stop = stopFor(control);
+            stop->isVisible() && stop->isEnabled() && std::find(order.begin(), order.end(), stop) == order.end())
+            order.push_back(stop);
+    return order;
 }
 
 bool PanelFrame::focusNextPrevChild(bool next)
 {
-    const auto at = std::find(tabStops_.begin(), tabStops_.end(), QApplication::focusWidget());
-    if (at == tabStops_.end())
+    QWidget* focused = window()->focusWidget();
+    if (std::find(tabStops_.begin(), tabStops_.end(), focused) == tabStops_.end())
         return QFrame::focusNextPrevChild(next);
-    const auto count = static_cast<std::ptrdiff_t>(tabStops_.size());
-    std::ptrdiff_t index = at - tabStops_.begin();
-    for (std::ptrdiff_t step = 1; step < count; ++step) {
-        index = (index + (next ? 1 : count - 1)) % count;
-        QWidget* stop = tabStops_[static_cast<std::size_t>(index)];
-        if (stop->isVisible() && stop->isEnabled()) {
-            stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    const std::vector<QWidget*> order = stops();
+    const auto at = std::find(order.begin(), order.end(), stopFor(focused));
+    if (order.empty() || at == order.end())
+        return true;
+    const auto count = static_cast<std::ptrdiff_t>(order.size());
+    const std::ptrdiff_t index = ((at - order.begin()) + (next ? 1 : count - 1)) % count;
+    order[static_cast<std::size_t>(index)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool PanelFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && isVisible()) {
+        if (watched != &view_) {
+            keysAt_ = static_cast<QWidget*>(watched);
+        } else if (QWidget* back = keysBack()) {
+            back->setFocus(static_cast<QFocusEvent*>(event)->reason());
             return true;
         }
+    }
+    const bool onARadioButton = std::find(radios_.begin(), radios_.end(), watched) != radios_.end();
+    if (event->type() == QEvent::KeyPress && onARadioButton) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool arrow = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_Left ||
+                           key->key() == Qt::Key_Right;
+        if (arrow && !(key->modifiers() & ~Qt::KeypadModifier))
+            return moveInGroup(*static_cast<QWidget*>(watched), key->key());
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+QWidget* PanelFrame::keysBack() const
+{
+    if (keysAt_ && keysAt_->isVisible() && keysAt_->isEnabled())
+        return keysAt_;
+    const std::vector<QWidget*> order = stops();
+    return order.empty() ? nullptr : order.front();
+}
+
+// The nearest button that way (within 45 degrees of it) is checked and takes
+// the keys, as in a dialog: the choice is where the keys are. Past the
+// group's last button that way nothing happens, and the key stops here.
+bool PanelFrame::moveInGroup(QWidget& from, int key)
+{
+    const QPoint at = from.geometry().center();
+    QWidget* nearest = nullptr;
+    int nearestDistance = 0;
+    for (QWidget* radio : radios_) {
+        if (radio == &from || !radio->isVisible() || !radio->isEnabled())
+            continue;
+        const QPoint to = radio->geometry().center() - at;
+        const bool upright = key == Qt::Key_Up || key == Qt::Key_Down;
+        const int along =
+            upright ? (key == Qt::Key_Down ? to.y() : -to.y()) : (key == Qt::Key_Right ? to.x() : -to.x());
+        const int across = std::abs(upright ? to.x() : to.y());
+        if (along <= 0 || across > along)
+            continue;
+        if (!nearest || along + across < nearestDistance) {
+            nearest = radio;
+            nearestDistance = along + across;
+        }
+    }
+    if (nearest) {
+        static_cast<QRadioButton*>(nearest)->setChecked(true);
+        nearest->setFocus(key == Qt::Key_Up || key == Qt::Key_Left ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     }
     return true;
 }
@@ -176,6 +266,7 @@ QWidget* PanelFrame::addRadioButton(forms::RadioButton& radio)
             widget->setText(caption);
     });
     group->addButton(widget);
+    radios_.push_back(widget);
     widget->setChecked(radio.checked());
     place(*widget, radio);
     radio.onChange = [widget, &radio] { widget->setChecked(radio.checked()); };

@@ -14,6 +14,16 @@ namespace fs = std::filesystem;
 
 Battle::Battle(const std::string& picFolder, Opening opening) : screen(picFolder, clock, report, random)
 {
+    open(opening);
+}
+
+Battle::Battle(forms::ErrorReport& reportTo, const std::string& picFolder) : screen(picFolder, clock, reportTo, random)
+{
+    open(Opening::Started);
+}
+
+void Battle::open(Opening opening)
+{
     screen.onChoiceKept = [this](const battle::KeptChoice& choice, const std::string& word) {
         kept.push_back(std::string(choice.key) + "=" + word);
     };

@@ -28,6 +28,9 @@ public:
     // As the program opens it: the screen built, the kept choices of an
     // earlier run taken (BattleScreen::startFrom), then started.
     explicit Battle(const battle::Setup& kept, const std::string& picFolder = KROMBAT_PICS_DIR);
+    // Started, its failures told to a report of the test's own (a real box,
+    // say) in place of `report`.
+    explicit Battle(forms::ErrorReport& reportTo, const std::string& picFolder = KROMBAT_PICS_DIR);
 
     forms::VirtualClock clock;         // the battle's timers tick here, only when the test advances it
     RecordingReport report;            // every failure told, its box closed at once
@@ -92,6 +95,9 @@ public:
     std::string shows(const forms::Image& image) const;
     // The names of the timers running now, in creation order.
     std::vector<std::string> runningTimers() const;
+
+private:
+    void open(Opening opening);
 };
 
 // A copy of the picture folder in a temporary place, for tests that break files.

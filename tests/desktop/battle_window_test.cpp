@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -178,6 +179,41 @@ TEST(BattleWindow, AMenuItemsKeyIsAWindowShortcutNotOfferedWhileAReportIsOpen)
     ASSERT_TRUE(form.reportOpen());
     EXPECT_FALSE(again->isEnabled());
     EXPECT_TRUE(items.at(1)->isEnabled());
+}
+
+// An error box takes the keys and disables the window's controls; once it
+// is closed they go back to the control they came from, a box's text
+// selected so that what is typed next replaces it.
+TEST(BattleWindow, AClosedErrorBoxGivesTheKeysBackToTheControlTheyCameFrom)
+{
+    desktop::QtTimerService timers;
+    test_support::OpenBoxReport reports;
+    forms::Form form(timers, reports);
+    form.clientWidth = 100;
+    form.clientHeight = 80;
+    auto& panel = form.add<forms::Panel>("panel", forms::Rect{10, 10, 80, 60});
+    auto& radio = form.addTo<forms::RadioButton>(panel, "radio", forms::Rect{2, 2, 60, 12}, "radio", 0);
+    form.addTo<forms::Edit>(panel, "edit", forms::Rect{2, 14, 60, 12}, "", 1).setText("x");
+    form.addTo<forms::Button>(panel, "button", forms::Rect{2, 26, 60, 12}, "Готово", 2);
+    radio.setChecked(true);
+    desktop::BattleWindow window(form, timers);
+    window.showCentred();
+    for (const char* name : {"edit", "button", "radio", "client"}) {
+        SCOPED_TRACE(name);
+        auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr);
+        control->setFocus();
+        window.view().deliver([&] { form.run([] { throw forms::Failure("'x' is not a valid integer value"); }); });
+        ASSERT_TRUE(form.reportOpen());
+        EXPECT_FALSE(control->isEnabled());
+        EXPECT_NE(window.focusWidget(), control);
+        reports.open = false;
+        window.view().deliver([&] { form.reportClosed(); });
+        EXPECT_EQ(window.focusWidget(), control);
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            EXPECT_EQ(box->selectedText(), QStringLiteral("x"));
+        }
+    }
 }
 
 // A window larger than the screen's available area keeps its top-left

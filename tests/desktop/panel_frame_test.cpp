@@ -2,6 +2,7 @@
 #include "desktop/panel_frame.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,6 +121,112 @@ TEST(PanelFrame, FollowsThePanelAndGivesTheKeyboardBackWhenHidden)
     ASSERT_EQ(QApplication::focusWidget(), line);
     p.view->deliver([&] { p.panel.setVisible(false); });
     EXPECT_EQ(QApplication::focusWidget(), p.view.get());
+}
+
+// As a dialog opens: the keys go to the first stop of the tab order, which
+// for the radio buttons is the checked one, whichever comes first.
+TEST(PanelFrame, ShownItGivesTheKeysToItsCheckedRadioButtonHiddenBackToTheView)
+{
+    PanelFixture p(false);
+    p.view->setFocus();
+    for (forms::RadioButton* checked : {&p.one, &p.two}) {
+        SCOPED_TRACE(checked->name());
+        p.view->deliver([&] {
+            checked->setChecked(true);
+            p.panel.setVisible(true);
+        });
+        EXPECT_EQ(p.view->focusWidget(), p.widget<QRadioButton>(checked->caption.c_str()));
+        p.view->deliver([&] { p.panel.setVisible(false); });
+        EXPECT_EQ(p.view->focusWidget(), p.view.get());
+    }
+}
+
+// Whoever hands the keys to the view while the panel shows (the menu bar
+// when a click on the battlefield ends its keyboard mode, say), they go on
+// to the panel's control that had them last.
+TEST(PanelFrame, KeysGivenToTheViewWhileItShowsGoOnToThePanel)
+{
+    PanelFixture p(false);
+    p.view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.view.get()));
+    p.view->deliver([&] { p.panel.setVisible(true); });
+    p.view->setFocus();
+    EXPECT_EQ(p.view->focusWidget(), p.widget<QRadioButton>("one")) << "its first stop";
+    QLineEdit* line = p.widget<QLineEdit>("7");
+    line->setFocus();
+    p.view->setFocus();
+    EXPECT_EQ(p.view->focusWidget(), line);
+    p.view->deliver([&] { p.panel.setVisible(false); });
+    p.view->setFocus();
+    EXPECT_EQ(p.view->focusWidget(), p.view.get()) << "hidden, the keys are the view's";
+}
+
+// Up and Down move the choice with the keys, stopping at the group's ends;
+// Left and Right find no button that way in a column. No arrow reaches the
+// battlefield.
+TEST(PanelFrame, ArrowsOnARadioButtonCheckTheNextOneThatWay)
+{
+    PanelFixture p;
+    int keysToTheForm = 0;
+    p.f.form.onKeyDown = [&](int, unsigned) { ++keysToTheForm; };
+    const struct {
+        const char* from;
+        Qt::Key key;
+        const char* to;
+    } moves[] = {
+        {"one", Qt::Key_Down, "two"}, {"two", Qt::Key_Down, "two"},  {"two", Qt::Key_Up, "one"},
+        {"one", Qt::Key_Up, "one"},   {"one", Qt::Key_Right, "one"}, {"two", Qt::Key_Left, "two"},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(std::string(move.from) + " " + QKeySequence(move.key).toString().toStdString());
+        QRadioButton* from = p.widget<QRadioButton>(move.from);
+        from->setFocus();
+        from->setChecked(true);
+        QTest::keyClick(from, move.key);
+        QRadioButton* to = p.widget<QRadioButton>(move.to);
+        EXPECT_EQ(p.view->focusWidget(), to);
+        EXPECT_TRUE(to->isChecked());
+        EXPECT_TRUE((move.to == std::string("one") ? p.one : p.two).checked()) << "the model follows";
+    }
+    EXPECT_EQ(keysToTheForm, 0);
+}
+
+// Tab stops once among the radio buttons, at the checked one, wherever the
+// group's buttons stand in the tab order ("two" first, "one" after the box).
+TEST(PanelFrame, TabStopsOnceAmongTheRadioButtonsAtTheCheckedOne)
+{
+    PanelFixture p;
+    for (const char* checked : {"one", "two"}) {
+        SCOPED_TRACE(checked);
+        QRadioButton* radio = p.widget<QRadioButton>(checked);
+        radio->setChecked(true);
+        radio->setFocus();
+        QStringList visited;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(p.view->focusWidget(), Qt::Key_Tab);
+            visited << p.view->focusWidget()->objectName();
+        }
+        EXPECT_EQ(visited.join(' ').toStdString(), std::string("edit button ") + checked + " edit");
+        QTest::keyClick(p.view->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(p.view->focusWidget(), radio);
+    }
+}
+
+TEST(PanelFrame, EscapeFromAnyOfItsControlsIsThePanelsCancel)
+{
+    PanelFixture p;
+    int cancelled = 0;
+    p.panel.onCancel = [&] { ++cancelled; };
+    int keysToTheForm = 0;
+    p.f.form.onKeyDown = [&](int, unsigned) { ++keysToTheForm; };
+    const QList<QWidget*> controls = {p.widget<QRadioButton>("one"), p.widget<QRadioButton>("two"),
+                                      p.widget<QLineEdit>("7"), p.widget<QPushButton>("Готово")};
+    for (QWidget* control : controls) {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Escape);
+    }
+    EXPECT_EQ(cancelled, 4);
+    EXPECT_EQ(keysToTheForm, 0);
 }
 
 TEST(PanelFrame, AHiddenPanelGetsItsControlsWhenFirstShownAsTheModelIsThen)

@@ -11,7 +11,7 @@ shift
 scenarios=("$@")
 ((${#scenarios[@]})) || scenarios=(held_key panel_keys battlefield_click return_on_done escape_on_panel return_in_edit quick_clicks
     right_double_press box_mid_press press_on_nothing focus_lost_mid_hold escape_out_of_menu alt_alone
-    other_button_off keys_together layout_keys)
+    other_button_off keys_together layout_keys box_keys_back panel_takes_keys)
 for scenario in "${scenarios[@]}"; do
     bash "$here/../window/input_test.sh" "$scenario" "$build/bin/krombat" "$here/../../battle/form_pictures/ground.jpg" \
         "$build/artifacts/recording" "$build/tests/recorded/krombat-recorder" "$here"

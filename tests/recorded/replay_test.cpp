@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextStream>
@@ -14,6 +16,7 @@
 #include "../battle/harness.h"
 #include "desktop/battle_window.h"
 #include "desktop/form_view.h"
+#include "desktop/message_box_report.h"
 #include "desktop/qt_timer_service.h"
 #include "recorded_events.h"
 
@@ -44,24 +47,41 @@ enum class Keys {
     WhereQtSendsThem,
 };
 
+// Where the battle's failures go.
+enum class Boxes {
+    // to the harness's report, whose box closes at once
+    Recorded,
+    // to the game's own message box, as in the program: the recorded keys
+    // and activations of the box reach it (only with Keys::WhereQtSendsThem)
+    Real,
+};
+
 // The battle in its window, offscreen, and a recording played into it.
 class Replay {
 public:
-    explicit Replay(const QString& name, const std::string& pictures = KROMBAT_PICS_DIR, Keys keys = Keys::AsRecorded)
-        : battle_(pictures), window_(battle_.screen.form, idleTimers_), lines_(readRecording(name)), keys_(keys)
+    explicit Replay(const QString& name, const std::string& pictures = KROMBAT_PICS_DIR, Keys keys = Keys::AsRecorded,
+                    Boxes boxes = Boxes::Recorded)
+        : battle_(boxes == Boxes::Real ? std::make_unique<test::Battle>(boxes_, pictures)
+                                       : std::make_unique<test::Battle>(pictures)),
+          window_(battle_->screen.form, idleTimers_), lines_(readRecording(name)), keys_(keys)
     {
+        // as the program wires its box
+        boxes_.setParent(&window_);
+        boxes_.setOnClosed([this] { window_.view().deliver([this] { battle_->screen.form.reportClosed(); }); });
         window_.showCentred();
         window_.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
     }
 
-    test::Battle& battle() { return battle_; }
+    test::Battle& battle() { return *battle_; }
+    // the box open now, with Boxes::Real
+    QMessageBox* box() const { return boxes_.box(); }
     template <class T>
     T* control(const std::string& name)
     {
         return window_.findChild<T*>(QString::fromStdString(name));
     }
-    battle::BattleScreen& screen() { return battle_.screen; }
+    battle::BattleScreen& screen() { return battle_->screen; }
     QWidget& view() { return window_.view(); }
     QMenuBar& menuBar() { return *window_.menuBar(); }
 
@@ -100,14 +120,14 @@ public:
     void settle()
     {
         QTest::qWait(120);
-        battle_.advance(2000);
+        battle_->advance(2000);
     }
 
 private:
     void play(const Line& line)
     {
         if (time_ >= 0 && line.time > time_)
-            battle_.advance(line.time - time_);
+            battle_->advance(line.time - time_);
         time_ = line.time;
 
         if (line.type == recorded::MenuChosen) {
@@ -144,12 +164,22 @@ private:
         switch (line.type) {
         case QEvent::FocusIn:
         case QEvent::FocusOut:
-            // only the window system's own focus changes: the others follow from the input
-            if (line.reason == Qt::ActiveWindowFocusReason)
-                QApplication::setActiveWindow(line.type == QEvent::FocusIn ? &window_ : nullptr);
+            // only the window system's own focus changes: the others follow
+            // from the input; the box is a window of its own
+            if (line.reason == Qt::ActiveWindowFocusReason) {
+                QWidget* active =
+                    line.receiver == QLatin1String("box") ? static_cast<QWidget*>(boxes_.box()) : &window_;
+                QApplication::setActiveWindow(line.type == QEvent::FocusIn ? active : nullptr);
+            }
             return;
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
+            // a key a widget left to its parent is recorded again for the
+            // parent, with the same time stamp: Qt passes it on by itself
+            if (lastKey_ && lastKey_->type == line.type && lastKey_->key == line.key &&
+                lastKey_->timestamp == line.timestamp)
+                return;
+            lastKey_ = line;
             QWidget* to = QApplication::activePopupWidget();
             if (!to)
                 to = QApplication::focusWidget();
@@ -170,13 +200,31 @@ private:
             if (!to)
                 return;
             const std::unique_ptr<QEvent> event = line.event(*to);
-            if (event)
-                QApplication::sendEvent(to, event.get());
+            if (!event)
+                return;
+            if (line.type == QEvent::MouseButtonPress || line.type == QEvent::MouseButtonDblClick)
+                giveClickFocus(to);
+            QApplication::sendEvent(to, event.get());
         }
         }
         // what Qt does between two events of the window system (a menu's
         // queued work, a zero timer)
         QCoreApplication::processEvents();
+    }
+
+    // What Qt does at a press from the window system (and not for one sent
+    // as this replay sends it): the focus to the first widget from the one
+    // pressed up that takes it by a click, unless one on the way has it.
+    static void giveClickFocus(QWidget* pressed)
+    {
+        for (QWidget* w = pressed; w; w = w->parentWidget()) {
+            if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+                w->setFocus(Qt::MouseFocusReason);
+                return;
+            }
+            if (w->isWindow() || w->hasFocus())
+                return;
+        }
     }
 
     QWidget* widget(const QString& name)
@@ -190,7 +238,8 @@ private:
         return found;
     }
 
-    test::Battle battle_;
+    desktop::MessageBoxReport boxes_;
+    std::unique_ptr<test::Battle> battle_;
     // the window's own timer service; the battle's timers run on virtual time
     desktop::QtTimerService idleTimers_;
     desktop::BattleWindow window_;
@@ -198,6 +247,7 @@ private:
     Keys keys_;
     std::size_t next_ = 0;
     qint64 time_ = -1;
+    std::optional<Line> lastKey_;
 };
 
 TEST(RecordedInput, AnArrowKeyHeldForSecondsIsOneStep)
@@ -448,8 +498,123 @@ TEST(RecordedInput, TheKeysActByTheirPlaceOnTheUsAndTheRussianLayout)
     r.playToEnd();
 }
 
+// What the player paid for and what was bought: nothing, by keys meant for the panel.
+void expectNothingOfTheBattleMoved(battle::BattleScreen& screen, int actionPoints, int left, int top)
+{
+    EXPECT_EQ(screen.actionPoints, actionPoints);
+    EXPECT_EQ(screen.playerFrame.left(), left);
+    EXPECT_EQ(screen.playerFrame.top(), top);
+    EXPECT_EQ(screen.weapon, battle::Weapon::PlasmaGun);
+    EXPECT_EQ(screen.fireMode, battle::FireMode::Plain);
+    EXPECT_TRUE(screen.playersTurn);
+    EXPECT_FALSE(screen.playerActionRunning());
+}
+
+std::string checkedButton(battle::BattleScreen& screen)
+{
+    for (forms::RadioButton* radio : {&screen.fastButton, &screen.normalButton, &screen.slowButton})
+        if (radio->checked())
+            return radio->name();
+    return "";
+}
+
+std::string keysAt()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "";
+}
+
+// The speed panel's box gets its keys back from the error box, its text
+// selected: what is typed next replaces it, and nothing reaches the battle.
+TEST(PanelKeys, AfterTheErrorBoxTheKeysGoBackToTheEditBoxItsTextSelected)
+{
+    Replay r(QStringLiteral("box_keys_back"), KROMBAT_PICS_DIR, Keys::WhereQtSendsThem, Boxes::Real);
+    r.playThrough("customSpeedEdit", QEvent::KeyPress); // the key of X
+    ASSERT_EQ(r.screen().customSpeedEdit.text(), "x");
+    r.playThrough("customSpeedEdit", QEvent::KeyPress); // Return
+    ASSERT_NE(r.box(), nullptr) << "no error box";
+    EXPECT_EQ(r.box()->text(), QStringLiteral("'x' is not a valid integer value."));
+    r.playThrough("box", QEvent::KeyPress); // Return: OK
+    EXPECT_EQ(r.box(), nullptr) << "the box still open";
+    r.playThrough("customSpeedEdit", QEvent::FocusIn); // the game's window active again
+    EXPECT_EQ(keysAt(), "customSpeedEdit");
+    auto* box = r.control<QLineEdit>("customSpeedEdit");
+    EXPECT_EQ(box->selectedText(), QStringLiteral("x"));
+    r.playThrough("customSpeedEdit", QEvent::KeyPress); // 2
+    r.playThrough("customSpeedEdit", QEvent::KeyPress); // 5
+    EXPECT_EQ(box->text(), QStringLiteral("25"));
+    r.playThrough("customSpeedEdit", QEvent::KeyPress); // Return
+    EXPECT_FALSE(r.screen().speedPanel.visible());
+    EXPECT_EQ(r.screen().speed, 25);
+    expectNothingOfTheBattleMoved(r.screen(), 10, 0, 168);
+    r.playToEnd(); // Right, on the battlefield
+    expectNothingOfTheBattleMoved(r.screen(), 9, 12, 168);
+}
+
+// Opened from the menu, by the pointer or by the keys, the speed panel has
+// the keys as a dialog would: on its checked radio button; the arrows check
+// as they move; the menu bar gives them back to it; Tab stops once in the
+// group, at the checked button; Escape closes it; closed, the keys are the
+// battlefield's again.
+TEST(PanelKeys, TheSpeedPanelTakesTheKeysAsADialogDoes)
+{
+    Replay r(QStringLiteral("panel_takes_keys"), KROMBAT_PICS_DIR, Keys::WhereQtSendsThem);
+    r.playThrough("menu", QEvent::Type(recorded::MenuChosen)); // by the pointer
+    ASSERT_TRUE(r.screen().speedPanel.visible());
+    EXPECT_EQ(keysAt(), "normalButton");
+
+    r.playThrough("normalButton", QEvent::KeyPress); // Down
+    EXPECT_EQ(checkedButton(r.screen()), "slowButton");
+    EXPECT_EQ(keysAt(), "slowButton");
+    r.playThrough("slowButton", QEvent::KeyPress); // Down again: the last button
+    EXPECT_EQ(checkedButton(r.screen()), "slowButton");
+    EXPECT_EQ(keysAt(), "slowButton");
+    r.playThrough("QMenuBar", QEvent::KeyRelease); // Alt alone: the menu bar has the keys
+    EXPECT_TRUE(r.menuBar().hasFocus());
+    r.playThrough("client", QEvent::MouseButtonRelease); // a click on the battlefield takes them back
+    EXPECT_EQ(keysAt(), "slowButton") << "back to the panel, not to the battlefield";
+    r.playThrough("slowButton", QEvent::KeyPress); // Down
+    EXPECT_EQ(checkedButton(r.screen()), "slowButton");
+    expectNothingOfTheBattleMoved(r.screen(), 10, 0, 168);
+    r.playThrough("slowButton", QEvent::KeyPress); // Escape
+    EXPECT_FALSE(r.screen().speedPanel.visible());
+    EXPECT_EQ(r.screen().speed, 100);
+    EXPECT_EQ(checkedButton(r.screen()), "normalButton") << "Escape applied nothing";
+    EXPECT_EQ(QApplication::focusWidget(), &r.view());
+    r.playThrough("client", QEvent::KeyPress); // Right walks
+    r.settle();
+    expectNothingOfTheBattleMoved(r.screen(), 9, 12, 168);
+
+    r.playThrough("menu", QEvent::Type(recorded::MenuChosen)); // Alt with the key of О, Return
+    ASSERT_TRUE(r.screen().speedPanel.visible());
+    EXPECT_EQ(keysAt(), "normalButton");
+    const std::pair<const char*, const char*> keys[] = {
+        {"normalButton", "fastButton"},    // Up
+        {"fastButton", "fastButton"},      // Up again: the first button
+        {"fastButton", "customSpeedEdit"}, // Tab
+        {"customSpeedEdit", "doneButton"}, // Tab
+        {"doneButton", "fastButton"},      // Tab: the group's checked button, round
+    };
+    for (const auto& [from, to] : keys) {
+        r.playThrough(from, QEvent::KeyPress);
+        EXPECT_EQ(keysAt(), to) << "from " << from;
+        EXPECT_EQ(checkedButton(r.screen()), "fastButton") << "from " << from;
+    }
+    r.playThrough("fastButton", QEvent::KeyPress); // Shift
+    r.playThrough("fastButton", QEvent::KeyPress); // Shift+Tab
+    EXPECT_EQ(keysAt(), "doneButton");
+    r.playThrough("doneButton", QEvent::KeyPress); // Return
+    EXPECT_FALSE(r.screen().speedPanel.visible());
+    EXPECT_EQ(r.screen().speed, 10) << "the speed of the button checked and highlighted";
+    EXPECT_EQ(QApplication::focusWidget(), &r.view());
+    r.settle();
+    expectNothingOfTheBattleMoved(r.screen(), 9, 12, 168);
+    r.playToEnd(); // Right walks
+    expectNothingOfTheBattleMoved(r.screen(), 8, 24, 168);
+}
+
 // Tab moves through the panel's controls in their tab order, round and
-// round, and never onto the battlefield.
+// round, the radio buttons one stop at the checked one, and never onto the
+// battlefield; the panel opens with the keys there.
 TEST(PanelKeys, TabFollowsTheTabOrderOfThePanel)
 {
     test::Battle battle;
@@ -458,22 +623,27 @@ TEST(PanelKeys, TabFollowsTheTabOrderOfThePanel)
     window.showCentred();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.view().deliver([&] { battle.screen.form.chooseMenu("speedItem"); });
-    ASSERT_TRUE(battle.screen.speedPanel.visible());
-
-    QStringList visited;
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // from the battlefield into the panel
-    for (int i = 0; i < 6; ++i) {
-        visited << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (forms::RadioButton* checked : {&battle.screen.normalButton, &battle.screen.slowButton}) {
+        SCOPED_TRACE(checked->name());
+        window.view().deliver([&] {
+            checked->setChecked(true);
+            battle.screen.form.chooseMenu("speedItem");
+        });
+        ASSERT_TRUE(battle.screen.speedPanel.visible());
+        QStringList visited;
+        for (int i = 0; i < 4; ++i) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(visited.join(' ').toStdString(), checked->name() + " customSpeedEdit doneButton " + checked->name());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(keysAt(), checked->name());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(keysAt(), "doneButton");
+        EXPECT_EQ(battle.screen.actionPoints, 10);
+        window.view().deliver([&] { battle.screen.form.run(battle.screen.speedPanel.onCancel); });
+        EXPECT_EQ(QApplication::focusWidget(), &window.view());
     }
-    EXPECT_EQ(visited.join(' ').toStdString(),
-              "slowButton normalButton fastButton customSpeedEdit doneButton slowButton");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("slowButton"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("doneButton"));
-    EXPECT_EQ(battle.screen.actionPoints, 10);
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 # role and name, each later pair looked for below the one before it (a menu
 # title, then an item of its menu); the name * takes any name. Exits 1 when
 # nothing is found in time.
+#   a11y.py checked ROLE   the names of the shown objects of that role that are
+#                          checked (the radio button a screen reader reads as chosen)
+#   a11y.py focused        the role and name of the object that has the keys
 #   a11y.py tree     prints every object of the game, for a test's failure report
 import sys
 import time
@@ -73,6 +76,36 @@ def where(pairs, wait):
         time.sleep(0.05)
 
 
+def shown_below(node):
+    for child in children(node):
+        try:
+            if shown(child):
+                yield child
+            yield from shown_below(child)
+        except gi.repository.GLib.Error:
+            continue  # gone while we looked
+
+
+def checked(role):
+    app = application()
+    if app is None:
+        return 1
+    for node in shown_below(app):
+        if node.get_role_name() == role and node.get_state_set().contains(Atspi.StateType.CHECKED):
+            print(node.get_name())
+    return 0
+
+
+def focused():
+    app = application()
+    if app is None:
+        return 1
+    for node in shown_below(app):
+        if node.get_state_set().contains(Atspi.StateType.FOCUSED):
+            print(f"{node.get_role_name()} {node.get_name()}")
+    return 0
+
+
 def tree(node, depth=0):
     e = node.get_extents(Atspi.CoordType.SCREEN)
     print(f'{"  " * depth}{node.get_role_name()} "{node.get_name()}" {e.x},{e.y} {e.width}x{e.height}')
@@ -88,6 +121,10 @@ def main(argv):
             return 1
         tree(app)
         return 0
+    if argv[:1] == ["checked"] and len(argv) == 2:
+        return checked(argv[1])
+    if argv[:1] == ["focused"]:
+        return focused()
     if argv[:1] != ["where"]:
         print(__doc__, file=sys.stderr)
         return 2

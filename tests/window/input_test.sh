@@ -46,6 +46,22 @@
 # layout_keys:        Alt with the key of B opens "Игра" on the US layout;
 #                     switched to the Russian one, the keys of F (А) and E (У)
 #                     measure and end the turn (by X's key codes: their places)
+# box_keys_back:      the key of X typed into the speed panel's box ("x", "ч"
+#                     on the Russian layout), Return: the error box; Return
+#                     closes it, the keys are the box's again with its text
+#                     selected: 25 typed over it and Return keep the speed 25;
+#                     not a point paid, no weapon taken, no turn ended
+# panel_takes_keys:   the speed panel opened from the menu has the keys on its
+#                     checked radio button: Down checks "Медленно"; Alt alone
+#                     and a click on the battlefield give them back to it, not
+#                     to the battle; Escape closes it and the arrows walk;
+#                     opened again by Alt with the key of О, Up checks
+#                     "Быстро", Tab visits the box, "Готово" and the checked
+#                     button, Shift+Tab goes back to "Готово", Return keeps
+#                     the speed 10; no key meant for the panel walks or pays;
+#                     closed, the arrows walk
+# Each of the last two also as <scenario>_wm (with openbox), <scenario>_ru
+# (the Russian layout) and <scenario>_wm_ru; the others on the US layout.
 scenario=$1 program=$2 ground=$3 artifacts=$4 recorder=${5:-} recordings=${6:-}
 source "$(dirname "${BASH_SOURCE[0]}")/play_lib.sh"
 
@@ -110,8 +126,34 @@ stays() {
     "$@" || fail "$what ($shot)"
 }
 unmoved() { player_at 0 && same "$start_shot" "$shot" $AP_READOUT; }
+# what a screen reader is told: the checked radio buttons, and who has the keys ("ROLE NAME")
+checked_radios() { a11y checked "radio button" | paste -sd,; }
+keys_at() { a11y focused | paste -sd,; }
+# until_told SECONDS WHAT PATTERN READING: until the reading (checked_radios,
+# keys_at) matches the pattern
+until_told() {
+    local limit=$1 what=$2 pattern=$3 reading=$4 told
+    local deadline=$(($(now) + limit * 1000000))
+    while :; do
+        told=$($reading 2>/dev/null) || told=
+        # shellcheck disable=SC2053 # a pattern
+        [[ $told == $pattern ]] && return 0
+        (($(now) > deadline)) && fail "$what: the screen reader is told \"$told\" ($(a11y tree 2>&1 | tr '\n' ';'))"
+        sleep 0.05
+    done
+}
 
+# the variants of a scenario: _wm with openbox, _ru on the Russian layout
+base=$scenario
 case $scenario in
+box_keys_back* | panel_takes_keys*)
+    keyboard_layout=us
+    if [[ $base == *_ru ]]; then keyboard_layout=ru base=${base%_ru}; fi
+    if [[ $base == *_wm ]]; then window_manager=1 base=${base%_wm}; fi
+    ;;
+esac
+
+case $base in
 held_key)
     play
     point 200 100
@@ -440,6 +482,80 @@ layout_keys)
     mudokop=$(mudokop_left)
     press 26 # E, "У" now
     until_seen 30 enemies-turn "Mudokop walking after the key of E" eval '[[ $(mudokop_left) != "$mudokop" ]]'
+    ;;
+
+box_keys_back)
+    play
+    open_panel
+    click_named "text" "*" # the edit box
+    press 53               # the key of X
+    until_seen 15 typed "the typed letter in the edit box" eval '! same "$panel_shot" "$shot" $EDIT_BOX'
+    press Return
+    boxes 2 "Return on a letter brought no error box"
+    press Return # the box has the keys
+    boxes 1 "the error box did not close"
+    until_told 15 "the keys back in the edit box after the error box" "text *" keys_at
+    xdotool type 25 # over the selected letter
+    press Return
+    panel_closed
+    if [[ -z $recorder ]]; then
+        for _ in $(seq 300); do [[ $(kept_speed) == speed=25 ]] && break; sleep 0.05; done
+        [[ $(kept_speed) == speed=25 ]] || fail "25 typed after the error box kept no speed 25: \"$(kept_speed)\""
+    fi
+    stays after-box "keys typed after the error box reached the battle" eval 'unmoved &&
+        same "$start_shot" "$shot" $WEAPON_CAPTION && same "$start_shot" "$shot" $MUDOKOP_STRIP'
+    keys_walk box-closed
+    ;;
+
+panel_takes_keys)
+    play
+    open_panel
+    until_told 15 "the keys on the checked radio button of the panel just opened" "radio button ${said[normal]}" keys_at
+    press Down
+    until_told 15 "Down checked the button below" "${said[slow]}" checked_radios
+    until_told 15 "the keys with the checked button" "radio button ${said[slow]}" keys_at
+    press Down # the last button: nothing more
+    # Alt alone gives the menu bar the keys; a click on the battlefield takes
+    # them back, to the panel
+    press alt
+    until_told 15 "Alt gave the menu bar the keys" "menu bar *" keys_at
+    click 200 100
+    until_told 15 "the keys back on the panel after Alt and a click on the battlefield" "radio button ${said[slow]}" keys_at
+    press Down
+    stays down "arrows on the panel walked the figure or cost points" unmoved
+    [[ $(checked_radios) == "${said[slow]}" ]] || fail "Down past the last button checked \"$(checked_radios)\""
+    press Escape # from a radio button
+    panel_closed
+    [[ -z $(kept_speed) ]] || fail "Escape applied a speed: $(kept_speed)"
+    keys_walk escape
+    walked=$shot
+    # opened again from the keys: Alt with the key of О ("Опции"), Return on its first item
+    press alt+44
+    press Return
+    until_seen 15 speed-panel-by-keys "the speed panel opened by Alt and the key of О" \
+        eval '[[ $(pixel 291 266) == "212 208 200" && $(pixel 466 201) == "212 208 200" ]]'
+    until_told 15 "the keys on the button of the speed in use" "radio button ${said[normal]}" keys_at
+    press Up
+    until_told 15 "Up checked the button above" "${said[fast]}" checked_radios
+    press Up # the first button: nothing more
+    press Tab
+    until_told 15 "Tab from the radio buttons to the edit box" "text *" keys_at
+    press Tab
+    until_told 15 "Tab from the edit box to \"${said[done]}\"" "push button ${said[done]}" keys_at
+    press Tab
+    until_told 15 "Tab from \"${said[done]}\" to the checked button" "radio button ${said[fast]}" keys_at
+    press shift+Tab
+    until_told 15 "Shift+Tab back to \"${said[done]}\"" "push button ${said[done]}" keys_at
+    [[ $(checked_radios) == "${said[fast]}" ]] || fail "Tab checked \"$(checked_radios)\""
+    press Return
+    panel_closed
+    if [[ -z $recorder ]]; then
+        for _ in $(seq 300); do [[ $(kept_speed) == speed=10 ]] && break; sleep 0.05; done
+        [[ $(kept_speed) == speed=10 ]] || fail "\"${said[done]}\" kept no speed 10 for \"${said[fast]}\": \"$(kept_speed)\""
+    fi
+    stays panel-done "keys meant for the panel walked the figure, cost points or ended the turn" \
+        eval 'player_at 12 && same "$walked" "$shot" $AP_READOUT && same "$walked" "$shot" $MUDOKOP_STRIP'
+    keys_walk done
     ;;
 
 *) fail "no scenario $scenario" ;;
