@@ -2,6 +2,7 @@
 // timers, the battle state and the handlers of the game.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -172,6 +173,20 @@ public:
     void chosen(const KeptChoice& choice);
     // Told each choice the player makes, as its word (the front end keeps it).
     std::function<void(const KeptChoice& choice, const std::string& word)> onChoiceKept;
+    // The speed panel's radio button that gives a speed.
+    forms::RadioButton& speedButton(SpeedButton button);
+
+    // ---- the menu (layout.cpp): each item the battle names, by its place ----
+    struct MenuItems {
+        forms::MenuItem *game = nullptr, *newBattle = nullptr, *statistics = nullptr, *exit = nullptr;
+        forms::MenuItem *creditsMenu = nullptr, *credits = nullptr;
+        forms::MenuItem *options = nullptr, *speed = nullptr, *difficultyMenu = nullptr, *languageMenu = nullptr;
+        std::array<forms::MenuItem*, 3> levels{};    // in the order of difficulties
+        std::array<forms::MenuItem*, 3> languages{}; // in the order of languageItems (language_option.cpp)
+        std::array<forms::MenuItem*, 5> onOffs{};    // by Choice: the on/off choices' check items
+        forms::MenuItem& onOff(Choice choice) { return *onOffs.at(static_cast<std::size_t>(choice)); }
+    };
+    MenuItems& menuItems() { return menuItems_; }
 
     // ---- the record of battles (record.h): the front end's kept one, from start-up ----
     Record record;
@@ -300,10 +315,9 @@ public:
     void onDoneClick();
     // Escape on the speed panel: it closes, nothing applied.
     void onSpeedCancel();
-    // "Звук" turned over in the menu (sound_option.cpp).
-    void onSoundOptionClick();
-    // "Закрывать окно после битвы" turned over in the menu (shutdown.cpp).
-    void onCloseAfterBattleClick();
+    // An on/off choice turned over in the menu: "Звук", "Закрывать окно
+    // после битвы" (kept_choices.cpp).
+    void turnOver(Choice choice);
     // A level chosen under "Сложность": the next battle's (difficulty.cpp).
     void onDifficultyClick(Difficulty level);
     // A language chosen under "Язык" (language_option.cpp).
@@ -333,6 +347,9 @@ private:
     // Puts the pictures with words of the language spoken, taking them from stored(path).
     void showPicturesWithWords(const std::function<forms::PicturePtr(const std::string&)>& stored);
     Setup nextBattle_; // the kept choices as last made
+    MenuItems menuItems_;
+    // Makes the menu and takes the handles of its items.
+    void buildMenu();
     bool mayStep(Direction direction) const;
     // Why a step cannot start now, if it cannot: one rule for the cross and the keys.
     std::optional<Refusal> stepRefusal(Direction direction) const;

@@ -57,7 +57,7 @@ void BattleScreen::onDifficultyClick(Difficulty level)
     nextBattle().difficulty = level;
     shown.report = {.kind = Report::Kind::LevelChosen, .level = level, .fromNextBattle = level != difficulty};
     sayReport();
-    chosen(keptChoice("difficulty"));
+    chosen(keptChoice(Choice::Difficulty));
 }
 
 } // namespace battle

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +20,14 @@ enum class Language { System, Russian, English };
 
 // The radio buttons of the speed panel.
 enum class SpeedButton { Slow, Normal, Fast };
+
+// Which speed each radio button of the speed panel gives.
+struct SpeedOfButton {
+    SpeedButton button;
+    std::int32_t speed;
+};
+constexpr SpeedOfButton speedButtons[] = {
+    {SpeedButton::Fast, 10}, {SpeedButton::Normal, 100}, {SpeedButton::Slow, 200}};
 
 // "Сложность": how hard Mudokop is to fell (difficulty.cpp).
 enum class Difficulty { Easy, Normal, Hard };
@@ -47,23 +56,34 @@ struct Setup {
 // When a choice the player makes takes effect.
 enum class Takes { AtOnce, FromNextBattle };
 
+// Each kept choice, by which its row is reached (the table's order).
+enum class Choice { Speed, Sound, Difficulty, Language, CloseAfterBattle };
+
 struct KeptChoice {
+    Choice choice;
     const char* key; // in the settings file
     Takes effect;
     // Its value in a setup as its word in the file.
-    std::string (*word)(const Setup& setup);
+    std::function<std::string(const Setup& setup)> word;
     // A word of the file put into a setup; false, the setup as it was, for
     // a word that is none of its values.
-    bool (*read)(const std::string& word, Setup& into);
+    std::function<bool(const std::string& word, Setup& into)> read;
     // Shows the value in use where the player sees it (a radio button, a
     // menu mark) and hands it to the form; every battle starts so.
-    void (*show)(BattleScreen& screen);
+    std::function<void(BattleScreen& screen)> show;
+    // An on/off choice: a check item under "Опции" made from this row, its
+    // value in the setup (its words "true" and "false") and its caption;
+    // every such item turns over through one handler (BattleScreen::turnOver).
+    bool Setup::*mark = nullptr;
+    const char* caption = nullptr;  // marked for translation
+    const char* itemName = nullptr; // the menu item's name, for the front end
+    // What turning it over does besides showing it (the sound cut short).
+    std::function<void(BattleScreen& screen)> turned = {};
 };
 
-// Every kept choice of the game.
+// Every kept choice of the game, in the order of Choice.
 const std::vector<KeptChoice>& keptChoices();
-// The one of that key (a key no choice has is a programming error).
-const KeptChoice& keptChoice(const std::string& key);
+const KeptChoice& keptChoice(Choice choice);
 
 // Kept choices as the settings file holds them: words by key.
 using KeptWords = std::map<std::string, std::string>;

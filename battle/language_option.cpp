@@ -50,13 +50,13 @@ bool readLanguage(const std::string& word, Setup& into)
 void BattleScreen::onLanguageClick(Language chosenLanguage)
 {
     language = chosenLanguage;
-    chosen(keptChoice("language"));
+    chosen(keptChoice(Choice::Language));
 }
 
 void BattleScreen::speakLanguage()
 {
-    for (const LanguageItem& l : languageItems)
-        form.findMenuItem(l.item)->checked = l.language == language;
+    for (std::size_t i = 0; i < std::size(languageItems); ++i)
+        menuItems_.languages.at(i)->checked = languageItems[i].language == language;
     // the front end installs the catalogue; every word standing is then put again
     if (onLanguage)
         onLanguage(language);

@@ -1,11 +1,7 @@
 // The battle screen's elements with their places, looks and handlers, and
 // its menu and timers, all made in the order of creation.
 #include "battle/battle_screen.h"
-#include "battle/difficulty.h"
-#include "battle/language_option.h"
 #include "battle/level_texts.h"
-#include "battle/shutdown.h"
-#include "battle/sound_option.h"
 #include "battle/stored_pictures.h"
 #include "forms/picture.h"
 #include "forms/picture_prefetch.h"
@@ -185,27 +181,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     form.onCreate = [this] { start(); };
     form.onKeyDown = [this](int key, unsigned shift) { onFormKeyDown(key, shift); };
     form.onKeyUp = [this](int key, unsigned shift) { onFormKeyUp(key, shift); };
-    form.menu = {
-        {"gameMenu",
-         "",
-         {},
-         {{.name = "newBattleItem",
-           .caption = "",
-           .onClick = [this] { newBattle(); },
-           .items = {},
-           .shortcut = "Ctrl+N"},
-          {"statisticsItem", "", [this] { onStatisticsClick(); }, {}},
-          {"exitItem", "", [this] { onExitClick(); }, {}, true}}},
-        {"creditsMenu", "", {}, {{"creditsItem", "", [this] { onCreditsClick(); }, {}}}},
-        {"optionsMenu",
-         "",
-         {},
-         {{"speedItem", "", [this] { onSpeedClick(); }, {}},
-          difficultyMenu(*this),
-          soundOption(*this),
-          closeAfterBattleOption(*this),
-          languageOption(*this)}},
-    };
+    buildMenu();
 
     ground.setPicture(stored("ground.jpg"));
     ground.onMouseMove = [this] { onGroundMouseMove(); };

@@ -18,27 +18,27 @@ void BattleScreen::sayWords()
 {
     showPicturesWithWords([](const std::string& path) { return forms::Picture::load(path); });
     form.caption = said(QT_TRANSLATE_NOOP("battle", "КРОМБАТ"));
-    auto menuCaption = [this](const char* name, const char* caption) {
-        form.findMenuItem(name)->caption = said(caption);
-    };
-    menuCaption("gameMenu", QT_TRANSLATE_NOOP("battle", "Игра"));
-    menuCaption("newBattleItem", QT_TRANSLATE_NOOP("battle", "Новая игра"));
-    menuCaption("exitItem", QT_TRANSLATE_NOOP("battle", "Выход"));
-    menuCaption("creditsMenu", QT_TRANSLATE_NOOP("battle", "Авторы"));
-    menuCaption("creditsItem", QT_TRANSLATE_NOOP("battle", "Авторы"));
-    menuCaption("optionsMenu", QT_TRANSLATE_NOOP("battle", "Опции"));
-    menuCaption("speedItem", QT_TRANSLATE_NOOP("battle", "Скорость"));
-    menuCaption("soundOption", QT_TRANSLATE_NOOP("battle", "Звук"));
-    menuCaption("closeAfterBattleOption", QT_TRANSLATE_NOOP("battle", "Закрывать окно после битвы"));
-    menuCaption("languageMenu", QT_TRANSLATE_NOOP("battle", "Язык"));
-    menuCaption("systemLanguageItem", QT_TRANSLATE_NOOP("battle", "Как в системе"));
+    MenuItems& m = menuItems_;
+    auto menuCaption = [](forms::MenuItem* item, const char* caption) { item->caption = said(caption); };
+    menuCaption(m.game, QT_TRANSLATE_NOOP("battle", "Игра"));
+    menuCaption(m.newBattle, QT_TRANSLATE_NOOP("battle", "Новая игра"));
+    menuCaption(m.exit, QT_TRANSLATE_NOOP("battle", "Выход"));
+    menuCaption(m.creditsMenu, QT_TRANSLATE_NOOP("battle", "Авторы"));
+    menuCaption(m.credits, QT_TRANSLATE_NOOP("battle", "Авторы"));
+    menuCaption(m.options, QT_TRANSLATE_NOOP("battle", "Опции"));
+    menuCaption(m.speed, QT_TRANSLATE_NOOP("battle", "Скорость"));
+    for (const KeptChoice& row : keptChoices())
+        if (row.mark)
+            menuCaption(&m.onOff(row.choice), row.caption);
+    menuCaption(m.languageMenu, QT_TRANSLATE_NOOP("battle", "Язык"));
+    menuCaption(m.languages[0], QT_TRANSLATE_NOOP("battle", "Как в системе"));
     // a language is named in itself, whatever the game speaks
-    menuCaption("russianItem", QT_TRANSLATE_NOOP("battle", "Русский"));
-    menuCaption("englishItem", QT_TRANSLATE_NOOP("battle", "English"));
-    form.findMenuItem("statisticsItem")->caption = texts::statisticsTitle();
-    form.findMenuItem("difficultyMenu")->caption = texts::difficultyTitle();
-    for (const Difficulty level : difficulties)
-        form.findMenuItem(difficultyWord(level) + "Item")->caption = texts::levelName(level);
+    menuCaption(m.languages[1], QT_TRANSLATE_NOOP("battle", "Русский"));
+    menuCaption(m.languages[2], QT_TRANSLATE_NOOP("battle", "English"));
+    m.statistics->caption = texts::statisticsTitle();
+    m.difficultyMenu->caption = texts::difficultyTitle();
+    for (std::size_t i = 0; i < std::size(difficulties); ++i)
+        m.levels[i]->caption = texts::levelName(difficulties[i]);
 
     lizard.hint = said(QT_TRANSLATE_NOOP("battle", "Злой Ванамингос"));
     mudokop.hint = said(QT_TRANSLATE_NOOP("battle", "Mudokop"));
