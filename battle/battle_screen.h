@@ -236,6 +236,8 @@ public:
     bool playerActionRunning() const;
     // A walk, a shot or the end of the turn may start: nothing of the player's runs, nobody has fallen.
     bool playerMayAct() const;
+    // Why none of them may start now, if none may: the enemies' turn, or an action under way (or a fall).
+    std::optional<Refusal> actionRefusal() const;
     // A weapon or fire mode may be taken: no shot runs, nobody has fallen.
     bool playerMayChangeWeapon() const;
     // A move refused before the battle is over: heard as a sound of its own
@@ -358,7 +360,10 @@ private:
     std::int32_t roll(Damage damage);
     // a tick of the strike of the beast whose timer it is (duel.cpp)
     void strikeTick(Figure striker, Timer& timer);
-    void payShot();
+    // Why a shot cannot start now, if it cannot: the turn, an action under way, the points.
+    std::optional<Refusal> shotRefusal() const;
+    // The shot paid and its first frame timed.
+    void startShot(std::int32_t firstFrameMs);
     // The labels that only show a value of the battle.
     void showActionPoints();
     void showShotCost();

@@ -48,12 +48,8 @@ void BattleScreen::sayShout() { sayOutcry(shoutLabel, shown.shout, shouts); }
 // once if the steps that bring him within his own leave the points for a shot.
 void BattleScreen::endPlayersTurn()
 {
-    if (!playersTurn) {
-        refuse(Refusal::EnemiesTurn);
-        return;
-    }
-    if (!playerMayAct()) {
-        refuse(Refusal::ActionUnderWay);
+    if (const auto refused = actionRefusal()) {
+        refuse(*refused);
         return;
     }
     playersTurn = false;

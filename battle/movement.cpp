@@ -67,10 +67,8 @@ void BattleScreen::startStep(Direction direction)
 
 std::optional<Refusal> BattleScreen::stepRefusal(Direction direction) const
 {
-    if (!playersTurn)
-        return Refusal::EnemiesTurn;
-    if (!playerMayAct())
-        return Refusal::ActionUnderWay;
+    if (const auto refused = actionRefusal())
+        return refused;
     if (!mayStep(direction))
         return Refusal::EdgeOfField;
     if (actionPoints <= 0)

@@ -8,24 +8,27 @@
 namespace battle {
 
 // The shot is paid at the cost of the weapon in hand, as its picture shows it.
-void BattleScreen::payShot()
+void BattleScreen::startShot(std::int32_t firstFrameMs)
 {
+    shotFrame = 1;
+    shotTimer.setInterval(firstFrameMs);
     actionPoints = actionPoints - shotCost();
     showActionPoints();
 }
 
+std::optional<Refusal> BattleScreen::shotRefusal() const
+{
+    if (const auto refused = actionRefusal())
+        return refused;
+    if (shotCost() > actionPoints)
+        return Refusal::NoPointsForShot;
+    return std::nullopt;
+}
+
 void BattleScreen::fireAtMudokop()
 {
-    if (!playersTurn) {
-        refuse(Refusal::EnemiesTurn);
-        return;
-    }
-    if (!playerMayAct()) {
-        refuse(Refusal::ActionUnderWay);
-        return;
-    }
-    if (shotCost() > actionPoints) {
-        refuse(Refusal::NoPointsForShot);
+    if (const auto refused = shotRefusal()) {
+        refuse(*refused);
         return;
     }
     // a pointer resting on him since the battle began has not measured him yet;
@@ -36,35 +39,23 @@ void BattleScreen::fireAtMudokop()
         refuse(Refusal::OutOfReach);
         return;
     }
-    shotFrame = 1;
-    shotTimer.setInterval(speed + 25);
-    payShot();
+    startShot(speed + 25);
 }
 
 void BattleScreen::fireFromOwnFigure()
 {
     // where the level closes the shot from afar, the own figure is a click on
     // Mudokop, measured first as the key measures him: a shot within reach
-    if (!playersTurn) {
-        refuse(Refusal::EnemiesTurn);
-        return;
-    }
-    if (!ownFigureFiresFromAnywhere) {
+    if (playersTurn && !ownFigureFiresFromAnywhere) {
         measureMudokop();
         fireAtMudokop();
         return;
     }
-    if (!playerMayAct()) {
-        refuse(Refusal::ActionUnderWay);
+    if (const auto refused = shotRefusal()) {
+        refuse(*refused);
         return;
     }
-    if (shotCost() > actionPoints) {
-        refuse(Refusal::NoPointsForShot);
-        return;
-    }
-    shotFrame = 1;
-    shotTimer.setInterval(125);
-    payShot();
+    startShot(125);
 }
 
 // One picture of the weapon's shot a tick; on the tick after the last, the hit.
