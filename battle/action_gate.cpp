@@ -31,7 +31,7 @@ void BattleScreen::refuse(Refusal why)
 {
     if (battleOver())
         return;
-    form.cue(forms::Sound::Refused);
+    tell(event::MoveRefused{why});
     if (onRefused)
         onRefused(why);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/battle_values.h"
+#include "battle/events.h"
 #include "battle/kept_choices.h"
 #include "battle/record.h"
 #include "forms/form.h"
@@ -28,19 +29,6 @@ using forms::Label;
 using forms::Timer;
 
 struct WeaponMode;
-
-// The ways a step goes.
-enum class Direction { Up, Down, Right, Left };
-
-// Why a move the player asked for was refused (action_gate.cpp).
-enum class Refusal {
-    ActionUnderWay,  // a step or a shot of the player's is being played
-    EnemiesTurn,     // the controls wait for the turn to come back
-    EdgeOfField,     // a step would leave the battlefield
-    NoPointsForStep, // no action point left
-    NoPointsForShot, // fewer points left than the shot costs
-    OutOfReach,      // Mudokop stands beyond the weapon's reach
-};
 
 // The battle window's client area.
 constexpr int windowWidth = 753, windowHeight = 537;
@@ -155,6 +143,10 @@ public:
     Timer& clawBeastStrikeTimer;
     Timer& gameOverTimer;
     Timer& creditsTimer;
+
+    // ---- what happened (events.h): told to every listener, in order ----
+    void listen(Listener listener) { listeners_.push_back(std::move(listener)); }
+    void tell(const Event& event);
 
     // ---- the battle state ----
     BattleValues& values() { return *this; }
@@ -350,6 +342,7 @@ private:
     void showPicturesWithWords(const std::function<forms::PicturePtr(const std::string&)>& stored);
     Setup nextBattle_; // the kept choices as last made
     MenuItems menuItems_;
+    std::vector<Listener> listeners_; // the sound cues and the record first (layout.cpp)
     // Makes the menu and takes the handles of its items.
     void buildMenu();
     bool mayStep(Direction direction) const;
@@ -375,19 +368,21 @@ private:
     // A change of the record, made where the front end keeps it (onRecordChange).
     void changeRecord(const std::function<void(Record&)>& change);
     void placeCry(const Image& frame, const Image& figure);
-    void showCry(forms::Sound cry);
+    void showCry(Figure who);
     // Moves a cry or a shout left and up as far as it needs to lie whole in the field.
     void keepInField(Label& words);
     // Each label play writes words into, said from shown in the language spoken.
     void sayCondition();
     void sayReport();
+    // The message screen's report written, told and said.
+    void report(const Report& written);
     void sayCry();
     void sayShout();
     void sayOutcome();
     void sayRecordLines();
     // A cry or a shout at its place, whole in the field; none leaves the label empty where it stood.
     void sayOutcry(Label& label, const Outcry& outcry, const char* const (&words)[4]);
-    void shout(const Image& frame);
+    void shout(Figure who);
     void handOverToDuel();
     void returnTurn();
 };

@@ -37,6 +37,9 @@ struct MudokopValues {
 // (readout.cpp); DeadHurt is what a pointer on him reads below zero, Dead
 // what the shot that took him there leaves.
 enum class Condition { None, Unhurt, Hurt, BadlyHurt, NearlyDead, DeadHurt, Dead };
+// The ladder's rung for h hit points of m (readout.cpp): the word under 0 is
+// belowZero; where no rung holds (more than m), the current word stays.
+Condition conditionOf(std::int32_t h, std::int32_t m, Condition current, Condition belowZero);
 
 // What the message screen says: a hit's report with its damage, or the level
 // just chosen (hits.cpp, difficulty.cpp).

@@ -55,8 +55,7 @@ void BattleScreen::onDifficultyClick(Difficulty level)
 {
     // the battle under way keeps its Mudokop: the level is the next battle's
     nextBattle().difficulty = level;
-    shown.report = {.kind = Report::Kind::LevelChosen, .level = level, .fromNextBattle = level != difficulty};
-    sayReport();
+    report({.kind = Report::Kind::LevelChosen, .level = level, .fromNextBattle = level != difficulty});
     chosen(keptChoice(Choice::Difficulty));
 }
 

@@ -146,8 +146,10 @@ void BattleScreen::chosen(const KeptChoice& choice)
     const bool atOnce = choice.effect == Takes::AtOnce;
     if (atOnce)
         choice.show(*this);
+    const std::string word = choice.word(atOnce ? setup() : nextBattle_);
+    tell(event::ChoiceMade{choice.choice, word});
     if (onChoiceKept)
-        onChoiceKept(choice, choice.word(atOnce ? setup() : nextBattle_));
+        onChoiceKept(choice, word);
 }
 
 } // namespace battle

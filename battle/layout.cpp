@@ -2,6 +2,7 @@
 // its menu and timers, all made in the order of creation.
 #include "battle/battle_screen.h"
 #include "battle/level_texts.h"
+#include "battle/sound_cues.h"
 #include "battle/stored_pictures.h"
 #include "forms/picture.h"
 #include "forms/picture_prefetch.h"
@@ -172,6 +173,16 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
       creditsTimer(form.addTimer("creditsTimer", [this] { onCreditsTimer(); }))
 {
     auto stored = [&storedPictures](const char* name) { return storedPictures.take(storedPath(name)); };
+
+    // the sounds and the record of battles learn what happened as it is told
+    listen([this](const Event& event) {
+        if (const auto sound = soundOf(event))
+            form.cue(*sound);
+    });
+    listen([this](const Event& event) {
+        if (const auto* fell = std::get_if<event::Fell>(&event); fell && fell->endsBattle)
+            countFall(fell->who == Figure::Mudokop);
+    });
 
     form.name = "battleScreen";
     form.clientWidth = windowWidth;

@@ -133,7 +133,7 @@ void BattleScreen::onWalkTimer(Direction direction)
             savedPicture.assign(player);
         loadPicture(player, pic(walk.frames[stepFrame - 1]));
         if (stepFrame == 1)
-            form.cue(forms::Sound::Step);
+            tell(event::StepTaken{Figure::Player, direction});
         if (sideways)
             playerFrame.setLeft(playerFrame.left() + walk.dx);
         else

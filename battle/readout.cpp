@@ -21,21 +21,25 @@ double BattleScreen::distanceInSteps(Figure a, Figure b) const
     return static_cast<double>(std::sqrt(static_cast<long double>(s)) / 12.0L);
 }
 
-void BattleScreen::conditionLadder(Condition belowZero)
+Condition conditionOf(std::int32_t h, std::int32_t m, Condition current, Condition belowZero)
 {
-    const std::int32_t h = enemy.hitPoints;
-    const std::int32_t m = enemy.fullHitPoints;
     // a later rung that holds overwrites an earlier one; none holding keeps the word
     if (h == m)
-        shown.condition = Condition::Unhurt;
+        current = Condition::Unhurt;
     if (h < m)
-        shown.condition = Condition::Hurt;
+        current = Condition::Hurt;
     if (h < m / 2)
-        shown.condition = Condition::BadlyHurt;
+        current = Condition::BadlyHurt;
     if (h < m / 4)
-        shown.condition = Condition::NearlyDead;
+        current = Condition::NearlyDead;
     if (h < 0)
-        shown.condition = belowZero;
+        current = belowZero;
+    return current;
+}
+
+void BattleScreen::conditionLadder(Condition belowZero)
+{
+    shown.condition = conditionOf(enemy.hitPoints, enemy.fullHitPoints, shown.condition, belowZero);
     sayCondition();
 }
 

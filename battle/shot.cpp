@@ -75,10 +75,10 @@ void BattleScreen::onShotTimer()
         loadPicture(player, pic(inHand.shotFrames[std::size_t(shotFrame - 1)]));
         // the plasma gun sounds once, as it fires; the minigun rattles a round
         // on every frame of its burst, so the burst is heard as long as it is seen
+        if (shotFrame == 1)
+            tell(event::ShotFired{Figure::Player, inHand.weapon, inHand.fireMode});
         if (inHand.burst)
-            form.cue(forms::Sound::MinigunRound);
-        else if (shotFrame == 1)
-            form.cue(forms::Sound::PlasmaShot);
+            tell(event::RoundFired{});
         shotFrame = shotFrame + 1;
         return;
     }

@@ -30,6 +30,13 @@ void BattleScreen::start()
     ownFigureFiresFromAnywhere = level.ownFigureFiresFromAnywhere;
 }
 
+void BattleScreen::tell(const Event& event)
+{
+    // by index: a listener may add another, which hears the next event
+    for (std::size_t i = 0; i < listeners_.size(); ++i)
+        listeners_[i](event);
+}
+
 ScreenState BattleScreen::state() const
 {
     ScreenState s{values(), setup(), form.looks(), {}, form.memory(), random.seed()};

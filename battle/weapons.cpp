@@ -74,6 +74,7 @@ void BattleScreen::takeWeapon(Weapon taken)
     showShotCost();
     shotCostLabel.setLeft(inHand.costLeft);
     loadPicture(player, pic(standPicture()));
+    tell(event::WeaponTaken{weapon, fireMode});
 }
 
 void BattleScreen::takePlasmaGun()
@@ -90,6 +91,7 @@ void BattleScreen::takePlasmaGun()
     fireMode = fireMode == FireMode::Plain ? FireMode::Aimed : FireMode::Plain;
     weaponModeLabel.setCaption(said(weaponInHand().caption));
     showShotCost();
+    tell(event::WeaponTaken{weapon, fireMode});
 }
 
 void BattleScreen::takeMinigun()
