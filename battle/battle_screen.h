@@ -11,8 +11,8 @@
 
 #include "battle/battle_values.h"
 #include "battle/events.h"
-#include "battle/kept_choices.h"
 #include "battle/record.h"
+#include "battle/setup.h"
 #include "forms/form.h"
 #include "forms/keys.h"
 #include "forms/picture_ptr.h"
@@ -29,6 +29,7 @@ using forms::Label;
 using forms::Timer;
 
 struct WeaponMode;
+struct KeptChoice;
 
 // The battle window's client area.
 constexpr int windowWidth = 753, windowHeight = 537;
@@ -271,10 +272,12 @@ public:
     const WeaponMode& weaponInHand() const;
     // what a shot with the weapon in hand costs, in action points
     std::int32_t shotCost() const;
+    // The labels that only show a value of the battle.
+    void showActionPoints();
+    void showShotCost();
+    void showDistance();
     // the player's stand picture with the weapon in hand, by facing
     const char* standPicture() const;
-    // the player's shot
-    void onShotTimer();
     // distance and condition
     double distanceInSteps(Figure a, Figure b) const;
     void onGroundMouseMove();
@@ -353,14 +356,6 @@ private:
     std::int32_t roll(Damage damage);
     // a tick of the strike of the beast whose timer it is (duel.cpp)
     void strikeTick(Figure striker, Timer& timer);
-    // Why a shot cannot start now, if it cannot: the turn, an action under way, the points.
-    std::optional<Refusal> shotRefusal() const;
-    // The shot paid and its first frame timed.
-    void startShot(std::int32_t firstFrameMs);
-    // The labels that only show a value of the battle.
-    void showActionPoints();
-    void showShotCost();
-    void showDistance();
     void fall(Image& figure);
     void showOutcome(bool won);
     // The battle ended by a fall counted at its level, and the banner's record lines (record.cpp).

@@ -6,7 +6,7 @@
 #include <optional>
 #include <set>
 
-#include "battle/kept_choices.h"
+#include "battle/setup.h"
 
 namespace battle {
 

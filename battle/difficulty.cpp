@@ -1,6 +1,7 @@
 #include "battle/difficulty.h"
 
 #include "battle/battle_screen.h"
+#include "battle/kept_choices.h"
 #include "battle/level_texts.h"
 
 namespace battle {

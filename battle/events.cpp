@@ -1,5 +1,7 @@
 #include "battle/events.h"
 
+#include "battle/kept_choices.h"
+
 #include <sstream>
 
 namespace battle {

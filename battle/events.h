@@ -11,7 +11,7 @@
 #include <variant>
 
 #include "battle/battle_values.h"
-#include "battle/kept_choices.h"
+#include "battle/setup.h"
 
 namespace battle {
 

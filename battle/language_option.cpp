@@ -1,6 +1,7 @@
 #include "battle/language_option.h"
 
 #include "battle/battle_screen.h"
+#include "battle/kept_choices.h"
 
 namespace battle {
 

@@ -2,6 +2,7 @@
 // its menu and timers, all made in the order of creation.
 #include "battle/battle_screen.h"
 #include "battle/level_texts.h"
+#include "battle/shot.h"
 #include "battle/sound_cues.h"
 #include "battle/stored_pictures.h"
 #include "forms/picture.h"
@@ -163,7 +164,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
       walkRightTimer(form.addTimer("walkRightTimer", [this] { onWalkTimer(Direction::Right); })),
       walkLeftTimer(form.addTimer("walkLeftTimer", [this] { onWalkTimer(Direction::Left); })),
       walkDownTimer(form.addTimer("walkDownTimer", [this] { onWalkTimer(Direction::Down); })),
-      shotTimer(form.addTimer("shotTimer", [this] { onShotTimer(); })),
+      shotTimer(form.addTimer("shotTimer", [this] { onShotTimer(*this); })),
       cryTimer(form.addTimer("cryTimer", [this] { onCryTimer(); })),
       shoutTimer(form.addTimer("shoutTimer", [this] { onShoutTimer(); })),
       mudokopTurnTimer(form.addTimer("mudokopTurnTimer", [this] { onMudokopTurnTimer(); })),

@@ -3,6 +3,7 @@
 // is the front end's and the tests'.
 #include "battle/battle_screen.h"
 #include "battle/difficulty.h"
+#include "battle/kept_choices.h"
 #include "battle/language_option.h"
 
 namespace battle {

@@ -1,6 +1,7 @@
 // The menu commands "Авторы" (the credits for five seconds) and "Скорость"
 // (the speed panel, its "Готово" and its Escape: the speed is a kept choice).
 #include "battle/battle_screen.h"
+#include "battle/kept_choices.h"
 
 #include "forms/convert.h"
 

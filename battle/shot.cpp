@@ -1,33 +1,39 @@
 // The player's shot at Mudokop: a click on him (cost and range checked) or
 // on the player's own figure (cost only, or as a click on him where the
 // level says), the frames, then the hit.
-#include "battle/battle_screen.h"
+#include "battle/shot.h"
 
+#include "battle/battle_screen.h"
 #include "battle/weapons.h"
 
 namespace battle {
 
+namespace {
+
 // The shot is paid at the cost of the weapon in hand, as its picture shows it.
-void BattleScreen::startShot(std::int32_t firstFrameMs)
+void startShot(BattleScreen& screen, std::int32_t firstFrameMs)
 {
-    shotFrame = 1;
-    shotTimer.setInterval(firstFrameMs);
-    actionPoints = actionPoints - shotCost();
-    showActionPoints();
+    screen.shotFrame = 1;
+    screen.shotTimer.setInterval(firstFrameMs);
+    screen.actionPoints = screen.actionPoints - screen.shotCost();
+    screen.showActionPoints();
 }
 
-std::optional<Refusal> BattleScreen::shotRefusal() const
+// Why a shot cannot start now, if it cannot: the turn, an action under way, the points.
+std::optional<Refusal> shotRefusal(const BattleScreen& screen)
 {
-    if (const auto refused = actionRefusal())
+    if (const auto refused = screen.actionRefusal())
         return refused;
-    if (shotCost() > actionPoints)
+    if (screen.shotCost() > screen.actionPoints)
         return Refusal::NoPointsForShot;
     return std::nullopt;
 }
 
+} // namespace
+
 void BattleScreen::fireAtMudokop()
 {
-    if (const auto refused = shotRefusal()) {
+    if (const auto refused = shotRefusal(*this)) {
         refuse(*refused);
         return;
     }
@@ -39,7 +45,7 @@ void BattleScreen::fireAtMudokop()
         refuse(Refusal::OutOfReach);
         return;
     }
-    startShot(speed + 25);
+    startShot(*this, speed + 25);
 }
 
 void BattleScreen::fireFromOwnFigure()
@@ -51,45 +57,46 @@ void BattleScreen::fireFromOwnFigure()
         fireAtMudokop();
         return;
     }
-    if (const auto refused = shotRefusal()) {
+    if (const auto refused = shotRefusal(*this)) {
         refuse(*refused);
         return;
     }
-    startShot(125);
+    startShot(*this, 125);
 }
 
 // One picture of the weapon's shot a tick; on the tick after the last, the hit.
-void BattleScreen::onShotTimer()
+void onShotTimer(BattleScreen& screen)
 {
+    Timer& timer = screen.shotTimer;
     // the shot that fells a figure stops on its own hit; nothing runs on after a fall
-    if (battleOver()) {
-        shotTimer.setInterval(0);
+    if (screen.battleOver()) {
+        timer.setInterval(0);
         return;
     }
-    const WeaponMode& inHand = weaponInHand();
+    const WeaponMode& inHand = screen.weaponInHand();
     // the plasma gun's later frames come slower; the first tick restarts the countdown
     if (inHand.weapon == Weapon::PlasmaGun)
-        shotTimer.setInterval(speed + 75);
-    const auto frames = std::int32_t(inHand.shotFrames.size());
-    if (shotFrame <= frames) {
-        loadPicture(player, pic(inHand.shotFrames[std::size_t(shotFrame - 1)]));
+        timer.setInterval(screen.speed + 75);
+    std::int32_t& frame = screen.shotFrame;
+    if (frame <= std::int32_t(inHand.shotFrames.size())) {
+        screen.loadPicture(screen.player, screen.pic(inHand.shotFrames[std::size_t(frame - 1)]));
         // the plasma gun sounds once, as it fires; the minigun rattles a round
         // on every frame of its burst, so the burst is heard as long as it is seen
-        if (shotFrame == 1)
-            tell(event::ShotFired{Figure::Player, inHand.weapon, inHand.fireMode});
+        if (frame == 1)
+            screen.tell(event::ShotFired{Figure::Player, inHand.weapon, inHand.fireMode});
         if (inHand.burst)
-            tell(event::RoundFired{});
-        shotFrame = shotFrame + 1;
+            screen.tell(event::RoundFired{});
+        frame = frame + 1;
         return;
     }
     // the shot is paid once and hits once: the timer stops whatever fails after the hit
     forms::settleAfter(
         [&] {
-            applyHit(Figure::Mudokop, inHand.damage, inHand.rounds, inHand.burst);
-            conditionLadder(Condition::Dead);
-            loadPicture(player, pic(inHand.standRight));
+            screen.applyHit(Figure::Mudokop, inHand.damage, inHand.rounds, inHand.burst);
+            screen.conditionLadder(Condition::Dead);
+            screen.loadPicture(screen.player, screen.pic(inHand.standRight));
         },
-        [this] { shotTimer.setInterval(0); });
+        [&timer] { timer.setInterval(0); });
 }
 
 } // namespace battle

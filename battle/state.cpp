@@ -3,6 +3,7 @@
 // (kept_choices.h) shown.
 #include "battle/battle_screen.h"
 #include "battle/difficulty.h"
+#include "battle/kept_choices.h"
 
 namespace battle {
 

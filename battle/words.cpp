@@ -8,6 +8,7 @@
 
 #include "battle/battle_screen.h"
 #include "battle/difficulty.h"
+#include "battle/kept_choices.h"
 #include "battle/level_texts.h"
 #include "battle/weapons.h"
 #include "forms/picture.h"
