@@ -8,68 +8,30 @@ namespace battle {
 
 namespace {
 
-const char* nameOf(Figure f)
+// Each enumeration's names, in its order.
+template <class Enum, std::size_t n>
+const char* nameIn(const char* const (&names)[n], Enum value)
 {
-    switch (f) {
-    case Figure::Player: return "player";
-    case Figure::Mudokop: return "Mudokop";
-    case Figure::ClawBeast: return "clawBeast";
-    case Figure::Lizard: return "lizard";
-    }
-    return "?";
+    const auto i = static_cast<std::size_t>(value);
+    return i < n ? names[i] : "?";
 }
 
-const char* nameOf(Direction d)
-{
-    switch (d) {
-    case Direction::Up: return "up";
-    case Direction::Down: return "down";
-    case Direction::Right: return "right";
-    case Direction::Left: return "left";
-    }
-    return "?";
-}
-
-const char* nameOf(Weapon w) { return w == Weapon::PlasmaGun ? "plasmaGun" : "minigun"; }
-const char* nameOf(FireMode m) { return m == FireMode::Plain ? "plain" : "aimed"; }
-
+const char* nameOf(Figure f) { return nameIn({"player", "Mudokop", "clawBeast", "lizard"}, f); }
+const char* nameOf(Direction d) { return nameIn({"up", "down", "right", "left"}, d); }
+const char* nameOf(Weapon w) { return nameIn({"plasmaGun", "minigun"}, w); }
+const char* nameOf(FireMode m) { return nameIn({"plain", "aimed"}, m); }
 const char* nameOf(Condition c)
 {
-    switch (c) {
-    case Condition::None: return "-";
-    case Condition::Unhurt: return "unhurt";
-    case Condition::Hurt: return "hurt";
-    case Condition::BadlyHurt: return "badlyHurt";
-    case Condition::NearlyDead: return "nearlyDead";
-    case Condition::DeadHurt: return "deadHurt";
-    case Condition::Dead: return "dead";
-    }
-    return "?";
+    return nameIn({"-", "unhurt", "hurt", "badlyHurt", "nearlyDead", "deadHurt", "dead"}, c);
 }
-
 const char* nameOf(Report::Kind k)
 {
-    switch (k) {
-    case Report::Kind::None: return "none";
-    case Report::Kind::PlayerHit: return "playerHit";
-    case Report::Kind::PlayerFell: return "playerFell";
-    case Report::Kind::MudokopHit: return "mudokopHit";
-    case Report::Kind::LevelChosen: return "levelChosen";
-    }
-    return "?";
+    return nameIn({"none", "playerHit", "playerFell", "mudokopHit", "levelChosen"}, k);
 }
-
 const char* nameOf(Refusal r)
 {
-    switch (r) {
-    case Refusal::ActionUnderWay: return "actionUnderWay";
-    case Refusal::EnemiesTurn: return "enemiesTurn";
-    case Refusal::EdgeOfField: return "edgeOfField";
-    case Refusal::NoPointsForStep: return "noPointsForStep";
-    case Refusal::NoPointsForShot: return "noPointsForShot";
-    case Refusal::OutOfReach: return "outOfReach";
-    }
-    return "?";
+    return nameIn({"actionUnderWay", "enemiesTurn", "edgeOfField", "noPointsForStep", "noPointsForShot", "outOfReach"},
+                  r);
 }
 
 template <class... Ways>

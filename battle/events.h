@@ -34,29 +34,23 @@ namespace event {
 struct StepTaken {
     Figure who;
     Direction direction;
-    bool operator==(const StepTaken&) const = default;
 };
 // A weapon taken, or the plasma gun's other fire mode.
 struct WeaponTaken {
     Weapon weapon;
     FireMode fireMode;
-    bool operator==(const WeaponTaken&) const = default;
 };
 // A shot's first frame: the player's with the weapon in hand, or Mudokop's.
 struct ShotFired {
     Figure shooter;
     Weapon weapon;
     FireMode fireMode;
-    bool operator==(const ShotFired&) const = default;
 };
 // A frame of the minigun's burst: one round a frame.
-struct RoundFired {
-    bool operator==(const RoundFired&) const = default;
-};
+struct RoundFired {};
 // A beast's claws come down on the other.
 struct ClawsStruck {
     Figure beast;
-    bool operator==(const ClawsStruck&) const = default;
 };
 // A hit: its damage, the hit points left (the beasts keep none) and, for
 // Mudokop, his condition as the readout's ladder gives it after the hit.
@@ -65,50 +59,40 @@ struct Hit {
     std::int32_t damage;
     std::int32_t hitPointsLeft;
     Condition condition;
-    bool operator==(const Hit&) const = default;
 };
 // A hit figure's cry, or an attacker's shout, which of the four it is.
 struct Cry {
     Figure who;
     bool shout;
     std::int32_t which;
-    bool operator==(const Cry&) const = default;
 };
 // The message screen's report.
 struct ReportWritten {
     Report report;
-    bool operator==(const ReportWritten&) const = default;
 };
 // "ХОД" pressed (its pressed look).
-struct EndTurnPressed {
-    bool operator==(const EndTurnPressed&) const = default;
-};
+struct EndTurnPressed {};
 // The turn handed to Mudokop and the duel, or back to the player.
 struct TurnPassed {
     bool toPlayer;
-    bool operator==(const TurnPassed&) const = default;
 };
 // The player or Mudokop falls; the first fall ends the battle.
 struct Fell {
     Figure who;
     bool endsBattle;
-    bool operator==(const Fell&) const = default;
 };
 // The outcome shown, its countdown started.
 struct Outcome {
     bool won;
-    bool operator==(const Outcome&) const = default;
 };
 // A kept choice made, as its word.
 struct ChoiceMade {
     Choice choice;
     std::string word;
-    bool operator==(const ChoiceMade&) const = default;
 };
 // A move the player asked for, refused before the battle is over.
 struct MoveRefused {
     Refusal why;
-    bool operator==(const MoveRefused&) const = default;
 };
 
 } // namespace event
