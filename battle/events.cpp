@@ -52,6 +52,7 @@ std::string describe(const Event& event)
                 out << "shot " << nameOf(e.shooter) << " " << nameOf(e.weapon) << " " << nameOf(e.fireMode);
             },
             [&](const event::RoundFired&) { out << "round"; },
+            [&](const event::ActionEnded&) { out << "actionEnded"; },
             [&](const event::ClawsStruck& e) { out << "claws " << nameOf(e.beast); },
             [&](const event::Hit& e) {
                 out << "hit " << nameOf(e.target) << " " << e.damage << " " << e.hitPointsLeft << " "

@@ -35,6 +35,8 @@ struct StepTaken {
     Figure who;
     Direction direction;
 };
+// The player's step or shot played to its end: the player may act again.
+struct ActionEnded {};
 // A weapon taken, or the plasma gun's other fire mode.
 struct WeaponTaken {
     Weapon weapon;
@@ -97,9 +99,10 @@ struct MoveRefused {
 
 } // namespace event
 
-using Event = std::variant<event::StepTaken, event::WeaponTaken, event::ShotFired, event::RoundFired,
-                           event::ClawsStruck, event::Hit, event::Cry, event::ReportWritten, event::EndTurnPressed,
-                           event::TurnPassed, event::Fell, event::Outcome, event::ChoiceMade, event::MoveRefused>;
+using Event =
+    std::variant<event::StepTaken, event::ActionEnded, event::WeaponTaken, event::ShotFired, event::RoundFired,
+                 event::ClawsStruck, event::Hit, event::Cry, event::ReportWritten, event::EndTurnPressed,
+                 event::TurnPassed, event::Fell, event::Outcome, event::ChoiceMade, event::MoveRefused>;
 
 using Listener = std::function<void(const Event& event)>;
 

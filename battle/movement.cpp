@@ -155,6 +155,8 @@ void BattleScreen::onWalkTimer(Direction direction)
         player.setLeft(playerFrame.left());
     else
         player.setTop(playerFrame.top());
+    if (!timer.running())
+        tell(event::ActionEnded{});
 }
 
 } // namespace battle

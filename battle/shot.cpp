@@ -96,7 +96,10 @@ void onShotTimer(BattleScreen& screen)
             screen.conditionLadder(Condition::Dead);
             screen.loadPicture(screen.player, screen.pic(inHand.standRight));
         },
-        [&timer] { timer.setInterval(0); });
+        [&] {
+            timer.setInterval(0);
+            screen.tell(event::ActionEnded{});
+        });
 }
 
 } // namespace battle

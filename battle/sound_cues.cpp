@@ -32,6 +32,7 @@ std::optional<forms::Sound> soundOf(const Event& event)
                               return e.weapon == Weapon::PlasmaGun ? Heard(Sound::PlasmaShot) : std::nullopt;
                           },
                           [](const event::RoundFired&) -> Heard { return Sound::MinigunRound; },
+                          [](const event::ActionEnded&) -> Heard { return std::nullopt; },
                           [](const event::ClawsStruck&) -> Heard { return Sound::ClawStrike; },
                           [](const event::Hit&) -> Heard { return Sound::Hit; },
                           [](const event::Cry& e) -> Heard { return cryOf(e.who); },
