@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -176,8 +177,8 @@ public:
         forms::MenuItem *options = nullptr, *speed = nullptr, *difficultyMenu = nullptr, *languageMenu = nullptr;
         std::array<forms::MenuItem*, 3> levels{};    // in the order of difficulties
         std::array<forms::MenuItem*, 3> languages{}; // in the order of languageItems (language_option.cpp)
-        std::array<forms::MenuItem*, 5> onOffs{};    // by Choice: the on/off choices' check items
-        forms::MenuItem& onOff(Choice choice) { return *onOffs.at(static_cast<std::size_t>(choice)); }
+        std::map<Choice, forms::MenuItem*> onOffs;   // the on/off choices' check items
+        forms::MenuItem& onOff(Choice choice) { return *onOffs.at(choice); }
     };
     MenuItems& menuItems() { return menuItems_; }
 

@@ -53,7 +53,7 @@ void BattleScreen::buildMenu()
     std::size_t next = 2;
     for (const KeptChoice& row : keptChoices())
         if (row.mark)
-            m.onOffs.at(static_cast<std::size_t>(row.choice)) = &m.options->items[next++];
+            m.onOffs[row.choice] = &m.options->items[next++];
     m.languageMenu = &m.options->items[next];
     for (std::size_t i = 0; i < m.languages.size(); ++i)
         m.languages[i] = &m.languageMenu->items[i];
