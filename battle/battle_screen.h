@@ -262,6 +262,14 @@ public:
     void endPlayersTurn();
     // A new battle ("Новая игра", Ctrl+N): the starting state, the kept choices in use.
     void newBattle();
+    // The kept choices made in the menu (the speed: onDoneClick, below):
+    // an on/off choice turned over, "Звук", "Закрывать окно после битвы"
+    // (kept_choices.cpp);
+    void turnOver(Choice choice);
+    // a level under "Сложность", the next battle's (difficulty.cpp);
+    void chooseDifficulty(Difficulty level);
+    // a language under "Язык" (language_option.cpp).
+    void chooseLanguage(Language chosenLanguage);
 
     // ---- handlers ----
     // walking
@@ -313,13 +321,6 @@ public:
     void onDoneClick();
     // Escape on the speed panel: it closes, nothing applied.
     void onSpeedCancel();
-    // An on/off choice turned over in the menu: "Звук", "Закрывать окно
-    // после битвы" (kept_choices.cpp).
-    void turnOver(Choice choice);
-    // A level chosen under "Сложность": the next battle's (difficulty.cpp).
-    void onDifficultyClick(Difficulty level);
-    // A language chosen under "Язык" (language_option.cpp).
-    void onLanguageClick(Language chosenLanguage);
     // The setup's language marked in the menu, handed to the front end
     // (onLanguage) and every standing word put again in it.
     void speakLanguage();

@@ -42,7 +42,7 @@ forms::MenuItem difficultyMenu(BattleScreen& screen)
     for (const Difficulty level : difficulties)
         menu.items.push_back({.name = difficultyWord(level) + "Item",
                               .caption = texts::levelName(level),
-                              .onClick = [&screen, level] { screen.onDifficultyClick(level); },
+                              .onClick = [&screen, level] { screen.chooseDifficulty(level); },
                               .items = {},
                               .whileReporting = false,
                               .checkable = true,
@@ -52,7 +52,7 @@ forms::MenuItem difficultyMenu(BattleScreen& screen)
     return menu;
 }
 
-void BattleScreen::onDifficultyClick(Difficulty level)
+void BattleScreen::chooseDifficulty(Difficulty level)
 {
     // the battle under way keeps its Mudokop: the level is the next battle's
     nextBattle().difficulty = level;

@@ -24,7 +24,7 @@ forms::MenuItem languageOption(BattleScreen& screen)
     for (const LanguageItem& l : languageItems)
         menu.items.push_back({.name = l.item,
                               .caption = {}, // words.cpp
-                              .onClick = [&screen, language = l.language] { screen.onLanguageClick(language); },
+                              .onClick = [&screen, language = l.language] { screen.chooseLanguage(language); },
                               .items = {},
                               .group = "language"});
     return menu;
@@ -48,7 +48,7 @@ bool readLanguage(const std::string& word, Setup& into)
     return false;
 }
 
-void BattleScreen::onLanguageClick(Language chosenLanguage)
+void BattleScreen::chooseLanguage(Language chosenLanguage)
 {
     language = chosenLanguage;
     chosen(keptChoice(Choice::Language));

@@ -289,12 +289,12 @@ TEST(Language, ThePicturesWithWordsSpeakAsTheWordsDo)
 
     t.newBattle();
     EXPECT_EQ(panel(), english) << "after a new battle";
-    t.onLanguageClick(battle::Language::Russian);
+    t.chooseLanguage(battle::Language::Russian);
     EXPECT_EQ(panel(), russian) << "Russian chosen";
     b.click(t.endTurn);
     EXPECT_EQ(b.shows(t.endTurn), "turnoff.gif");
     b.runUntil([&t] { return t.playersTurn && t.endTurn.enabled(); });
-    t.onLanguageClick(battle::Language::English);
+    t.chooseLanguage(battle::Language::English);
     EXPECT_EQ(panel(), english) << "English chosen, the plate released as it was";
     t.newBattle();
     EXPECT_EQ(panel(), english) << "a new battle after the choice";
@@ -576,10 +576,10 @@ const std::pair<const char*, std::function<void(test::Battle&, const Check&)>> m
     {"the levels chosen",
      [](test::Battle& b, const Check& check) {
          for (const battle::Difficulty level : battle::difficulties) {
-             b.screen.onDifficultyClick(level);
+             b.screen.chooseDifficulty(level);
              check("a level chosen");
              b.screen.newBattle();
-             b.screen.onDifficultyClick(level);
+             b.screen.chooseDifficulty(level);
              check("a level chosen again");
          }
      }},
