@@ -34,11 +34,6 @@ const char* nameOf(Refusal r)
                   r);
 }
 
-template <class... Ways>
-struct Overloaded : Ways... {
-    using Ways::operator()...;
-};
-
 } // namespace
 
 std::string describe(const Event& event)

@@ -106,6 +106,12 @@ using Event =
 
 using Listener = std::function<void(const Event& event)>;
 
+// A visitor of an event made of one lambda for each kind: std::visit(Overloaded{...}, event).
+template <class... Ways>
+struct Overloaded : Ways... {
+    using Ways::operator()...;
+};
+
 // The event in words, one line: "Hit Mudokop 67 108 Hurt" (for logs and tests).
 std::string describe(const Event& event);
 

@@ -14,10 +14,6 @@ forms::Sound cryOf(Figure who)
     return forms::Sound::SoldierCry;
 }
 
-template <class... Ways>
-struct Overloaded : Ways... {
-    using Ways::operator()...;
-};
 } // namespace
 
 std::optional<forms::Sound> soundOf(const Event& event)
