@@ -174,9 +174,11 @@ public:
     struct MenuItems {
         forms::MenuItem *game = nullptr, *newBattle = nullptr, *statistics = nullptr, *exit = nullptr;
         forms::MenuItem *creditsMenu = nullptr, *credits = nullptr;
-        forms::MenuItem *options = nullptr, *speed = nullptr, *difficultyMenu = nullptr, *languageMenu = nullptr;
+        forms::MenuItem *options = nullptr, *speed = nullptr, *difficultyMenu = nullptr, *sizeMenu = nullptr,
+                        *languageMenu = nullptr;
         std::array<forms::MenuItem*, 3> levels{};    // in the order of difficulties
         std::array<forms::MenuItem*, 3> languages{}; // in the order of languageItems (language_option.cpp)
+        std::array<forms::MenuItem*, 4> sizes{};     // in the order of sizeItems (window_size.cpp)
         std::map<Choice, forms::MenuItem*> onOffs;   // the on/off choices' check items
         forms::MenuItem& onOff(Choice choice) { return *onOffs.at(choice); }
     };
@@ -268,8 +270,10 @@ public:
     void turnOver(Choice choice);
     // a level under "Сложность", the next battle's (difficulty.cpp);
     void chooseDifficulty(Difficulty level);
-    // a language under "Язык" (language_option.cpp).
+    // a language under "Язык" (language_option.cpp);
     void chooseLanguage(Language chosenLanguage);
+    // a size under "Масштаб", in hundredths (window_size.cpp).
+    void chooseWindowSize(int percent);
 
     // ---- handlers ----
     // walking

@@ -1,5 +1,5 @@
-// The table of the kept choices: the speed, "Звук", "Сложность", "Язык" and
-// "Закрывать окно после битвы".
+// The table of the kept choices: the speed, "Звук", "Сложность", "Язык",
+// "Закрывать окно после битвы" and "Масштаб".
 #include "battle/kept_choices.h"
 
 #include <QString>
@@ -7,6 +7,7 @@
 #include "battle/battle_screen.h"
 #include "battle/difficulty.h"
 #include "battle/language_option.h"
+#include "battle/window_size.h"
 #include "battle/words.h"
 
 namespace battle {
@@ -106,6 +107,12 @@ const std::vector<KeptChoice> choices = {
     // read when the countdown after a fall ends (shutdown.cpp)
     onOff(Choice::CloseAfterBattle, "closeAfterBattle", Takes::AtOnce, &Setup::closeAfterBattle,
           QT_TRANSLATE_NOOP("battle", "Закрывать окно после битвы"), "closeAfterBattleOption"),
+    {.choice = Choice::WindowSize,
+     .key = "size",
+     .effect = Takes::AtOnce, // the window grows or shrinks as soon as it is chosen
+     .word = windowSizeWord,
+     .read = readWindowSize,
+     .show = showWindowSize},
 };
 
 } // namespace

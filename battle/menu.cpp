@@ -5,6 +5,7 @@
 #include "battle/difficulty.h"
 #include "battle/kept_choices.h"
 #include "battle/language_option.h"
+#include "battle/window_size.h"
 
 namespace battle {
 
@@ -21,6 +22,7 @@ void BattleScreen::buildMenu()
                                .whileReporting = false,
                                .checkable = true,
                                .checked = setup().*row.mark});
+    options.push_back(windowSizeOption(*this));
     options.push_back(languageOption(*this));
     form.menu = {
         {"gameMenu",
@@ -54,7 +56,10 @@ void BattleScreen::buildMenu()
     for (const KeptChoice& row : keptChoices())
         if (row.mark)
             m.onOffs[row.choice] = &m.options->items[next++];
-    m.languageMenu = &m.options->items[next];
+    m.sizeMenu = &m.options->items[next];
+    for (std::size_t i = 0; i < m.sizes.size(); ++i)
+        m.sizes[i] = &m.sizeMenu->items[i];
+    m.languageMenu = &m.options->items[next + 1];
     for (std::size_t i = 0; i < m.languages.size(); ++i)
         m.languages[i] = &m.languageMenu->items[i];
 }

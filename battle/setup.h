@@ -43,6 +43,9 @@ struct Setup {
     // "Закрывать окно после битвы": the window closes 3 s after a fall;
     // off, the outcome stays until a new battle or leaving
     bool closeAfterBattle = true;
+    // "Масштаб": how many times larger the window is drawn, in hundredths
+    // (100, 150, 200 or 300)
+    int windowSize = 100;
 
     bool operator==(const Setup&) const = default;
 };
@@ -51,7 +54,7 @@ struct Setup {
 enum class Takes { AtOnce, FromNextBattle };
 
 // Each kept choice, by which its row is reached (the table's order).
-enum class Choice { Speed, Sound, Difficulty, Language, CloseAfterBattle };
+enum class Choice { Speed, Sound, Difficulty, Language, CloseAfterBattle, WindowSize };
 
 // Kept choices as the settings file holds them: words by key.
 using KeptWords = std::map<std::string, std::string>;

@@ -31,6 +31,11 @@ void BattleScreen::sayWords()
     for (const KeptChoice& row : keptChoices())
         if (row.mark)
             menuCaption(&m.onOff(row.choice), row.caption);
+    menuCaption(m.sizeMenu, QT_TRANSLATE_NOOP("battle", "Масштаб"));
+    menuCaption(m.sizes[0], QT_TRANSLATE_NOOP("battle", "1x"));
+    menuCaption(m.sizes[1], QT_TRANSLATE_NOOP("battle", "1.5x"));
+    menuCaption(m.sizes[2], QT_TRANSLATE_NOOP("battle", "2x"));
+    menuCaption(m.sizes[3], QT_TRANSLATE_NOOP("battle", "3x"));
     menuCaption(m.languageMenu, QT_TRANSLATE_NOOP("battle", "Язык"));
     menuCaption(m.languages[0], QT_TRANSLATE_NOOP("battle", "Как в системе"));
     // a language is named in itself, whatever the game speaks

@@ -88,7 +88,7 @@ struct Run {
         }
         work();
         for (const forms::Rect& area : battle.screen.form.takeChanges())
-            window->update(desktop::toQRect(area));
+            window->update(desktop::toQRect(area).adjusted(-1, -1, 1, 1)); // a caption's rim too
     }
 
     // Qt paints the window where it was updated and flushes it to the server.

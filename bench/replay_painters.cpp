@@ -29,7 +29,7 @@ void PlainView::paintEvent(QPaintEvent* event)
         painter.fillRect(area, desktop::toQColor(form_.color));
     for (const forms::Element* element : form_.elements()) {
         const QRect bounds = desktop::toQRect(element->bounds());
-        if (!element->visible() || !region.intersects(bounds))
+        if (!element->visible() || !region.intersects(desktop::paintedArea(*element)))
             continue;
         if (const auto* image = dynamic_cast<const forms::Image*>(element)) {
             if (!image->picture())
@@ -39,7 +39,17 @@ void PlainView::paintEvent(QPaintEvent* event)
                 // a disabled control as the style draws one, made at every paint
                 QStyleOption option;
                 option.palette = QApplication::palette();
-                pixels = style()->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(pixels), &option).toImage();
+                pixels = style()
+                             ->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(pixels), &option)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+                // struck through, every fourth diagonal darkened
+                for (int y = 0; y < pixels.height(); ++y)
+                    for (int x = (4 - y % 4) % 4; x < pixels.width(); x += 4) {
+                        const QRgb p = pixels.pixel(x, y);
+                        if (qAlpha(p) != 0)
+                            pixels.setPixel(x, y, qRgba(qRed(p) / 4, qGreen(p) / 4, qBlue(p) / 4, qAlpha(p)));
+                    }
             }
             painter.drawImage(
                 bounds.topLeft(), pixels,
@@ -49,10 +59,14 @@ void PlainView::paintEvent(QPaintEvent* event)
             if (!settings.seeThrough)
                 painter.fillRect(bounds, desktop::toQColor(settings.background));
             painter.setFont(desktop::toQFont(settings.font));
-            painter.setPen(desktop::toQColor(settings.font.color));
             const int flags = (settings.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) |
                               (settings.wordWrap ? Qt::TextWordWrap : 0);
-            painter.drawText(bounds, flags, QString::fromStdString(label->caption()));
+            // the caption over its rim, as the game draws every caption
+            painter.save();
+            painter.setClipRect(desktop::labelArea(*label), Qt::IntersectClip);
+            desktop::paintCaption(painter, bounds, flags, QString::fromStdString(label->caption()),
+                                  desktop::toQColor(settings.font.color));
+            painter.restore();
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include "desktop/form_view.h"
 #include "desktop/help.h"
@@ -37,6 +38,28 @@ BattleWindow::BattleWindow(forms::Form& form, QtTimerService& timers)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     view_->setFocus();
     view_->addListener([this] { followReport(); });
+    view_->addListener([this] { followScale(); });
+    // zoom keys, as GNOME's programs have them (Ctrl+0 is the item "1x")
+    auto zoom = [this](const QList<QKeySequence>& keys, int direction) {
+        auto* action = new QAction(this);
+        // one key named twice (the platform's zoom key is often Ctrl++ too)
+        // would be ambiguous to Qt, and do nothing
+        QList<QKeySequence> distinct;
+        for (const QKeySequence& key : keys)
+            if (!key.isEmpty() && !distinct.contains(key))
+                distinct.push_back(key);
+        action->setShortcuts(distinct);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, direction] { stepSize(direction); });
+        addAction(action);
+    };
+    zoom({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+          QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+         +1);
+    zoom({QKeySequence(QKeySequence::ZoomOut), QKeySequence(Qt::CTRL | Qt::Key_Minus)}, -1);
+    std::stable_sort(sizes_.begin(), sizes_.end(),
+                     [](const auto& a, const auto& b) { return a.second->windowScale < b.second->windowScale; });
+    followScale();
 
     form.onClose = [this] {
         close();
@@ -85,6 +108,8 @@ void BattleWindow::addSubmenu(QMenu& menu, const std::vector<forms::MenuItem>& i
 void BattleWindow::addMenuItem(QAction& action, const forms::MenuItem& item)
 {
     actions_.emplace_back(&action, &item);
+    if (item.windowScale > 0)
+        sizes_.emplace_back(&action, &item);
     action.setCheckable(item.checkable || !item.group.empty());
     action.setChecked(item.checked);
     if (!item.group.empty()) {
@@ -159,6 +184,81 @@ void BattleWindow::followReport()
         box->selectAll();
 }
 
+void BattleWindow::followScale()
+{
+    if (form_.windowScale == view_->scale())
+        return;
+    const QPoint middle = frameGeometry().center();
+    view_->setScale(form_.windowScale);
+    adjustSize();
+    keepOnScreen(middle);
+}
+
+// What the window takes beyond the client area (the menu bar, and once
+// shown the window manager's frame) stays the same at every size.
+bool BattleWindow::fits(double scale) const
+{
+    const QScreen* where = screen();
+    if (!where)
+        return true;
+    const QSize client = QSize(form_.clientWidth, form_.clientHeight) * scale;
+    const QSize around = (isVisible() ? frameGeometry().size() : sizeHint()) - view_->size();
+    const QSize room = where->availableGeometry().size();
+    return client.width() + around.width() <= room.width() && client.height() + around.height() <= room.height();
+}
+
+void BattleWindow::offerSizes()
+{
+    for (const auto& [action, item] : sizes_)
+        // the size the window was made in stays, whatever the screen
+        action->setVisible(item->windowScale <= 1 || fits(item->windowScale));
+    // a size kept from a larger screen: the largest this one has room for
+    if (!fits(form_.windowScale))
+        for (auto size = sizes_.rbegin(); size != sizes_.rend(); ++size)
+            if (size->second->windowScale < form_.windowScale && size->first->isVisible()) {
+                size->first->trigger();
+                break;
+            }
+}
+
+void BattleWindow::stepSize(int direction)
+{
+    if (!form_.takesInput())
+        return;
+    offerSizes();
+    const auto offered = [](const auto& size) { return size.first->isVisible(); };
+    if (direction > 0) {
+        for (const auto& size : sizes_)
+            if (offered(size) && size.second->windowScale > form_.windowScale) {
+                size.first->trigger();
+                return;
+            }
+    } else {
+        for (auto size = sizes_.rbegin(); size != sizes_.rend(); ++size)
+            if (offered(*size) && size->second->windowScale < form_.windowScale) {
+                size->first->trigger();
+                return;
+            }
+    }
+}
+
+// Grown, the window keeps its middle where it was, then moves as little as
+// it must to lie on the screen; larger than the screen, its title bar and
+// menu stay on it.
+void BattleWindow::keepOnScreen(const QPoint& middle)
+{
+    const QScreen* where = screen();
+    if (!where || !isVisible())
+        return;
+    const QRect available = where->availableGeometry();
+    const QRect frame = frameGeometry();
+    QRect area(QPoint(), frame.size());
+    area.moveCenter(middle);
+    area.moveLeft(std::max(available.left(), std::min(area.left(), available.right() + 1 - area.width())));
+    area.moveTop(std::max(available.top(), std::min(area.top(), available.bottom() + 1 - area.height())));
+    move(pos() + area.topLeft() - frame.topLeft());
+}
+
 void BattleWindow::create()
 {
     view_->deliver([this] { form_.create(); });
@@ -167,6 +267,7 @@ void BattleWindow::create()
 void BattleWindow::showCentred()
 {
     ensurePolished();
+    offerSizes();
     adjustSize();
     if (const QScreen* where = screen()) {
         const QRect available = where->availableGeometry();
@@ -176,6 +277,10 @@ void BattleWindow::showCentred()
         move(std::max(area.left(), available.left()), std::max(area.top(), available.top()));
     }
     show();
+    offerSizes(); // now with the window manager's frame
+    // moved to another screen: the sizes it has room for
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, [this] { offerSizes(); });
     // asked to be the active window, as a window manager would make it: Qt's
     // shortcuts (F1) reach only the active window, and on a display without
     // a window manager nothing else makes it active

@@ -50,6 +50,15 @@ private:
     // menu items the form allows then can be chosen. Closed, the keys go back
     // to the control that had them (a box's text selected, to be typed over).
     void followReport();
+    // The window at the form's scale, on its screen; the sizes the screen
+    // has room for offered, the others not.
+    void followScale();
+    void offerSizes();
+    bool fits(double scale) const;
+    void keepOnScreen(const QPoint& middle);
+    // The next size offered up (+1) or down (-1) from the one in use, chosen
+    // as its menu item would be.
+    void stepSize(int direction);
 
     forms::Form& form_;
     QtTimerService& timers_;
@@ -65,6 +74,8 @@ private:
     QMenu* helpMenu_ = nullptr;
     std::map<std::string, QActionGroup*> groups_; // the form's menu groups, by name
     bool reportShown_ = false;
+    // the items of "Масштаб", smallest first
+    std::vector<std::pair<QAction*, const forms::MenuItem*>> sizes_;
     QPointer<QWidget> keysBeforeReport_;
 };
 

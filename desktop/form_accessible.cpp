@@ -51,7 +51,8 @@ public:
     QRect rect() const override
     {
         const forms::Rect b = element_->screenBounds();
-        return {view_->mapToGlobal(QPoint(b.left, b.top)), QSize(b.width, b.height)};
+        const QRect shown = view_->toView(QRect(b.left, b.top, b.width, b.height));
+        return {view_->mapToGlobal(shown.topLeft()), shown.size()};
     }
 
     // a figure is something to aim at, the rest are buttons
@@ -111,7 +112,7 @@ public:
     {
         if (QAccessibleInterface* widget = QAccessibleWidget::childAt(x, y))
             return widget;
-        const QPoint at = view()->mapFromGlobal(QPoint(x, y));
+        const QPoint at = view()->toForm(view()->mapFromGlobal(QPoint(x, y)));
         forms::Element* element = view()->form().elementAt(at.x(), at.y());
         const auto elements = clickable(view()->form());
         for (forms::Element* candidate : elements)

@@ -1,5 +1,6 @@
 #include "desktop/form_view.h"
 
+#include <cmath>
 #include <utility>
 
 #include <QAccessible>
@@ -48,7 +49,7 @@ FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(
     // the battlefield's painted buttons and figures, for screen readers
     static const bool accessibleInstalled = (QAccessible::installFactory(formViewAccessible), true);
     (void)accessibleInstalled;
-    setFixedSize(form.clientWidth, form.clientHeight);
+    setFixedSize(toView(QRect(0, 0, form.clientWidth, form.clientHeight)).size());
     setMouseTracking(true);
     // the window has the keys unless a control of the speed panel was given
     // them by a click or Tab; a click on the battlefield takes nothing back
@@ -65,6 +66,32 @@ FormView::FormView(forms::Form& form, QWidget* parent) : QWidget(parent), form_(
     connect(&releaseWait_, &QTimer::timeout, this, [this] { letReleaseThrough(); });
 }
 
+void FormView::setScale(double scale)
+{
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    setFixedSize(toView(QRect(0, 0, form_.clientWidth, form_.clientHeight)).size());
+    update();
+    for (const auto& listener : listeners_)
+        listener();
+}
+
+// The pixel the pointer is on shows the form's pixel its middle falls in,
+// as the painter fills a pixel by its middle (the point's place is the
+// pixel's corner, in the window's units: half a device pixel more).
+QPoint FormView::toForm(const QPointF& at) const
+{
+    const double half = 0.5 / devicePixelRatioF();
+    return {static_cast<int>(std::floor((at.x() + half) / scale_)),
+            static_cast<int>(std::floor((at.y() + half) / scale_))};
+}
+
+QRect FormView::toView(const QRect& area) const
+{
+    return QRectF(area.x() * scale_, area.y() * scale_, area.width() * scale_, area.height() * scale_).toAlignedRect();
+}
+
 void FormView::deliver(const std::function<void()>& input)
 {
     // a key's release comes before whatever follows it
@@ -75,9 +102,9 @@ void FormView::deliver(const std::function<void()>& input)
 
 void FormView::refresh()
 {
-    for (const forms::Rect& area : form_.takeChanges()) {
-        update(toQRect(area));
-    }
+    // a pixel more each way: a caption's rim reaches past its label
+    for (const forms::Rect& area : form_.takeChanges())
+        update(toView(toQRect(area).adjusted(-1, -1, 1, 1)));
     for (const auto& listener : listeners_)
         listener();
 }
@@ -85,8 +112,14 @@ void FormView::refresh()
 void FormView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    // only what Qt asks for: its backing store keeps the rest
-    paintForm(painter, form_, event->region());
+    // only what Qt asks for: its backing store keeps the rest. Larger, the
+    // pictures are drawn pixel for pixel larger (the painter's default, no
+    // smoothing) and the captions' letters at the size
+    QRegion area;
+    for (const QRect& r : event->region())
+        area += QRectF(r.x() / scale_, r.y() / scale_, r.width() / scale_, r.height() / scale_).toAlignedRect();
+    painter.scale(scale_, scale_);
+    paintForm(painter, form_, area);
     // after this frame has reached the screen
     if (!afterFirstFrame_.empty())
         QTimer::singleShot(0, this, [this] { runAfterFirstFrame(); });
@@ -106,7 +139,8 @@ void FormView::runAfterFirstFrame()
 
 void FormView::updateCursor(const QPoint& at)
 {
-    const Qt::CursorShape shape = toQtCursor(form_.cursorAt(at.x(), at.y()));
+    const QPoint place = toForm(at);
+    const Qt::CursorShape shape = toQtCursor(form_.cursorAt(place.x(), place.y()));
     if (cursor().shape() != shape)
         setCursor(shape);
 }
@@ -122,12 +156,12 @@ void FormView::press(const QMouseEvent& event, bool secondOfDouble)
     forms::MouseButton button;
     if (!toFormButton(event.button(), button))
         return;
-    const QPoint at = event.position().toPoint();
+    const QPoint at = toForm(event.position());
     deliver([&] {
         forgetLostRelease(event);
         form_.mouseDown(at.x(), at.y(), button, secondOfDouble);
     });
-    updateCursor(at);
+    updateCursor(event.position().toPoint());
 }
 
 void FormView::mouseReleaseEvent(QMouseEvent* event)
@@ -135,13 +169,13 @@ void FormView::mouseReleaseEvent(QMouseEvent* event)
     forms::MouseButton button;
     if (!toFormButton(event->button(), button))
         return;
-    const QPoint at = event->position().toPoint();
+    const QPoint at = toForm(event->position());
     deliver([&] {
         if (button != forms::MouseButton::Left)
             forgetLostRelease(*event);
         form_.mouseUp(at.x(), at.y(), button);
     });
-    updateCursor(at);
+    updateCursor(event->position().toPoint());
 }
 
 // The left button's release went elsewhere (a box or a grab had the
@@ -154,12 +188,12 @@ void FormView::forgetLostRelease(const QMouseEvent& event)
 
 void FormView::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = toForm(event->position());
     deliver([&] {
         forgetLostRelease(*event);
         form_.mouseMove(at.x(), at.y());
     });
-    updateCursor(at);
+    updateCursor(event->position().toPoint());
 }
 
 // Auto-repeat presses reach the form as repeated key-downs; the releases the
@@ -206,9 +240,10 @@ bool FormView::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        if (const forms::Element* element = form_.hintAt(help->pos().x(), help->pos().y()))
+        const QPoint at = toForm(help->pos());
+        if (const forms::Element* element = form_.hintAt(at.x(), at.y()))
             QToolTip::showText(help->globalPos(), QString::fromStdString(element->hint), this,
-                               toQRect(element->screenBounds()));
+                               toView(toQRect(element->screenBounds())));
         else
             QToolTip::hideText();
         return true;

@@ -21,6 +21,17 @@ public:
 
     forms::Form& form() const { return form_; }
 
+    // How many times larger than its own pixels the form is drawn: the
+    // pictures' pixels kept sharp, the captions drawn at the size. Input is
+    // handed to the form in its own pixels, wherever the player points.
+    // The listeners are told, so the panels take their places anew.
+    void setScale(double scale);
+    double scale() const { return scale_; }
+    // The form's pixel under a point of the view.
+    QPoint toForm(const QPointF& at) const;
+    // The part of the view that shows a rectangle of the form.
+    QRect toView(const QRect& area) const;
+
     // Runs one piece of input on the form, then repaints what it changed and
     // tells the listeners (the panels keep their widgets in step).
     void deliver(const std::function<void()>& input);
@@ -52,6 +63,7 @@ private:
     void runAfterFirstFrame();
 
     forms::Form& form_;
+    double scale_ = 1;
     std::vector<std::function<void()>> listeners_;
     std::vector<std::function<void()>> afterFirstFrame_;
 

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "desktop/element_painter.h"
 #include "desktop/form_view.h"
 #include "desktop/qt_convert.h"
 
@@ -24,13 +25,15 @@ namespace desktop {
 
 namespace {
 
-// The "all done" glyph: two green ticks, one behind the other.
-QIcon doubleTick()
+// The "all done" glyph: two green ticks, one behind the other, drawn at the
+// window's scale.
+QIcon doubleTick(double scale)
 {
-    QPixmap pixmap(18, 16);
+    QPixmap pixmap(QSize(18, 16) * scale);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     auto tick = [&](qreal dx, const QColor& colour) {
         QPainterPath path;
         path.moveTo(dx + 1, 8);
@@ -44,17 +47,51 @@ QIcon doubleTick()
     return QIcon(pixmap);
 }
 
-void place(QWidget& widget, const forms::Element& element)
+// A label of the panel drawn as the field's captions are, over its rim.
+class RimmedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setFont(font());
+        paintCaption(painter, contentsRect(), static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0),
+                     text(), palette().color(QPalette::WindowText));
+    }
+};
+
+} // namespace
+
+void PanelFrame::place(QWidget& widget, const forms::Element& element)
 {
     widget.setObjectName(QString::fromStdString(element.name()));
-    if (const auto* control = dynamic_cast<const forms::Control*>(&element))
-        widget.setFont(toQFont(control->font));
-    widget.setGeometry(toQRect(element.bounds()));
+    placed_.emplace_back(&widget, &element);
+    fit(widget, element);
     widget.setVisible(element.visible());
     widget.setEnabled(element.enabled());
 }
 
-} // namespace
+// A control at the window's scale: its place, and its letters at the size.
+void PanelFrame::fit(QWidget& widget, const forms::Element& element)
+{
+    const forms::Font* font = nullptr;
+    if (const auto* control = dynamic_cast<const forms::Control*>(&element))
+        font = &control->font;
+    else if (const auto* label = dynamic_cast<const forms::Label*>(&element))
+        font = &label->settings().font;
+    if (font) {
+        QFont scaled = toQFont(*font);
+        scaled.setPixelSize(std::max(1, qRound(font->pixelSize * view_.scale())));
+        widget.setFont(scaled);
+    }
+    widget.setGeometry(view_.toView(toQRect(element.bounds())));
+    if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+        button->setIcon(doubleTick(view_.scale()));
+        button->setIconSize(QSize(18, 16) * view_.scale());
+    }
+}
 
 PanelFrame::PanelFrame(forms::Panel& panel, FormView& view) : QFrame(&view), panel_(panel), view_(view)
 {
@@ -64,7 +101,8 @@ PanelFrame::PanelFrame(forms::Panel& panel, FormView& view) : QFrame(&view), pan
     // the bevel's light and shadow come from the panel's own colour
     setPalette(QPalette(toQColor(panel.color)));
     setAutoFillBackground(true);
-    setGeometry(toQRect(panel.screenBounds()));
+    setGeometry(view.toView(toQRect(panel.screenBounds())));
+    scale_ = view.scale();
 
     // a panel hidden at start-up (the speed panel) gets its controls when
     // first shown: they are not drawn before, and start-up is the shorter
@@ -112,6 +150,14 @@ void PanelFrame::follow()
 {
     for (const auto& caption : captions_)
         caption();
+    if (scale_ != view_.scale()) {
+        // the window has grown or shrunk: every control takes its place anew
+        scale_ = view_.scale();
+        setGeometry(view_.toView(toQRect(panel_.screenBounds())));
+        setLineWidth(std::max(1, qRound(scale_)));
+        for (const auto& [widget, element] : placed_)
+            fit(*widget, *element);
+    }
     if (panel_.visible() == isVisible())
         return;
     const bool hadFocus = isAncestorOf(window()->focusWidget());
@@ -237,14 +283,13 @@ void PanelFrame::keyReleaseEvent(QKeyEvent* event) { event->accept(); }
 void PanelFrame::addLabel(const forms::Label& label)
 {
     const auto& settings = label.settings();
-    auto* widget = new QLabel(QString::fromStdString(label.caption()), this);
+    auto* widget = new RimmedLabel(QString::fromStdString(label.caption()), this);
     // new words come with the size the label took for them
-    captions_.push_back([widget, &label] {
+    captions_.push_back([this, widget, &label] {
         if (const QString caption = QString::fromStdString(label.caption()); widget->text() != caption)
             widget->setText(caption);
-        widget->setGeometry(toQRect(label.bounds()));
+        widget->setGeometry(view_.toView(toQRect(label.bounds())));
     });
-    widget->setFont(toQFont(settings.font));
     QPalette colours = widget->palette();
     colours.setColor(QPalette::WindowText, toQColor(settings.font.color));
     colours.setColor(QPalette::Window, toQColor(settings.background));
@@ -298,7 +343,7 @@ QWidget* PanelFrame::addEdit(forms::Edit& edit)
 
 QWidget* PanelFrame::addButton(forms::Button& button)
 {
-    auto* widget = new QPushButton(doubleTick(), QString::fromStdString(button.caption), this);
+    auto* widget = new QPushButton(QString::fromStdString(button.caption), this);
     captions_.push_back([widget, &button] {
         if (const QString caption = QString::fromStdString(button.caption); widget->text() != caption)
             widget->setText(caption);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <QFrame>
@@ -56,10 +57,15 @@ private:
     QWidget* addRadioButton(forms::RadioButton& radio);
     QWidget* addEdit(forms::Edit& edit);
     QWidget* addButton(forms::Button& button);
+    void place(QWidget& widget, const forms::Element& element);
+    void fit(QWidget& widget, const forms::Element& element);
 
     forms::Panel& panel_;
     FormView& view_;
     bool built_ = false;
+    // the scale the frame and its controls were placed at, and the controls
+    double scale_ = 1;
+    std::vector<std::pair<QWidget*, const forms::Element*>> placed_;
     std::vector<QWidget*> tabStops_;
     std::vector<QWidget*> radios_;
     QPointer<QWidget> keysAt_; // the control that had the keys last while shown

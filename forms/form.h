@@ -34,6 +34,10 @@ struct MenuItem {
     // marks it and unmarks the others before onClick runs; choosing the
     // marked one leaves it marked. Empty: no group.
     std::string group = {};
+    // Above 0: the item sets the window's scale to this. The front end
+    // offers only those that fit the screen, and steps through them with its
+    // zoom keys.
+    double windowScale = 0;
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -73,6 +77,9 @@ public:
             soundCues_->play(sound);
     }
     bool soundOn = true;
+    // How many times larger than its own pixels the front end draws the
+    // form; its coordinates stay the same.
+    double windowScale = 1;
     // Cuts short every sound still playing (a new battle starts in silence).
     void stopSounds()
     {

@@ -220,6 +220,26 @@
         <source>Закрывать окно после битвы</source>
         <translation>Закрывать окно после битвы</translation>
     </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>1x</source>
+        <translation>1x</translation>
+    </message>
+    <message>
+        <source>1.5x</source>
+        <translation>1.5x</translation>
+    </message>
+    <message>
+        <source>2x</source>
+        <translation>2x</translation>
+    </message>
+    <message>
+        <source>3x</source>
+        <translation>3x</translation>
+    </message>
 </context>
 <context>
     <name>battle::texts</name>

@@ -202,12 +202,17 @@ TEST(HowToPlay, TheKeysAreTheGames)
         }
         for (const battle::KeyClick& k : battle::keyClicks)
             EXPECT_EQ(named.count(k.key), 1u) << "key " << k.key << " is not in the help";
-        // the menu's keys: Ctrl+N is the game's menu item, F1 the help's own
-        std::set<std::string> menuKeys = {"F1"};
-        for (const forms::MenuItem& menu : b.screen.form.menu)
-            for (const forms::MenuItem& item : menu.items)
+        // the menu's keys (Ctrl+N, Ctrl+0 in a submenu), F1 the help's own,
+        // Ctrl++ and Ctrl+- the window's, which step through "Масштаб"
+        std::set<std::string> menuKeys = {"F1", "Ctrl++", "Ctrl+-"};
+        std::function<void(const std::vector<forms::MenuItem>&)> keysOf = [&](const auto& items) {
+            for (const forms::MenuItem& item : items) {
                 if (!item.shortcut.empty())
                     menuKeys.insert(item.shortcut);
+                keysOf(item.items);
+            }
+        };
+        keysOf(b.screen.form.menu);
         EXPECT_EQ(shortcuts, menuKeys);
     }
 }

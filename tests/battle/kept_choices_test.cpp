@@ -32,7 +32,9 @@ TEST(KeptChoices, EachValueReadsBackFromItsWord)
          .speedChosenWith = battle::SpeedButton::Normal,
          .soundOn = true,
          .difficulty = battle::Difficulty::Hard},
-        {.speed = 100, .speedChosenWith = battle::SpeedButton::Normal, .soundOn = true, .closeAfterBattle = false}};
+        {.speed = 100, .speedChosenWith = battle::SpeedButton::Normal, .soundOn = true, .closeAfterBattle = false},
+        {.speed = 100, .speedChosenWith = battle::SpeedButton::Normal, .soundOn = true, .windowSize = 150},
+        {.speed = 100, .speedChosenWith = battle::SpeedButton::Normal, .soundOn = true, .windowSize = 300}};
     for (const battle::Setup& setup : setups) {
         battle::KeptWords words;
         for (const battle::KeptChoice& choice : battle::keptChoices())
@@ -68,6 +70,12 @@ TEST(KeptChoices, AWordThatIsNoValueIsLeftOut)
         {{{"closeAfterBattle", "true"}, {"sound", "no"}}, {{"closeAfterBattle", "true"}}},
         {{{"closeAfterBattle", "0"}}, {}},
         {{{"closeAfterBattle", "False"}}, {}},
+        {{{"size", "2x"}}, {{"size", "2x"}}},
+        {{{"size", "1.5x"}, {"sound", "true"}}, {{"size", "1.5x"}, {"sound", "true"}}},
+        {{{"size", "2"}}, {}},
+        {{{"size", "4x"}}, {}},
+        {{{"size", "1,5x"}}, {}},
+        {{{"size", "200"}}, {}},
     };
     for (const Case& c : cases) {
         battle::Setup setup;
@@ -120,6 +128,50 @@ TEST(KeptChoices, ALanguageChosenIsSpokenAtOnceAndKept)
     t.form.chooseMenu("russianItem");
     EXPECT_EQ(b.kept.back(), "language=ru");
     EXPECT_EQ(t.form.findMenuItem("languageMenu")->caption, "Язык");
+}
+
+// "Масштаб": one of four marked, handed to the front end at once as the
+// form's scale, kept in the next battle and in the file; the battle itself
+// is the same battle at any size.
+TEST(KeptChoices, AWindowSizeChosenIsDrawnAtOnceAndKept)
+{
+    Battle b;
+    auto& t = b.screen;
+    auto marked = [&t] {
+        std::string names;
+        for (const forms::MenuItem* item : t.form.menuGroup("windowSize"))
+            names += item->checked ? item->name + " " : "";
+        return names;
+    };
+    EXPECT_EQ(marked(), "size1Item ") << "the first run's";
+    EXPECT_EQ(t.form.windowScale, 1.0);
+    const struct {
+        const char* item;
+        double scale;
+        const char* kept;
+    } sizes[] = {{"size2Item", 2, "size=2x"},
+                 {"size15Item", 1.5, "size=1.5x"},
+                 {"size3Item", 3, "size=3x"},
+                 {"size1Item", 1, "size=1x"},
+                 {"size2Item", 2, "size=2x"}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.item);
+        t.form.chooseMenu(size.item);
+        EXPECT_EQ(marked(), std::string(size.item) + " ");
+        EXPECT_EQ(t.form.windowScale, size.scale);
+        EXPECT_EQ(t.form.findMenuItem(size.item)->windowScale, size.scale) << "what the front end offers by";
+        EXPECT_EQ(b.kept.back(), size.kept);
+    }
+    EXPECT_EQ(t.form.findMenuItem("size1Item")->shortcut, "Ctrl+0");
+    t.form.chooseMenu("newBattleItem");
+    EXPECT_EQ(marked(), "size2Item ");
+    EXPECT_EQ(t.form.windowScale, 2.0);
+    EXPECT_TRUE(t.state() == Battle(t.setup()).screen.state());
+    battle::Setup atOne = t.setup();
+    atOne.windowSize = 100;
+    Battle other(atOne);
+    EXPECT_TRUE(other.screen.state().values == t.state().values) << "the same battle at any size";
+    EXPECT_TRUE(other.screen.state().elements == t.state().elements) << "its elements where they were";
 }
 
 } // namespace
