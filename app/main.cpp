@@ -12,7 +12,9 @@
 #include "app/player_files.h"
 #include "battle/battle_screen.h"
 #include "battle/level_texts.h"
+#include "battle/narration.h"
 #include "desktop/battle_window.h"
+#include "desktop/form_accessible.h"
 #include "desktop/form_view.h"
 #include "desktop/language.h"
 #include "desktop/message_box_report.h"
@@ -75,6 +77,7 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
     battleScreen.onLanguage = [&translation](battle::Language language) {
         translation.use(catalogueOf(language));
         QApplication::setApplicationDisplayName(QCoreApplication::translate("battle", "КРОМБАТ"));
+        desktop::tellApplicationName();
     };
     // the choices of the last run and the record of battles, before the
     // window copies the menu's marks; each change goes into its file at once
@@ -83,12 +86,16 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
     files.read(kept, battleScreen.record);
     battleScreen.startFrom(kept);
     files.keepFor(battleScreen);
+    battle::Narration narration(battleScreen); // before the window, whose view tells it each moment
     desktop::BattleWindow window(battleScreen.form, timers);
     report.setParent(&window);
     report.holdUntilWindowShown();
     report.setOnClosed([&window, &battleScreen] { window.view().deliver([&] { battleScreen.form.reportClosed(); }); });
 
     battleScreen.form.setSoundCues(&sounds);
+    // to the ear: the status as the field's readouts, and each moment said as it ends
+    window.view().readouts = [&narration] { return narration.readouts(); };
+    window.view().addListener([&narration, &window] { desktop::announce(window.view(), narration.moment()); });
 
     window.create();
     // what could not be kept is told in the window, in the language in use;

@@ -53,6 +53,9 @@ struct KeyClick {
 };
 // Every such key of the game, the arrows' steps aside (movement.cpp).
 extern const std::vector<KeyClick> keyClicks;
+// The key that has the whole status read aloud to a screen reader (S, Ы on
+// the Russian layout: by its place).
+constexpr int statusKey = 'S';
 
 class BattleScreen;
 
@@ -209,6 +212,8 @@ public:
     // It is the form's create handler (a picture that cannot be read leaves
     // its figure as built); a new battle calls it again.
     void start();
+    // Told once a battle has started (the first and every new one).
+    std::function<void()> onStarted;
     ScreenState state() const;
     // The words that stand from the start (the caption, the menus, the hints,
     // the weapon line, the panel) and those play put up (shown), in the
@@ -315,6 +320,8 @@ public:
     void keyMove(KeyMove move);
     // The element whose click a key stands for.
     forms::Element& clickedBy(KeyMove move);
+    // Told when the player asks for the status to be read aloud (statusKey).
+    std::function<void()> onStatusAsked;
     void onStatisticsClick();
     // the shell: leaving, credits, speed (app/)
     void onExitClick();

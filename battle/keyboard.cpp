@@ -20,6 +20,11 @@ void BattleScreen::onActionKey(int key, unsigned shift)
     // Ctrl and Alt make other keys (Ctrl+N is the menu's)
     if (shift & (forms::CtrlKey | forms::AltKey))
         return;
+    if (key == statusKey) { // once a press, as every key
+        if (keysTaken.insert(key).second && onStatusAsked)
+            onStatusAsked();
+        return;
+    }
     const auto bound =
         std::find_if(keyClicks.begin(), keyClicks.end(), [key](const KeyClick& k) { return k.key == key; });
     if (bound == keyClicks.end() || keysTaken.contains(key))

@@ -215,6 +215,8 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     minigunIcon.setPicture(stored("minigun.jpg"));
     minigunIcon.cursor = Cursor::HandPoint;
     minigunIcon.onClick = [this] { takeMinigun(); };
+    plasmaGunIcon.accessibleChecked = [this] { return weapon == Weapon::PlasmaGun; };
+    minigunIcon.accessibleChecked = [this] { return weapon == Weapon::Minigun; };
 
     savedPicture.setVisible(false);
     figure(clawBeast);

@@ -29,6 +29,8 @@ void BattleScreen::start()
     const LevelRules level = levelRules(difficulty);
     enemy = level.mudokop;
     ownFigureFiresFromAnywhere = level.ownFigureFiresFromAnywhere;
+    if (onStarted)
+        onStarted();
 }
 
 void BattleScreen::tell(const Event& event)

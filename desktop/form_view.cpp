@@ -107,6 +107,7 @@ void FormView::refresh()
         update(toView(toQRect(area).adjusted(-1, -1, 1, 1)));
     for (const auto& listener : listeners_)
         listener();
+    followAccessibleStates(*this);
 }
 
 void FormView::paintEvent(QPaintEvent* event)

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QTimer>
@@ -20,6 +21,10 @@ public:
     explicit FormView(forms::Form& form, QWidget* parent = nullptr);
 
     forms::Form& form() const { return form_; }
+
+    // What a screen reader reads of the field beyond its controls, a line
+    // each (form_accessible.h); none unless the game gives them.
+    std::function<std::vector<std::string>()> readouts;
 
     // How many times larger than its own pixels the form is drawn: the
     // pictures' pixels kept sharp, the captions drawn at the size. Input is

@@ -333,6 +333,10 @@ QWidget* PanelFrame::addEdit(forms::Edit& edit)
             widget->setText(text);
     };
     hooks_.push_back(&edit.onChange);
+    captions_.push_back([widget, &edit] {
+        if (const QString name = QString::fromStdString(edit.accessibleName); widget->accessibleName() != name)
+            widget->setAccessibleName(name);
+    });
     connect(widget, &QLineEdit::textEdited, widget,
             [this, &edit](const QString& text) { view_.deliver([&] { edit.setText(text.toStdString()); }); });
     // Return in the box (the key then ends here, in keyPressEvent)

@@ -21,7 +21,9 @@ StatisticsWindow::StatisticsWindow(QWidget& over, std::function<StatisticsTexts(
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     table_->setSelectionMode(QAbstractItemView::NoSelection);
-    table_->setFocusPolicy(Qt::NoFocus); // a table to read: no cell to mark as current
+    // a table to read: no click marks a cell, but Tab reaches it, so that a
+    // screen reader's user reads it cell by cell with the arrows
+    table_->setFocusPolicy(Qt::TabFocus);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* buttons = new QDialogButtonBox(this);

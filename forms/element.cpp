@@ -57,6 +57,13 @@ bool ElementLooks::operator==(const ElementLooks& other) const
            samePicture(picture, other.picture) && checked == other.checked && text == other.text;
 }
 
+void playClick(Element& element)
+{
+    for (const Handler* step : {&element.onMouseMove, &element.onMouseDown, &element.onClick, &element.onMouseUp})
+        if (*step)
+            (*step)();
+}
+
 ElementLooks Element::looks() const
 {
     ElementLooks looks;

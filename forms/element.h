@@ -68,6 +68,11 @@ struct ElementLooks {
     bool operator==(const ElementLooks& other) const;
 };
 
+class Element;
+// The whole click gesture on an element, as a key that stands for its click
+// plays it: onto it, press, click, release, whichever handlers it has.
+void playClick(Element& element);
+
 class Element {
 public:
     Element(std::string name, Rect bounds) : name_(std::move(name)), bounds_(bounds) {}
@@ -101,6 +106,9 @@ public:
     bool showHint = false;
     // What a screen reader calls it when it has no hint to go by.
     std::string accessibleName;
+    // A control that is on or off (the weapon in hand): whether it is on, as
+    // a screen reader reads it; unset, it is no such control.
+    std::function<bool()> accessibleChecked;
 
     Handler onClick;
     Handler onMouseDown;

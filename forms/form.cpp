@@ -266,6 +266,16 @@ void Form::chooseMenu(const std::string& itemName)
     }
 }
 
+void Form::press(Element& element)
+{
+    if (!element.visible())
+        return;
+    if (element.enabled())
+        dispatch([&] { playClick(element); });
+    else if (onDisabledClick)
+        dispatch([&] { onDisabledClick(element); });
+}
+
 std::vector<ElementLooks> Form::looks() const
 {
     std::vector<ElementLooks> result;

@@ -134,6 +134,9 @@ public:
     // as the releases it will never see would have released them.
     void keyboardLost();
     void chooseMenu(const std::string& itemName);
+    // A screen reader's press of a shown element: its whole click gesture
+    // (playClick), or onDisabledClick while it is disabled.
+    void press(Element& element);
     // Runs a handler of the form's own; a failure is reported (see dispatch).
     void run(const Handler& handler) { dispatch(handler); }
     // Reports a failure that the running handler goes on without. While the

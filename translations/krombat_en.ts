@@ -240,6 +240,74 @@
         <source>3x</source>
         <translation>3x</translation>
     </message>
+    <message>
+        <source>Идёт выстрел</source>
+        <translation>A shot is under way</translation>
+    </message>
+    <message>
+        <source>Идёт шаг</source>
+        <translation>A step is under way</translation>
+    </message>
+    <message>
+        <source>Ходит Mudokop</source>
+        <translation>Mudokop&apos;s turn</translation>
+    </message>
+    <message>
+        <source>Край поля</source>
+        <translation>Edge of the field</translation>
+    </message>
+    <message>
+        <source>Не хватает очков</source>
+        <translation>Not enough action points</translation>
+    </message>
+    <message>
+        <source>Далеко</source>
+        <translation>Out of reach</translation>
+    </message>
+    <message>
+        <source>Жизни: %1 из %2</source>
+        <translation>Hit points: %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1, выстрел стоит %2 очков действия</source>
+        <translation>%1, a shot costs %2 action points</translation>
+    </message>
+    <message>
+        <source>Расстояние до Mudokop: %1 шагов</source>
+        <translation>Distance to Mudokop: %1 steps</translation>
+    </message>
+    <message>
+        <source>Mudokop: %1</source>
+        <translation>Mudokop: %1</translation>
+    </message>
+    <message>
+        <source>Ваш ход: %1 очков действия</source>
+        <translation>Your turn: %1 action points</translation>
+    </message>
+    <message>
+        <source>Ваш ход</source>
+        <translation>Your turn</translation>
+    </message>
+    <message>
+        <source>Очки действия: %1 из %2</source>
+        <translation>Action points: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Расстояние до Mudokop не измерено</source>
+        <translation>Distance to Mudokop not measured</translation>
+    </message>
+    <message>
+        <source>Состояние Mudokop не измерено</source>
+        <translation>Mudokop&apos;s condition not measured</translation>
+    </message>
+    <message>
+        <source>Сообщение: %1</source>
+        <translation>Message: %1</translation>
+    </message>
+    <message>
+        <source>Новая битва</source>
+        <translation>New battle</translation>
+    </message>
 </context>
 <context>
     <name>battle::texts</name>

@@ -240,6 +240,74 @@
         <source>3x</source>
         <translation>3x</translation>
     </message>
+    <message>
+        <source>Идёт выстрел</source>
+        <translation>Идёт выстрел</translation>
+    </message>
+    <message>
+        <source>Идёт шаг</source>
+        <translation>Идёт шаг</translation>
+    </message>
+    <message>
+        <source>Ходит Mudokop</source>
+        <translation>Ходит Mudokop</translation>
+    </message>
+    <message>
+        <source>Край поля</source>
+        <translation>Край поля</translation>
+    </message>
+    <message>
+        <source>Не хватает очков</source>
+        <translation>Не хватает очков</translation>
+    </message>
+    <message>
+        <source>Далеко</source>
+        <translation>Далеко</translation>
+    </message>
+    <message>
+        <source>Жизни: %1 из %2</source>
+        <translation>Жизни: %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1, выстрел стоит %2 очков действия</source>
+        <translation>%1, выстрел стоит %2 очков действия</translation>
+    </message>
+    <message>
+        <source>Расстояние до Mudokop: %1 шагов</source>
+        <translation>Расстояние до Mudokop: %1 шагов</translation>
+    </message>
+    <message>
+        <source>Mudokop: %1</source>
+        <translation>Mudokop: %1</translation>
+    </message>
+    <message>
+        <source>Ваш ход: %1 очков действия</source>
+        <translation>Ваш ход: %1 очков действия</translation>
+    </message>
+    <message>
+        <source>Ваш ход</source>
+        <translation>Ваш ход</translation>
+    </message>
+    <message>
+        <source>Очки действия: %1 из %2</source>
+        <translation>Очки действия: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Расстояние до Mudokop не измерено</source>
+        <translation>Расстояние до Mudokop не измерено</translation>
+    </message>
+    <message>
+        <source>Состояние Mudokop не измерено</source>
+        <translation>Состояние Mudokop не измерено</translation>
+    </message>
+    <message>
+        <source>Сообщение: %1</source>
+        <translation>Сообщение: %1</translation>
+    </message>
+    <message>
+        <source>Новая битва</source>
+        <translation>Новая битва</translation>
+    </message>
 </context>
 <context>
     <name>battle::texts</name>

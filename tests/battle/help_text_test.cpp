@@ -165,7 +165,8 @@ TEST(HowToPlay, TheKeysAreTheGames)
                                                   {help.space, ' '},
                                                   {"F", 'F'},
                                                   {"Enter", 13},
-                                                  {"E", 'E'}};
+                                                  {"E", 'E'},
+                                                  {"S", battle::statusKey}};
         Battle b;
         std::set<int> named;
         std::set<std::string> clickedElements;
@@ -193,8 +194,9 @@ TEST(HowToPlay, TheKeysAreTheGames)
                 const auto bound = std::find_if(battle::keyClicks.begin(), battle::keyClicks.end(),
                                                 [code](const battle::KeyClick& k) { return k.key == code; });
                 const bool arrow = code >= battle::VK_LEFT && code <= battle::VK_DOWN;
-                EXPECT_NE(arrow, bound != battle::keyClicks.end()) << name;
-                elements.insert(arrow ? "step" : b.screen.clickedBy(bound->move).name());
+                const bool status = code == battle::statusKey; // no click: the status read aloud
+                EXPECT_NE(arrow || status, bound != battle::keyClicks.end()) << name;
+                elements.insert(arrow ? "step" : status ? "status" : b.screen.clickedBy(bound->move).name());
             }
             EXPECT_EQ(elements.size(), 1u) << row[0];
             EXPECT_TRUE(clickedElements.insert(*elements.begin()).second)
@@ -202,6 +204,7 @@ TEST(HowToPlay, TheKeysAreTheGames)
         }
         for (const battle::KeyClick& k : battle::keyClicks)
             EXPECT_EQ(named.count(k.key), 1u) << "key " << k.key << " is not in the help";
+        EXPECT_EQ(named.count(battle::statusKey), 1u) << "the status key is not in the help";
         // the menu's keys (Ctrl+N, Ctrl+0 in a submenu), F1 the help's own,
         // Ctrl++ and Ctrl+- the window's, which step through "Масштаб"
         std::set<std::string> menuKeys = {"F1", "Ctrl++", "Ctrl+-"};

@@ -1,5 +1,7 @@
 // The battlefield as a screen reader sees it: the painted elements that take
 // a click, by name and role, where they are now and whether they take it now.
+#include <algorithm>
+
 #include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
@@ -7,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/harness.h"
+#include "battle/narration.h"
 #include "desktop/battle_window.h"
+#include "desktop/form_accessible.h"
 #include "desktop/form_view.h"
 #include "desktop/qt_timer_service.h"
 
@@ -62,8 +66,14 @@ TEST_F(AccessibleBattle, ThePaneNamesEveryClickableElementWithItsRole)
         {"Шаг вправо", QAccessible::Button},
         {"Шаг вниз", QAccessible::Button},
     };
-    ASSERT_EQ(pane->childCount(), int(expected.size()));
-    for (int i = 0; i < pane->childCount(); ++i) {
+    // then the notification, silent until something happens
+    ASSERT_EQ(pane->childCount(), int(expected.size()) + 1);
+    QAccessibleInterface* notification = pane->child(int(expected.size()));
+    EXPECT_EQ(notification->role(), QAccessible::Notification);
+    EXPECT_EQ(notification->text(QAccessible::Name), QString());
+    EXPECT_TRUE(notification->state().invisible);
+    EXPECT_EQ(pane->indexOfChild(notification), int(expected.size()));
+    for (int i = 0; i < int(expected.size()); ++i) {
         QAccessibleInterface* child = pane->child(i);
         SCOPED_TRACE(expected[std::size_t(i)].name.toStdString());
         EXPECT_EQ(child->text(QAccessible::Name), expected[std::size_t(i)].name);
@@ -103,6 +113,75 @@ TEST_F(AccessibleBattle, TheEnemiesTurnDisablesWhatThePlayerMayNotClick)
     EXPECT_FALSE(named("Плазменная пушка")->state().disabled); // a choice of weapon is always open
     battle.runUntil([&] { return battle.screen.endTurn.enabled(); }, 600000);
     EXPECT_FALSE(endTurn->state().disabled);
+}
+
+struct HeardBattle : AccessibleBattle {
+    battle::Narration narration{battle.screen};
+
+    void SetUp() override
+    {
+        AccessibleBattle::SetUp();
+        view.readouts = [this] { return narration.readouts(); };
+        view.addListener([this] { desktop::announce(view, narration.moment()); });
+    }
+
+    // the notification's words: what was said last
+    QString said() const { return pane->child(pane->childCount() - 1)->text(QAccessible::Name); }
+};
+
+TEST_F(HeardBattle, TheReadoutsAreTextChildrenThatFollowTheBattle)
+{
+    const int readouts = 9 + 6; // after the clickable elements
+    ASSERT_EQ(pane->childCount(), readouts + 1);
+    for (int i = 0; i < 6; ++i) {
+        QAccessibleInterface* line = pane->child(9 + i);
+        EXPECT_EQ(line->role(), QAccessible::StaticText);
+        EXPECT_EQ(line->text(QAccessible::Name), QString::fromStdString(narration.readouts()[std::size_t(i)]));
+        EXPECT_EQ(pane->indexOfChild(line), 9 + i);
+    }
+    QAccessibleInterface* points = named("Очки действия: 10 из 10");
+    view.deliver([&] { battle.click(battle.screen.arrowRight); });
+    battle.runUntilIdle();
+    EXPECT_EQ(points->text(QAccessible::Name), QStringLiteral("Очки действия: 9 из 10"));
+}
+
+TEST_F(HeardBattle, TheWeaponInHandIsCheckedAndAPressTakesTheOther)
+{
+    QAccessibleInterface* plasma = named("Плазменная пушка");
+    QAccessibleInterface* minigun = named("Минипушка Авенжер");
+    EXPECT_TRUE(plasma->state().checkable);
+    EXPECT_TRUE(plasma->state().checked);
+    EXPECT_FALSE(minigun->state().checked);
+    EXPECT_FALSE(named("ХОД")->state().checkable);
+    QAccessibleActionInterface* press = minigun->actionInterface();
+    ASSERT_NE(press, nullptr);
+    EXPECT_EQ(press->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    press->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(battle.screen.weapon, battle::Weapon::Minigun);
+    EXPECT_TRUE(minigun->state().checked);
+    EXPECT_FALSE(plasma->state().checked);
+    EXPECT_EQ(said(), QStringLiteral("Минипушка Авенжер:очередь, выстрел стоит 6 очков действия."));
+    // the next words on the other object, these kept: a reader behind with its queue still says both
+    QAccessibleInterface* before = pane->child(pane->childCount() - 1);
+    plasma->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QAccessibleInterface* now = pane->child(pane->childCount() - 1);
+    EXPECT_NE(now, before);
+    EXPECT_EQ(now->role(), QAccessible::Notification);
+    EXPECT_EQ(now->text(QAccessible::Name),
+              QStringLiteral("Плазменная пушка:выстрел, выстрел стоит 5 очков действия."));
+    EXPECT_EQ(before->text(QAccessible::Name),
+              QStringLiteral("Минипушка Авенжер:очередь, выстрел стоит 6 очков действия."));
+}
+
+TEST_F(HeardBattle, TheTurnIsSpokenAndAPressOfADisabledControlRefused)
+{
+    named("ХОД")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(named("ХОД")->state().disabled);
+    EXPECT_TRUE(said().startsWith(QStringLiteral("Ходит Mudokop."))) << said().toStdString(); // and he measures
+    EXPECT_FALSE(pane->child(pane->childCount() - 1)->state().invisible);
+    named("Шаг вправо")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(said(), QStringLiteral("Ходит Mudokop."));
+    EXPECT_EQ(battle.screen.playerFrame.left(), 0) << "no step";
 }
 
 } // namespace

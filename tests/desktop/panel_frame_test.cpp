@@ -65,6 +65,18 @@ TEST(PanelFrame, ControlsStartAsTheModelAndSitAtItsPlaces)
     ASSERT_TRUE(p.widget<QLabel>("note"));
 }
 
+// a screen reader names the box by what it is told of it, in the language spoken
+TEST(PanelFrame, TheEditBoxHasItsAccessibleName)
+{
+    PanelFixture p;
+    p.edit.accessibleName = "(от 1 до 9)";
+    p.view->deliver([] {});
+    EXPECT_EQ(p.widget<QLineEdit>("7")->accessibleName(), QStringLiteral("(от 1 до 9)"));
+    p.edit.accessibleName = "(1 to 9)";
+    p.view->deliver([] {});
+    EXPECT_EQ(p.widget<QLineEdit>("7")->accessibleName(), QStringLiteral("(1 to 9)"));
+}
+
 TEST(PanelFrame, TheTabKeyFollowsTheTabOrder)
 {
     PanelFixture p;

@@ -90,6 +90,15 @@ TEST(StatisticsWindow, OpensOnCloseAndShowsEachBattleCounted)
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_EQ(window.question(), nullptr);
     EXPECT_FALSE(window.isVisible());
+    // Tab reaches the table, for a screen reader to read it; a click marks no cell
+    window.showRecord();
+    bool reached = false;
+    for (int stop = 0; stop < 3 && !reached; ++stop) {
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        reached = window.focusWidget() == table;
+    }
+    EXPECT_TRUE(reached) << "Tab never reaches the table";
+    EXPECT_FALSE(table->focusPolicy() & Qt::ClickFocus);
 }
 
 // Its words and its cells are the game's, in the language in use: the

@@ -12,6 +12,14 @@
 #                          checked (the radio button a screen reader reads as chosen)
 #   a11y.py focused        the role and name of the object that has the keys
 #   a11y.py tree     prints every object of the game, for a test's failure report
+#   a11y.py press ROLE NAME  the object's first action (a button's press), as a
+#                          screen reader's user gives it; exits 1 when it is not shown
+#   a11y.py listen FILE    appends each notification the game raises to FILE, a
+#                          line each, as a screen reader hears it, until killed;
+#                          FILE.ready appears once it listens; each change of a
+#                          control's enabled or checked state goes to FILE.states
+#                          as "enabled 0 NAME" (0 off, 1 on), the application's
+#                          new name as "named 1 NAME"
 import sys
 import time
 
@@ -106,6 +114,44 @@ def focused():
     return 0
 
 
+def press(role, name):
+    app = application()
+    node = find(app, role, name) if app is not None else None
+    if node is None:
+        return 1
+    node.do_action(0)
+    return 0
+
+
+def listen(path):
+    def heard(event):
+        try:
+            source = event.source
+            if event.type.startswith("object:state-changed:showing"):
+                if event.detail1 == 1 and source.get_role_name() == "notification":
+                    with open(path, "a", encoding="utf-8") as out:
+                        out.write(source.get_name().replace("\n", " ") + "\n")
+            elif event.type.startswith("object:property-change:accessible-name"):
+                if source.get_role_name() == "application":
+                    with open(path + ".states", "a", encoding="utf-8") as out:
+                        out.write(f"named 1 {source.get_name()}\n")
+            elif event.type.startswith("object:state-changed:"):
+                with open(path + ".states", "a", encoding="utf-8") as out:
+                    out.write(f"{event.type.split(':')[2]} {event.detail1} {source.get_name()}\n")
+        except gi.repository.GLib.Error:
+            pass  # gone while we looked
+
+    listener = Atspi.EventListener.new(heard)
+    listener.register("object:state-changed:showing")
+    listener.register("object:state-changed:enabled")
+    listener.register("object:state-changed:checked")
+    # as a screen reader does: the names it has read are then kept up to date
+    listener.register("object:property-change:accessible-name")
+    open(path + ".ready", "w").close()
+    Atspi.event_main()
+    return 0
+
+
 def tree(node, depth=0):
     e = node.get_extents(Atspi.CoordType.SCREEN)
     print(f'{"  " * depth}{node.get_role_name()} "{node.get_name()}" {e.x},{e.y} {e.width}x{e.height}')
@@ -125,6 +171,10 @@ def main(argv):
         return checked(argv[1])
     if argv[:1] == ["focused"]:
         return focused()
+    if argv[:1] == ["press"] and len(argv) == 3:
+        return press(argv[1], argv[2])
+    if argv[:1] == ["listen"] and len(argv) == 2:
+        return listen(argv[1])
     if argv[:1] != ["where"]:
         print(__doc__, file=sys.stderr)
         return 2
