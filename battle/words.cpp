@@ -61,8 +61,9 @@ void BattleScreen::sayWords()
     weaponModeLabel.setCaption(said(weaponInHand().caption));
     creditsLabel.setCaption(said(QT_TRANSLATE_NOOP("battle", "КРОМБАТ. Пошаговая битва с Мудокопом. Программирование, "
                                                              "рисунки и тесты: команда разработчиков КРОМБАТа.")));
-    speedRangeLabel.setCaption(said(QT_TRANSLATE_NOOP("battle", "(От 0 до 200)")));
-    customSpeedEdit.accessibleName = speedRangeLabel.caption(); // the box is what the range is of
+    const std::string speedRange = said(QT_TRANSLATE_NOOP("battle", "(От 0 до 200)"));
+    speedRangeLabel.setCaption(speedRange);
+    customSpeedEdit.accessibleName = speedRange; // the box is what the range is of
     slowButton.caption = said(QT_TRANSLATE_NOOP("battle", "Медленно"));
     normalButton.caption = said(QT_TRANSLATE_NOOP("battle", "Нормально"));
     fastButton.caption = said(QT_TRANSLATE_NOOP("battle", "Быстро"));
