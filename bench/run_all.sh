@@ -89,7 +89,7 @@ Commands (bin = $bin):
   bench/instructions.sh bin     valgrind --tool=callgrind on bin/battle-replay 1: countedGame|Plain|Limit, inclusive
   bench/startup.sh bin 51       first-frame bin/krombat | bin/bare-window, in turns, medians
   bench/idle_memory.sh bin 10   /proc/<pid>/stat utime+stime, task/*/status voluntary_ctxt_switches, VmHWM
-  bin/timer-lateness 50         the real BattleWindow on QtTimerService: onPlayerClick, onArrowRightClick/onArrowLeftClick
+  bin/timer-lateness 50         the real BattleWindow on QtTimerService: fireFromOwnFigure, onArrowRightClick/onArrowLeftClick
 Load during the run (other work on the machine): $(cut -d' ' -f1-3 /proc/loadavg)
 COMMANDS
 exit "${ended:-0}"
