@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "battle/kept_choices.h"
 #include "battle/record.h"
 #include "desktop/record_file.h"
 

@@ -15,6 +15,15 @@ bool BattleScreen::playerActionRunning() const
 // Whose turn it is, the controls' Enabled says (and playersTurn for the keys).
 bool BattleScreen::playerMayAct() const { return !battleOver() && !playerActionRunning(); }
 
+std::optional<Refusal> BattleScreen::actionRefusal() const
+{
+    if (!playersTurn)
+        return Refusal::EnemiesTurn;
+    if (!playerMayAct())
+        return Refusal::ActionUnderWay;
+    return std::nullopt;
+}
+
 // A shot is paid with its weapon; a walk or the enemies' turn leaves the weapon free.
 bool BattleScreen::playerMayChangeWeapon() const { return !battleOver() && !shotTimer.running(); }
 
@@ -22,7 +31,7 @@ void BattleScreen::refuse(Refusal why)
 {
     if (battleOver())
         return;
-    form.cue(forms::Sound::Refused);
+    tell(event::MoveRefused{why});
     if (onRefused)
         onRefused(why);
 }

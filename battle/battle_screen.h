@@ -2,15 +2,18 @@
 // timers, the battle state and the handlers of the game.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/battle_values.h"
-#include "battle/kept_choices.h"
+#include "battle/events.h"
 #include "battle/record.h"
+#include "battle/setup.h"
 #include "forms/form.h"
 #include "forms/keys.h"
 #include "forms/picture_ptr.h"
@@ -27,19 +30,7 @@ using forms::Label;
 using forms::Timer;
 
 struct WeaponMode;
-
-// The ways a step goes.
-enum class Direction { Up, Down, Right, Left };
-
-// Why a move the player asked for was refused (action_gate.cpp).
-enum class Refusal {
-    ActionUnderWay,  // a step or a shot of the player's is being played
-    EnemiesTurn,     // the controls wait for the turn to come back
-    EdgeOfField,     // a step would leave the battlefield
-    NoPointsForStep, // no action point left
-    NoPointsForShot, // fewer points left than the shot costs
-    OutOfReach,      // Mudokop stands beyond the weapon's reach
-};
+struct KeptChoice;
 
 // The battle window's client area.
 constexpr int windowWidth = 753, windowHeight = 537;
@@ -49,10 +40,16 @@ using forms::VK_LEFT;
 using forms::VK_RIGHT;
 using forms::VK_UP;
 
-// A key that clicks an element of the battle screen, by the element's name.
+// What a key stands for: the click on a control of the battle screen.
+enum class KeyMove {
+    TakePlasmaGun, // the plasma gun's picture: taken, or its other fire mode
+    TakeMinigun,   // the minigun's picture
+    FireAtMudokop, // Mudokop: the pointer onto him measures him first, then the shot
+    EndTurn,       // "ХОД", pressed and released
+};
 struct KeyClick {
     int key;
-    const char* element;
+    KeyMove move;
 };
 // Every such key of the game, the arrows' steps aside (movement.cpp).
 extern const std::vector<KeyClick> keyClicks;
@@ -152,6 +149,10 @@ public:
     Timer& gameOverTimer;
     Timer& creditsTimer;
 
+    // ---- what happened (events.h): told to every listener, in order ----
+    void listen(Listener listener) { listeners_.push_back(std::move(listener)); }
+    void tell(const Event& event);
+
     // ---- the battle state ----
     BattleValues& values() { return *this; }
     const BattleValues& values() const { return *this; }
@@ -169,6 +170,22 @@ public:
     void chosen(const KeptChoice& choice);
     // Told each choice the player makes, as its word (the front end keeps it).
     std::function<void(const KeptChoice& choice, const std::string& word)> onChoiceKept;
+    // The speed panel's radio button that gives a speed.
+    forms::RadioButton& speedButton(SpeedButton button);
+
+    // ---- the menu (layout.cpp): each item the battle names, by its place ----
+    struct MenuItems {
+        forms::MenuItem *game = nullptr, *newBattle = nullptr, *statistics = nullptr, *exit = nullptr;
+        forms::MenuItem *creditsMenu = nullptr, *credits = nullptr;
+        forms::MenuItem *options = nullptr, *speed = nullptr, *difficultyMenu = nullptr, *sizeMenu = nullptr,
+                        *languageMenu = nullptr;
+        std::array<forms::MenuItem*, 3> levels{};    // in the order of difficulties
+        std::array<forms::MenuItem*, 3> languages{}; // in the order of languageItems (language_option.cpp)
+        std::array<forms::MenuItem*, 4> sizes{};     // in the order of sizeItems (window_size.cpp)
+        std::map<Choice, forms::MenuItem*> onOffs;   // the on/off choices' check items
+        forms::MenuItem& onOff(Choice choice) { return *onOffs.at(choice); }
+    };
+    MenuItems& menuItems() { return menuItems_; }
 
     // ---- the record of battles (record.h): the front end's kept one, from start-up ----
     Record record;
@@ -220,6 +237,8 @@ public:
     bool playerActionRunning() const;
     // A walk, a shot or the end of the turn may start: nothing of the player's runs, nobody has fallen.
     bool playerMayAct() const;
+    // Why none of them may start now, if none may: the enemies' turn, or an action under way (or a fall).
+    std::optional<Refusal> actionRefusal() const;
     // A weapon or fire mode may be taken: no shot runs, nobody has fallen.
     bool playerMayChangeWeapon() const;
     // A move refused before the battle is over: heard as a sound of its own
@@ -231,27 +250,57 @@ public:
     // A click on a control that is disabled now: "ХОД", the cross, a figure.
     void onDisabledControlClick();
 
+    // ---- the player's moves: a click and its key call the same one, and
+    // each checks what it needs (the gate above) and refuses, told why ----
+    // A step of 12 pixels in a direction, for an action point; true if it started.
+    bool step(Direction direction);
+    // The plasma gun taken, or, in hand, switched between its plain and aimed shot.
+    void takePlasmaGun();
+    // The minigun taken (it has one way to fire).
+    void takeMinigun();
+    // Mudokop's distance and condition into the readout, as the pointer on him does.
+    void measureMudokop();
+    // A shot at Mudokop, within the reach of the distance as last measured.
+    void fireAtMudokop();
+    // The own figure's shot: at Mudokop from any distance, or, where the level
+    // says no, Mudokop measured and fired at.
+    void fireFromOwnFigure();
+    // The turn handed to Mudokop and the duel.
+    void endPlayersTurn();
+    // A new battle ("Новая игра", Ctrl+N): the starting state, the kept choices in use.
+    void newBattle();
+    // The kept choices made in the menu (the speed: onDoneClick, below):
+    // an on/off choice turned over, "Звук", "Закрывать окно после битвы"
+    // (kept_choices.cpp);
+    void turnOver(Choice choice);
+    // a level under "Сложность", the next battle's (difficulty.cpp);
+    void chooseDifficulty(Difficulty level);
+    // a language under "Язык" (language_option.cpp);
+    void chooseLanguage(Language chosenLanguage);
+    // a size under "Масштаб", in hundredths (window_size.cpp).
+    void chooseWindowSize(int percent);
+
     // ---- handlers ----
     // walking
-    void onArrowClick(Direction direction);
     void onFormKeyDown(int key, unsigned shift);
     void onFormKeyUp(int key, unsigned shift);
     void onWalkTimer(Direction direction);
     Timer& walkTimer(Direction direction);
     // weapons
-    void onPlasmaGunClick();
-    void onMinigunClick();
     const WeaponMode& weaponInHand() const;
+    // what a shot with the weapon in hand costs, in action points
+    std::int32_t shotCost() const;
+    // The labels that only show a value of the battle.
+    void showActionPoints();
+    void showShotCost();
+    void showDistance();
     // the player's stand picture with the weapon in hand, by facing
     const char* standPicture() const;
-    // the player's shot
-    void onMudokopClick();
-    void onPlayerClick();
-    void onShotTimer();
     // distance and condition
     double distanceInSteps(Figure a, Figure b) const;
-    void onMudokopMouseMove();
     void onGroundMouseMove();
+    // Mudokop's distance from the player measured now, into the readout.
+    void measureDistance();
     // the ladder's rung for Mudokop's hit points into the readout; belowZero, the word under 0
     void conditionLadder(Condition belowZero);
     // hits: one hit on a figure, with a shot's damage and, for a burst, its rounds
@@ -261,17 +310,18 @@ public:
     void onEndTurnMouseDown();
     void onEndTurnMouseUp();
     // the enemies' turn
-    void onEndTurnClick();
     void onMudokopTurnTimer();
     void onShoutTimer();
     void onClawBeastStrikeTimer();
     void onLizardStrikeTimer();
-    // the keys that stand for a click: the same gesture on the same element (keyboard.cpp)
+    // the keys that stand for a click: the same move (keyboard.cpp)
     void onActionKey(int key, unsigned shift);
+    // What a key of keyClicks does: the moves its element's click makes.
+    void keyMove(KeyMove move);
+    // The element whose click a key stands for.
+    forms::Element& clickedBy(KeyMove move);
     // Told when the player asks for the status to be read aloud (statusKey).
     std::function<void()> onStatusAsked;
-    // a new battle ("Новая игра", Ctrl+N): the starting state, the kept choices in use
-    void onNewBattleClick();
     void onStatisticsClick();
     // the shell: leaving, credits, speed (app/)
     void onExitClick();
@@ -282,16 +332,6 @@ public:
     void onDoneClick();
     // Escape on the speed panel: it closes, nothing applied.
     void onSpeedCancel();
-    // "Звук" turned over in the menu (sound_option.cpp).
-    void onSoundOptionClick();
-    // "Закрывать окно после битвы" turned over in the menu (shutdown.cpp).
-    void onCloseAfterBattleClick();
-    // A level chosen under "Сложность": the next battle's (difficulty.cpp).
-    void onDifficultyClick(Difficulty level);
-    // A size chosen under "Масштаб", in hundredths (window_size.cpp).
-    void onWindowSizeClick(int percent);
-    // A language chosen under "Язык" (language_option.cpp).
-    void onLanguageClick(Language chosenLanguage);
     // The setup's language marked in the menu, handed to the front end
     // (onLanguage) and every standing word put again in it.
     void speakLanguage();
@@ -317,6 +357,10 @@ private:
     // Puts the pictures with words of the language spoken, taking them from stored(path).
     void showPicturesWithWords(const std::function<forms::PicturePtr(const std::string&)>& stored);
     Setup nextBattle_; // the kept choices as last made
+    MenuItems menuItems_;
+    std::vector<Listener> listeners_; // the sound cues and the record first (layout.cpp)
+    // Makes the menu and takes the handles of its items.
+    void buildMenu();
     bool mayStep(Direction direction) const;
     // Why a step cannot start now, if it cannot: one rule for the cross and the keys.
     std::optional<Refusal> stepRefusal(Direction direction) const;
@@ -325,7 +369,6 @@ private:
     std::int32_t roll(Damage damage);
     // a tick of the strike of the beast whose timer it is (duel.cpp)
     void strikeTick(Figure striker, Timer& timer);
-    void payShot();
     void fall(Image& figure);
     void showOutcome(bool won);
     // The battle ended by a fall counted at its level, and the banner's record lines (record.cpp).
@@ -333,19 +376,21 @@ private:
     // A change of the record, made where the front end keeps it (onRecordChange).
     void changeRecord(const std::function<void(Record&)>& change);
     void placeCry(const Image& frame, const Image& figure);
-    void showCry(forms::Sound cry);
+    void showCry(Figure who);
     // Moves a cry or a shout left and up as far as it needs to lie whole in the field.
     void keepInField(Label& words);
     // Each label play writes words into, said from shown in the language spoken.
     void sayCondition();
     void sayReport();
+    // The message screen's report written, told and said.
+    void report(const Report& written);
     void sayCry();
     void sayShout();
     void sayOutcome();
     void sayRecordLines();
     // A cry or a shout at its place, whole in the field; none leaves the label empty where it stood.
     void sayOutcry(Label& label, const Outcry& outcry, const char* const (&words)[4]);
-    void shout(const Image& frame);
+    void shout(Figure who);
     void handOverToDuel();
     void returnTurn();
 };

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 
-#include "battle/kept_choices.h"
+#include "battle/setup.h"
 
 namespace battle {
 
@@ -36,6 +37,9 @@ struct MudokopValues {
 // (readout.cpp); DeadHurt is what a pointer on him reads below zero, Dead
 // what the shot that took him there leaves.
 enum class Condition { None, Unhurt, Hurt, BadlyHurt, NearlyDead, DeadHurt, Dead };
+// The ladder's rung for h hit points of m (readout.cpp): the word under 0 is
+// belowZero; where no rung holds (more than m), the current word stays.
+Condition conditionOf(std::int32_t h, std::int32_t m, Condition current, Condition belowZero);
 
 // What the message screen says: a hit's report with its damage, or the level
 // just chosen (hits.cpp, difficulty.cpp).
@@ -80,6 +84,10 @@ struct ShownWords {
 struct BattleValues {
     // the player
     std::int32_t hitPoints = 150, actionPoints = 10;
+    // Mudokop's distance in steps as last measured (the pointer on him, the
+    // end of the turn), which the readout shows: a step since leaves it as
+    // it was, stale; none since the pointer left him, or at the start
+    std::optional<std::int32_t> measuredDistance;
     Facing facing = Facing::Right;
     bool playersTurn = true;
     // the player's turns of this battle, the one under way counted (record.h)

@@ -1,6 +1,7 @@
 #include "battle/difficulty.h"
 
 #include "battle/battle_screen.h"
+#include "battle/kept_choices.h"
 #include "battle/level_texts.h"
 
 namespace battle {
@@ -41,7 +42,7 @@ forms::MenuItem difficultyMenu(BattleScreen& screen)
     for (const Difficulty level : difficulties)
         menu.items.push_back({.name = difficultyWord(level) + "Item",
                               .caption = texts::levelName(level),
-                              .onClick = [&screen, level] { screen.onDifficultyClick(level); },
+                              .onClick = [&screen, level] { screen.chooseDifficulty(level); },
                               .items = {},
                               .whileReporting = false,
                               .checkable = true,
@@ -51,13 +52,12 @@ forms::MenuItem difficultyMenu(BattleScreen& screen)
     return menu;
 }
 
-void BattleScreen::onDifficultyClick(Difficulty level)
+void BattleScreen::chooseDifficulty(Difficulty level)
 {
     // the battle under way keeps its Mudokop: the level is the next battle's
     nextBattle().difficulty = level;
-    shown.report = {.kind = Report::Kind::LevelChosen, .level = level, .fromNextBattle = level != difficulty};
-    sayReport();
-    chosen(keptChoice("difficulty"));
+    report({.kind = Report::Kind::LevelChosen, .level = level, .fromNextBattle = level != difficulty});
+    chosen(keptChoice(Choice::Difficulty));
 }
 
 } // namespace battle

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "battle/battle_values.h"
-#include "battle/kept_choices.h"
+#include "battle/setup.h"
 #include "forms/form.h"
 
 namespace battle {

@@ -40,9 +40,9 @@ void BattleScreen::strikeTick(Figure striker, Timer& timer)
     if (strikeFrame <= strikeFrames) {
         loadPicture(figure, pic("an/" + std::string(beast.frames) + std::to_string(strikeFrame) + ".bmp"));
         if (strikeFrame == clawStrikeFrame) // the claws come down
-            form.cue(forms::Sound::ClawStrike);
+            tell(event::ClawsStruck{beast.figure});
         if (strikeFrame == 1)
-            shout(frameOf(beast.figure));
+            shout(beast.figure);
         strikeFrame = strikeFrame + 1;
         return;
     }
@@ -73,9 +73,10 @@ void BattleScreen::returnTurn()
     for (Image* control : {&endTurn, &arrowUp, &arrowDown, &arrowRight, &arrowLeft, &mudokop, &player})
         control->setEnabled(true);
     actionPoints = 10;
-    actionPointsLabel.setCaption("10");
+    showActionPoints();
     playersTurn = true;
     ++turn;
+    tell(event::TurnPassed{.toPlayer = true});
 }
 
 } // namespace battle

@@ -7,7 +7,7 @@ namespace battle {
 void BattleScreen::onEndTurnMouseDown()
 {
     loadPicture(endTurn, picWithWords("turnon.gif"));
-    form.cue(forms::Sound::EndTurnClick);
+    tell(event::EndTurnPressed{});
 }
 void BattleScreen::onEndTurnMouseUp() { loadPicture(endTurn, picWithWords("turnoff.gif")); }
 

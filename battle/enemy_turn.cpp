@@ -32,13 +32,12 @@ constexpr std::int32_t shotHits = std::size(mudokopShot) + 1;
 } // namespace
 
 // The shout above the attacker's frame, drawn without a reseed.
-void BattleScreen::shout(const Image& frame)
+void BattleScreen::shout(Figure who)
 {
     shoutTimer.setInterval(3600);
-    form.cue(&frame == &mudokopFrame     ? forms::Sound::SoldierCry
-             : &frame == &clawBeastFrame ? forms::Sound::ClawBeastCry
-                                         : forms::Sound::LizardCry);
+    const Image& frame = frameOf(who);
     shown.shout = {random.below(4), frame.left(), frame.top() - 12};
+    tell(event::Cry{.who = who, .shout = true, .which = shown.shout.which});
     sayShout();
 }
 
@@ -46,17 +45,18 @@ void BattleScreen::sayShout() { sayOutcry(shoutLabel, shown.shout, shouts); }
 
 // He walks up to his action points towards the player's reach, and fires
 // once if the steps that bring him within his own leave the points for a shot.
-void BattleScreen::onEndTurnClick()
+void BattleScreen::endPlayersTurn()
 {
-    if (!playerMayAct()) {
-        refuse(Refusal::ActionUnderWay);
+    if (const auto refused = actionRefusal()) {
+        refuse(*refused);
         return;
     }
     playersTurn = false;
     for (Image* control : {&endTurn, &arrowUp, &arrowDown, &arrowRight, &arrowLeft, &mudokop, &player})
         control->setEnabled(false);
-    distanceLabel.setCaption(forms::intToStr(forms::roundHalfEven(distanceInSteps(Figure::Mudokop, Figure::Player))));
-    const std::int32_t d = forms::strToInt(distanceLabel.caption());
+    tell(event::TurnPassed{.toPlayer = false});
+    measureDistance(); // and the readout shows what he measured
+    const std::int32_t d = *measuredDistance;
     const std::int32_t shortfall = std::max(d - enemy.reach, 0);
     if (shortfall >= enemy.actionPoints) {
         mudokopStepsLeft = enemy.actionPoints;
@@ -81,7 +81,7 @@ void BattleScreen::onMudokopTurnTimer()
             const StepFrame& frame = mudokopStep[mudokopStepFrame - 1];
             loadPicture(mudokop, pic(frame.picture));
             if (mudokopStepFrame == 1)
-                form.cue(forms::Sound::Step);
+                tell(event::StepTaken{Figure::Mudokop, Direction::Left});
             mudokopFrame.setLeft(mudokopFrame.left() - 4);
             mudokopStepFrame = mudokopStepFrame + 1;
             mudokopTurnTimer.setInterval(speed + frame.heldMs);
@@ -104,8 +104,8 @@ void BattleScreen::onMudokopTurnTimer()
     if (mudokopShotFrame < shotHits) {
         loadPicture(mudokop, pic(mudokopShot[mudokopShotFrame - 1]));
         if (mudokopShotFrame == 1) {
-            form.cue(forms::Sound::PlasmaShot);
-            shout(mudokopFrame);
+            tell(event::ShotFired{Figure::Mudokop, Weapon::PlasmaGun, FireMode::Plain});
+            shout(Figure::Mudokop);
         }
         mudokopShotFrame = mudokopShotFrame + 1;
         return;

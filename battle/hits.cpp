@@ -23,16 +23,23 @@ void BattleScreen::placeCry(const Image& frame, const Image& figure)
     cryLabel.setTop(shown.cry.top);
 }
 
-void BattleScreen::showCry(forms::Sound cry)
+void BattleScreen::showCry(Figure who)
 {
-    form.cue(cry);
     cryTimer.setInterval(3600);
     random.randomize();
     shown.cry.which = random.below(4);
+    tell(event::Cry{.who = who, .shout = false, .which = shown.cry.which});
     sayCry();
 }
 
 void BattleScreen::sayCry() { sayOutcry(cryLabel, shown.cry, cries); }
+
+void BattleScreen::report(const Report& written)
+{
+    shown.report = written;
+    tell(event::ReportWritten{written});
+    sayReport();
+}
 
 void BattleScreen::sayReport()
 {
@@ -61,15 +68,14 @@ void BattleScreen::fall(Image& figure)
     // a further hit on a fallen figure ends no second battle
     const bool ends = !figureFallen;
     figureFallen = true;
-    showOutcome(&figure == &mudokop);
-    if (ends)
-        countFall(&figure == &mudokop);
+    const bool won = &figure == &mudokop;
+    showOutcome(won);
+    tell(event::Fell{.who = won ? Figure::Mudokop : Figure::Player, .endsBattle = ends}); // the record counts it
     figure.setLeft(figure.left() - 24);
     figure.setTop(figure.top() + 24);
     loadPicture(figure, pic("dead.bmp"));
-    form.cue(forms::Sound::Fall);
     gameOverTimer.setInterval(3000);
-    form.cue(forms::Sound::BattleEnd);
+    tell(event::Outcome{won});
 }
 
 std::int32_t BattleScreen::roll(Damage damage) { return damage.least + random.below(damage.most - damage.least + 1); }
@@ -77,21 +83,19 @@ std::int32_t BattleScreen::roll(Damage damage) { return damage.least + random.be
 void BattleScreen::applyHit(Figure target, Damage damage, std::int32_t rounds, bool burst)
 {
     using forms::intToStr;
-    form.cue(forms::Sound::Hit);
     random.randomize();
     switch (target) {
     case Figure::Player: {
         const std::int32_t taken = roll(damage);
         hitPoints = hitPoints - taken;
+        tell(event::Hit{target, taken, hitPoints, Condition::None});
         if (hitPoints > 0) {
-            shown.report = {.kind = Report::Kind::PlayerHit, .damage = taken};
-            sayReport();
+            report({.kind = Report::Kind::PlayerHit, .damage = taken});
             placeCry(playerFrame, player);
             hitPointsLabel.setCaption(intToStr(hitPoints));
-            showCry(forms::Sound::SoldierCry);
+            showCry(Figure::Player);
         } else {
-            shown.report = {.kind = Report::Kind::PlayerFell, .damage = taken};
-            sayReport();
+            report({.kind = Report::Kind::PlayerFell, .damage = taken});
             hitPointsLabel.setCaption("0"); // a fallen player has no hit points left, never fewer
             fall(player);
         }
@@ -102,11 +106,12 @@ void BattleScreen::applyHit(Figure target, Damage damage, std::int32_t rounds, b
         const std::int32_t hits = burst ? random.below(rounds) : 1;
         const std::int32_t taken = hits * roll(damage);
         enemy.hitPoints = enemy.hitPoints - taken;
+        tell(event::Hit{target, taken, enemy.hitPoints,
+                        conditionOf(enemy.hitPoints, enemy.fullHitPoints, Condition::None, Condition::Dead)});
         placeCry(mudokopFrame, mudokop);
-        shown.report = {.kind = Report::Kind::MudokopHit, .damage = taken};
-        sayReport();
+        report({.kind = Report::Kind::MudokopHit, .damage = taken});
         if (enemy.hitPoints > 0) {
-            showCry(forms::Sound::SoldierCry);
+            showCry(Figure::Mudokop);
         } else {
             sayCry(); // a cry still showing goes with him, whole in the field
             fall(mudokop);
@@ -116,10 +121,10 @@ void BattleScreen::applyHit(Figure target, Damage damage, std::int32_t rounds, b
     case Figure::ClawBeast:
     case Figure::Lizard: {
         // the beasts keep no hit points: whatever the roll, nobody is hurt
-        roll(damage);
+        tell(event::Hit{target, roll(damage), 0, Condition::None});
         placeCry(frameOf(target), target == Figure::ClawBeast ? clawBeast : lizard);
         hitPointsLabel.setCaption(intToStr(hitPoints));
-        showCry(target == Figure::ClawBeast ? forms::Sound::ClawBeastCry : forms::Sound::LizardCry);
+        showCry(target);
         break;
     }
     }

@@ -2,28 +2,17 @@
 // "Закрывать окно после битвы" and "Масштаб".
 #include "battle/kept_choices.h"
 
-#include <stdexcept>
-
 #include <QString>
 
 #include "battle/battle_screen.h"
 #include "battle/difficulty.h"
 #include "battle/language_option.h"
 #include "battle/window_size.h"
+#include "battle/words.h"
 
 namespace battle {
 
 namespace {
-
-forms::RadioButton& buttonOf(BattleScreen& screen, SpeedButton button)
-{
-    switch (button) {
-    case SpeedButton::Slow: return screen.slowButton;
-    case SpeedButton::Fast: return screen.fastButton;
-    case SpeedButton::Normal: break;
-    }
-    return screen.normalButton;
-}
 
 // A speed from the file: a whole number from 1 to 200 in decimal, as the
 // panel applies them. The speed of a button selects it; a typed one leaves
@@ -35,12 +24,9 @@ bool readSpeed(const std::string& word, Setup& into)
     if (!whole || speed < 1 || speed > 200)
         return false;
     into.speed = speed;
-    if (speed == 10)
-        into.speedChosenWith = SpeedButton::Fast;
-    else if (speed == 100)
-        into.speedChosenWith = SpeedButton::Normal;
-    else if (speed == 200)
-        into.speedChosenWith = SpeedButton::Slow;
+    for (const SpeedOfButton& b : speedButtons)
+        if (speed == b.speed)
+            into.speedChosenWith = b.button;
     return true;
 }
 
@@ -65,44 +51,64 @@ bool readDifficulty(const std::string& word, Setup& into)
     return false;
 }
 
+// An on/off choice: a check item under "Опции", its words "true" and "false".
+KeptChoice onOff(Choice choice, const char* key, Takes effect, bool Setup::*mark, const char* caption,
+                 const char* itemName, std::function<void(BattleScreen&)> alsoShow = {},
+                 std::function<void(BattleScreen&)> turned = {})
+{
+    return {.choice = choice,
+            .key = key,
+            .effect = effect,
+            .word = [mark](const Setup& s) { return markWord(s.*mark); },
+            .read = [mark](const std::string& word, Setup& into) { return readMark(word, into.*mark); },
+            .show =
+                [choice, mark, alsoShow](BattleScreen& screen) {
+                    screen.menuItems().onOff(choice).checked = screen.setup().*mark;
+                    if (alsoShow)
+                        alsoShow(screen);
+                },
+            .mark = mark,
+            .caption = caption,
+            .itemName = itemName,
+            .turned = std::move(turned)};
+}
+
 const std::vector<KeptChoice> choices = {
-    {.key = "speed",
+    {.choice = Choice::Speed,
+     .key = "speed",
      .effect = Takes::AtOnce, // the next frame of any animation is timed by it
      .word = [](const Setup& s) { return std::to_string(s.speed); },
      .read = readSpeed,
-     .show = [](BattleScreen& screen) { buttonOf(screen, screen.speedChosenWith).setChecked(true); }},
-    {.key = "sound",
-     .effect = Takes::AtOnce,
-     .word = [](const Setup& s) { return markWord(s.soundOn); },
-     .read = [](const std::string& word, Setup& into) { return readMark(word, into.soundOn); },
-     .show =
-         [](BattleScreen& screen) {
-             screen.form.soundOn = screen.soundOn;
-             screen.form.findMenuItem("soundOption")->checked = screen.soundOn;
-         }},
-    {.key = "difficulty",
+     .show = [](BattleScreen& screen) { screen.speedButton(screen.speedChosenWith).setChecked(true); }},
+    onOff(
+        Choice::Sound, "sound", Takes::AtOnce, &Setup::soundOn, QT_TRANSLATE_NOOP("battle", "Звук"), "soundOption",
+        [](BattleScreen& screen) { screen.form.soundOn = screen.soundOn; },
+        // off is silence at once, not once what plays has died away
+        [](BattleScreen& screen) {
+            if (!screen.soundOn)
+                screen.form.stopSounds();
+        }),
+    {.choice = Choice::Difficulty,
+     .key = "difficulty",
      .effect = Takes::FromNextBattle, // the battle under way keeps its Mudokop
      .word = [](const Setup& s) { return difficultyWord(s.difficulty); },
      .read = readDifficulty,
      .show =
          [](BattleScreen& screen) {
-             for (forms::MenuItem* item : screen.form.menuGroup("difficulty"))
-                 item->checked = item->name == difficultyWord(screen.difficulty) + "Item";
+             for (std::size_t i = 0; i < std::size(difficulties); ++i)
+                 screen.menuItems().levels[i]->checked = difficulties[i] == screen.difficulty;
          }},
-    {.key = "language",
+    {.choice = Choice::Language,
+     .key = "language",
      .effect = Takes::AtOnce, // the menus, the panel and every word put from now on
      .word = [](const Setup& s) { return std::string(languageWord(s.language)); },
      .read = readLanguage,
      .show = [](BattleScreen& screen) { screen.speakLanguage(); }},
-    {.key = "closeAfterBattle",
-     .effect = Takes::AtOnce, // read when the countdown after a fall ends (shutdown.cpp)
-     .word = [](const Setup& s) { return markWord(s.closeAfterBattle); },
-     .read = [](const std::string& word, Setup& into) { return readMark(word, into.closeAfterBattle); },
-     .show =
-         [](BattleScreen& screen) {
-             screen.form.findMenuItem("closeAfterBattleOption")->checked = screen.closeAfterBattle;
-         }},
-    {.key = "size",
+    // read when the countdown after a fall ends (shutdown.cpp)
+    onOff(Choice::CloseAfterBattle, "closeAfterBattle", Takes::AtOnce, &Setup::closeAfterBattle,
+          QT_TRANSLATE_NOOP("battle", "Закрывать окно после битвы"), "closeAfterBattleOption"),
+    {.choice = Choice::WindowSize,
+     .key = "size",
      .effect = Takes::AtOnce, // the window grows or shrinks as soon as it is chosen
      .word = windowSizeWord,
      .read = readWindowSize,
@@ -113,13 +119,7 @@ const std::vector<KeptChoice> choices = {
 
 const std::vector<KeptChoice>& keptChoices() { return choices; }
 
-const KeptChoice& keptChoice(const std::string& key)
-{
-    for (const KeptChoice& choice : choices)
-        if (choice.key == key)
-            return choice;
-    throw std::logic_error("no kept choice " + key);
-}
+const KeptChoice& keptChoice(Choice choice) { return choices.at(static_cast<std::size_t>(choice)); }
 
 KeptWords readKept(const KeptWords& words, Setup& into)
 {
@@ -137,13 +137,26 @@ void BattleScreen::startFrom(const Setup& kept)
         choice.show(*this);
 }
 
+void BattleScreen::turnOver(Choice choice)
+{
+    const KeptChoice& row = keptChoice(choice);
+    // the setup holds the value; the menu's mark only shows it
+    Setup& in = row.effect == Takes::AtOnce ? setup() : nextBattle();
+    in.*row.mark = !(in.*row.mark);
+    if (row.turned)
+        row.turned(*this);
+    chosen(row);
+}
+
 void BattleScreen::chosen(const KeptChoice& choice)
 {
     const bool atOnce = choice.effect == Takes::AtOnce;
     if (atOnce)
         choice.show(*this);
+    const std::string word = choice.word(atOnce ? setup() : nextBattle_);
+    tell(event::ChoiceMade{choice.choice, word});
     if (onChoiceKept)
-        onChoiceKept(choice, choice.word(atOnce ? setup() : nextBattle_));
+        onChoiceKept(choice, word);
 }
 
 } // namespace battle

@@ -1,7 +1,8 @@
-// Keyboard play: a key stands for the player's click on an element, the
-// whole gesture (onto it, press, release) with the click's own rules, so a
-// key can do nothing a click could not. A held key's auto-repeat does
-// nothing; another key's press acts at once, as its click would then.
+// Keyboard play: a key stands for the player's click on a control and makes
+// the same moves as its whole gesture (onto it, press, release), each with
+// its own checks, so a key can do nothing a click could not. A held key's
+// auto-repeat does nothing; another key's press acts at once, as its click
+// would then.
 #include "battle/battle_screen.h"
 
 #include <algorithm>
@@ -9,9 +10,9 @@
 namespace battle {
 
 const std::vector<KeyClick> keyClicks = {
-    {'1', "plasmaGunIcon"}, {'2', "minigunIcon"}, // a second 1 is a second click: the other fire mode
-    {' ', "mudokop"},       {'F', "mudokop"},     // the pointer onto him measures the distance first
-    {13, "endTurn"},        {'E', "endTurn"},     // pressed and released, as "ХОД" is by the mouse
+    {'1', KeyMove::TakePlasmaGun}, {'2', KeyMove::TakeMinigun},   // a second 1 is a second click: the other fire mode
+    {' ', KeyMove::FireAtMudokop}, {'F', KeyMove::FireAtMudokop}, // the pointer onto him measures the distance first
+    {13, KeyMove::EndTurn},        {'E', KeyMove::EndTurn},       // pressed and released, as "ХОД" is by the mouse
 };
 
 void BattleScreen::onActionKey(int key, unsigned shift)
@@ -29,15 +30,42 @@ void BattleScreen::onActionKey(int key, unsigned shift)
     if (bound == keyClicks.end() || keysTaken.contains(key))
         return;
     keysTaken.insert(key); // until this key is released, as for the arrows
-    forms::Element& target = *form.find(bound->element);
-    // a hidden or disabled element takes no click: not the player's turn
-    if (!target.visible())
+    keyMove(bound->move);
+}
+
+void BattleScreen::keyMove(KeyMove move)
+{
+    switch (move) {
+    case KeyMove::TakePlasmaGun: takePlasmaGun(); return;
+    case KeyMove::TakeMinigun: takeMinigun(); return;
+    case KeyMove::FireAtMudokop:
+        // in the enemies' turn he takes no pointer: the shot alone is refused
+        if (playersTurn)
+            measureMudokop();
+        fireAtMudokop();
         return;
-    if (!target.enabled()) {
-        onDisabledControlClick();
+    case KeyMove::EndTurn:
+        // in the enemies' turn "ХОД" takes no press: no pressed look, the move refused
+        if (!playersTurn) {
+            endPlayersTurn();
+            return;
+        }
+        onEndTurnMouseDown();
+        endPlayersTurn();
+        onEndTurnMouseUp();
         return;
     }
-    forms::playClick(target);
+}
+
+forms::Element& BattleScreen::clickedBy(KeyMove move)
+{
+    switch (move) {
+    case KeyMove::TakePlasmaGun: return plasmaGunIcon;
+    case KeyMove::TakeMinigun: return minigunIcon;
+    case KeyMove::FireAtMudokop: return mudokop;
+    case KeyMove::EndTurn: break;
+    }
+    return endTurn;
 }
 
 } // namespace battle

@@ -1,6 +1,7 @@
 #include "battle/language_option.h"
 
 #include "battle/battle_screen.h"
+#include "battle/kept_choices.h"
 
 namespace battle {
 
@@ -23,7 +24,7 @@ forms::MenuItem languageOption(BattleScreen& screen)
     for (const LanguageItem& l : languageItems)
         menu.items.push_back({.name = l.item,
                               .caption = {}, // words.cpp
-                              .onClick = [&screen, language = l.language] { screen.onLanguageClick(language); },
+                              .onClick = [&screen, language = l.language] { screen.chooseLanguage(language); },
                               .items = {},
                               .group = "language"});
     return menu;
@@ -47,16 +48,16 @@ bool readLanguage(const std::string& word, Setup& into)
     return false;
 }
 
-void BattleScreen::onLanguageClick(Language chosenLanguage)
+void BattleScreen::chooseLanguage(Language chosenLanguage)
 {
     language = chosenLanguage;
-    chosen(keptChoice("language"));
+    chosen(keptChoice(Choice::Language));
 }
 
 void BattleScreen::speakLanguage()
 {
-    for (const LanguageItem& l : languageItems)
-        form.findMenuItem(l.item)->checked = l.language == language;
+    for (std::size_t i = 0; i < std::size(languageItems); ++i)
+        menuItems_.languages.at(i)->checked = languageItems[i].language == language;
     // the front end installs the catalogue; every word standing is then put again
     if (onLanguage)
         onLanguage(language);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "battle/kept_choices.h"
+#include "battle/setup.h"
 #include "forms/form.h"
 
 namespace battle {

@@ -1,13 +1,10 @@
 // The battle screen's elements with their places, looks and handlers, and
 // its menu and timers, all made in the order of creation.
 #include "battle/battle_screen.h"
-#include "battle/difficulty.h"
-#include "battle/language_option.h"
 #include "battle/level_texts.h"
-#include "battle/shutdown.h"
-#include "battle/sound_option.h"
+#include "battle/shot.h"
+#include "battle/sound_cues.h"
 #include "battle/stored_pictures.h"
-#include "battle/window_size.h"
 #include "forms/picture.h"
 #include "forms/picture_prefetch.h"
 
@@ -167,7 +164,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
       walkRightTimer(form.addTimer("walkRightTimer", [this] { onWalkTimer(Direction::Right); })),
       walkLeftTimer(form.addTimer("walkLeftTimer", [this] { onWalkTimer(Direction::Left); })),
       walkDownTimer(form.addTimer("walkDownTimer", [this] { onWalkTimer(Direction::Down); })),
-      shotTimer(form.addTimer("shotTimer", [this] { onShotTimer(); })),
+      shotTimer(form.addTimer("shotTimer", [this] { onShotTimer(*this); })),
       cryTimer(form.addTimer("cryTimer", [this] { onCryTimer(); })),
       shoutTimer(form.addTimer("shoutTimer", [this] { onShoutTimer(); })),
       mudokopTurnTimer(form.addTimer("mudokopTurnTimer", [this] { onMudokopTurnTimer(); })),
@@ -178,6 +175,16 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
 {
     auto stored = [&storedPictures](const char* name) { return storedPictures.take(storedPath(name)); };
 
+    // the sounds and the record of battles learn what happened as it is told
+    listen([this](const Event& event) {
+        if (const auto sound = soundOf(event))
+            form.cue(*sound);
+    });
+    listen([this](const Event& event) {
+        if (const auto* fell = std::get_if<event::Fell>(&event); fell && fell->endsBattle)
+            countFall(fell->who == Figure::Mudokop);
+    });
+
     form.name = "battleScreen";
     form.clientWidth = windowWidth;
     form.clientHeight = windowHeight;
@@ -186,28 +193,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     form.onCreate = [this] { start(); };
     form.onKeyDown = [this](int key, unsigned shift) { onFormKeyDown(key, shift); };
     form.onKeyUp = [this](int key, unsigned shift) { onFormKeyUp(key, shift); };
-    form.menu = {
-        {"gameMenu",
-         "",
-         {},
-         {{.name = "newBattleItem",
-           .caption = "",
-           .onClick = [this] { onNewBattleClick(); },
-           .items = {},
-           .shortcut = "Ctrl+N"},
-          {"statisticsItem", "", [this] { onStatisticsClick(); }, {}},
-          {"exitItem", "", [this] { onExitClick(); }, {}, true}}},
-        {"creditsMenu", "", {}, {{"creditsItem", "", [this] { onCreditsClick(); }, {}}}},
-        {"optionsMenu",
-         "",
-         {},
-         {{"speedItem", "", [this] { onSpeedClick(); }, {}},
-          difficultyMenu(*this),
-          soundOption(*this),
-          closeAfterBattleOption(*this),
-          windowSizeOption(*this),
-          languageOption(*this)}},
-    };
+    buildMenu();
 
     ground.setPicture(stored("ground.jpg"));
     ground.onMouseMove = [this] { onGroundMouseMove(); };
@@ -220,25 +206,25 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     };
     figure(lizard);
     figure(mudokop);
-    mudokop.onClick = [this] { onMudokopClick(); };
-    mudokop.onMouseMove = [this] { onMudokopMouseMove(); };
+    mudokop.onClick = [this] { fireAtMudokop(); };
+    mudokop.onMouseMove = [this] { measureMudokop(); };
 
     plasmaGunIcon.setPicture(stored("plasma_gun.jpg"));
     plasmaGunIcon.cursor = Cursor::HandPoint;
-    plasmaGunIcon.onClick = [this] { onPlasmaGunClick(); };
+    plasmaGunIcon.onClick = [this] { takePlasmaGun(); };
     minigunIcon.setPicture(stored("minigun.jpg"));
     minigunIcon.cursor = Cursor::HandPoint;
-    minigunIcon.onClick = [this] { onMinigunClick(); };
+    minigunIcon.onClick = [this] { takeMinigun(); };
     plasmaGunIcon.accessibleChecked = [this] { return weapon == Weapon::PlasmaGun; };
     minigunIcon.accessibleChecked = [this] { return weapon == Weapon::Minigun; };
 
     savedPicture.setVisible(false);
     figure(clawBeast);
     figure(player);
-    player.onClick = [this] { onPlayerClick(); };
+    player.onClick = [this] { fireFromOwnFigure(); };
 
     messageScreen.setPicture(stored("message_screen.jpg"));
-    endTurn.onClick = [this] { onEndTurnClick(); };
+    endTurn.onClick = [this] { endPlayersTurn(); };
     form.onDisabledClick = [this](forms::Element&) { onDisabledControlClick(); };
     endTurn.onMouseDown = [this] { onEndTurnMouseDown(); };
     endTurn.onMouseUp = [this] { onEndTurnMouseUp(); };
@@ -252,10 +238,10 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
         image.onClick = std::move(onClick);
         image.dimmedWhenDisabled = true;
     };
-    arrow(arrowLeft, "arrow_left.bmp", [this] { onArrowClick(Direction::Left); });
-    arrow(arrowUp, "arrow_up.bmp", [this] { onArrowClick(Direction::Up); });
-    arrow(arrowRight, "arrow_right.bmp", [this] { onArrowClick(Direction::Right); });
-    arrow(arrowDown, "arrow_down.bmp", [this] { onArrowClick(Direction::Down); });
+    arrow(arrowLeft, "arrow_left.bmp", [this] { step(Direction::Left); });
+    arrow(arrowUp, "arrow_up.bmp", [this] { step(Direction::Up); });
+    arrow(arrowRight, "arrow_right.bmp", [this] { step(Direction::Right); });
+    arrow(arrowDown, "arrow_down.bmp", [this] { step(Direction::Down); });
 
     creditsLabel.setVisible(false);
     speedPanel.setVisible(false);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/kept_choices.h"
+#include "battle/setup.h"
 
 namespace battle::texts {
 

@@ -1,6 +1,7 @@
 // The menu commands "Авторы" (the credits for five seconds) and "Скорость"
 // (the speed panel, its "Готово" and its Escape: the speed is a kept choice).
 #include "battle/battle_screen.h"
+#include "battle/kept_choices.h"
 
 #include "forms/convert.h"
 
@@ -18,6 +19,16 @@ void BattleScreen::onCreditsTimer()
     creditsTimer.setInterval(0);
 }
 
+forms::RadioButton& BattleScreen::speedButton(SpeedButton button)
+{
+    switch (button) {
+    case SpeedButton::Slow: return slowButton;
+    case SpeedButton::Fast: return fastButton;
+    case SpeedButton::Normal: break;
+    }
+    return normalButton;
+}
+
 void BattleScreen::onSpeedClick()
 {
     speedPanel.setVisible(true);
@@ -26,33 +37,26 @@ void BattleScreen::onSpeedClick()
 
 void BattleScreen::onDoneClick()
 {
-    if (fastButton.checked())
-        speed = 10;
-    if (normalButton.checked())
-        speed = 100;
-    if (slowButton.checked())
-        speed = 200;
+    for (const SpeedOfButton& b : speedButtons)
+        if (speedButton(b.button).checked()) {
+            speed = b.speed;
+            speedChosenWith = b.button;
+        }
     if (!customSpeedEdit.text().empty()) {
         // a typed value overrides the radio choice, but only from 1 to 199
         const std::int32_t typed = forms::strToInt(customSpeedEdit.text());
         if (typed > 0 && typed < 200)
             speed = typed;
     }
-    if (fastButton.checked())
-        speedChosenWith = SpeedButton::Fast;
-    if (normalButton.checked())
-        speedChosenWith = SpeedButton::Normal;
-    if (slowButton.checked())
-        speedChosenWith = SpeedButton::Slow;
     speedPanel.setVisible(false);
-    chosen(keptChoice("speed"));
+    chosen(keptChoice(Choice::Speed));
 }
 
 void BattleScreen::onSpeedCancel()
 {
     // a dialog's Cancel: the speed stays, and the panel shows again the
     // choice that gave it, not what was clicked or typed since
-    keptChoice("speed").show(*this);
+    keptChoice(Choice::Speed).show(*this);
     customSpeedEdit.setText("");
     speedPanel.setVisible(false);
 }

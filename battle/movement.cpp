@@ -60,17 +60,15 @@ bool BattleScreen::mayStep(Direction direction) const
 void BattleScreen::startStep(Direction direction)
 {
     actionPoints = actionPoints - 1;
-    actionPointsLabel.setCaption(forms::intToStr(actionPoints));
+    showActionPoints();
     walkTimer(direction).setInterval(speed + 50);
     stepFrame = 1;
 }
 
 std::optional<Refusal> BattleScreen::stepRefusal(Direction direction) const
 {
-    if (!playersTurn)
-        return Refusal::EnemiesTurn;
-    if (!playerMayAct())
-        return Refusal::ActionUnderWay;
+    if (const auto refused = actionRefusal())
+        return refused;
     if (!mayStep(direction))
         return Refusal::EdgeOfField;
     if (actionPoints <= 0)
@@ -78,12 +76,14 @@ std::optional<Refusal> BattleScreen::stepRefusal(Direction direction) const
     return std::nullopt;
 }
 
-void BattleScreen::onArrowClick(Direction direction)
+bool BattleScreen::step(Direction direction)
 {
-    if (const auto refused = stepRefusal(direction))
+    if (const auto refused = stepRefusal(direction)) {
         refuse(*refused);
-    else
-        startStep(direction);
+        return false;
+    }
+    startStep(direction);
+    return true;
 }
 
 void BattleScreen::onFormKeyDown(int key, unsigned shift)
@@ -100,13 +100,12 @@ void BattleScreen::onFormKeyDown(int key, unsigned shift)
     // a refused press takes nothing, and its repeats are not told again
     if (keysTaken.contains(key))
         return;
-    if (const auto refused = stepRefusal(walk->direction)) {
-        if (keysRefused.insert(key).second)
-            refuse(*refused);
-        return;
-    }
-    keysTaken.insert(key);
-    startStep(walk->direction);
+    if (keysRefused.contains(key) && stepRefusal(walk->direction))
+        return; // told at its first press
+    if (step(walk->direction))
+        keysTaken.insert(key);
+    else
+        keysRefused.insert(key);
 }
 
 void BattleScreen::onFormKeyUp(int key, unsigned /*shift*/)
@@ -134,7 +133,7 @@ void BattleScreen::onWalkTimer(Direction direction)
             savedPicture.assign(player);
         loadPicture(player, pic(walk.frames[stepFrame - 1]));
         if (stepFrame == 1)
-            form.cue(forms::Sound::Step);
+            tell(event::StepTaken{Figure::Player, direction});
         if (sideways)
             playerFrame.setLeft(playerFrame.left() + walk.dx);
         else
@@ -156,6 +155,8 @@ void BattleScreen::onWalkTimer(Direction direction)
         player.setLeft(playerFrame.left());
     else
         player.setTop(playerFrame.top());
+    if (!timer.running())
+        tell(event::ActionEnded{});
 }
 
 } // namespace battle

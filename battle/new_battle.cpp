@@ -4,7 +4,7 @@
 
 namespace battle {
 
-void BattleScreen::onNewBattleClick()
+void BattleScreen::newBattle()
 {
     // a fanfare or a burst of the old battle would play on into the new one
     form.stopSounds();

@@ -1,5 +1,6 @@
 // Distance between two actors' frames in steps of 12 pixels, and the readout
-// of Mudokop's distance and condition under the pointer.
+// of Mudokop's distance and condition under the pointer; the panel's numbers
+// shown from the battle's values.
 #include "battle/battle_screen.h"
 
 #include <cmath>
@@ -20,21 +21,25 @@ double BattleScreen::distanceInSteps(Figure a, Figure b) const
     return static_cast<double>(std::sqrt(static_cast<long double>(s)) / 12.0L);
 }
 
-void BattleScreen::conditionLadder(Condition belowZero)
+Condition conditionOf(std::int32_t h, std::int32_t m, Condition current, Condition belowZero)
 {
-    const std::int32_t h = enemy.hitPoints;
-    const std::int32_t m = enemy.fullHitPoints;
     // a later rung that holds overwrites an earlier one; none holding keeps the word
     if (h == m)
-        shown.condition = Condition::Unhurt;
+        current = Condition::Unhurt;
     if (h < m)
-        shown.condition = Condition::Hurt;
+        current = Condition::Hurt;
     if (h < m / 2)
-        shown.condition = Condition::BadlyHurt;
+        current = Condition::BadlyHurt;
     if (h < m / 4)
-        shown.condition = Condition::NearlyDead;
+        current = Condition::NearlyDead;
     if (h < 0)
-        shown.condition = belowZero;
+        current = belowZero;
+    return current;
+}
+
+void BattleScreen::conditionLadder(Condition belowZero)
+{
+    shown.condition = conditionOf(enemy.hitPoints, enemy.fullHitPoints, shown.condition, belowZero);
     sayCondition();
 }
 
@@ -53,11 +58,24 @@ void BattleScreen::sayCondition()
     conditionLabel.setCaption(*word ? said(word) : "");
 }
 
-void BattleScreen::onMudokopMouseMove()
+void BattleScreen::showActionPoints() { actionPointsLabel.setCaption(forms::intToStr(actionPoints)); }
+
+void BattleScreen::measureDistance()
+{
+    measuredDistance = forms::roundHalfEven(distanceInSteps(Figure::Player, Figure::Mudokop));
+    showDistance();
+}
+
+void BattleScreen::showDistance()
+{
+    distanceLabel.setCaption(measuredDistance ? forms::intToStr(*measuredDistance) : "");
+}
+
+void BattleScreen::measureMudokop()
 {
     if (battleOver()) // the readout stays as the fall left it
         return;
-    distanceLabel.setCaption(forms::intToStr(forms::roundHalfEven(distanceInSteps(Figure::Player, Figure::Mudokop))));
+    measureDistance();
     conditionLadder(Condition::DeadHurt);
 }
 
@@ -65,7 +83,8 @@ void BattleScreen::onGroundMouseMove()
 {
     if (battleOver())
         return;
-    distanceLabel.setCaption("");
+    measuredDistance.reset();
+    showDistance();
     shown.condition = Condition::None;
     sayCondition();
 }

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "battle/kept_choices.h"
+#include "battle/setup.h"
 
 namespace battle {
 

@@ -1,21 +1,8 @@
 // Leaving the game: "Выход" closes the window, and so does the end-of-game
 // countdown while "Закрывать окно после битвы" is checked.
-#include "battle/shutdown.h"
-
 #include "battle/battle_screen.h"
 
 namespace battle {
-
-forms::MenuItem closeAfterBattleOption(BattleScreen& screen)
-{
-    return {.name = "closeAfterBattleOption",
-            .caption = {}, // words.cpp
-            .onClick = [&screen] { screen.onCloseAfterBattleClick(); },
-            .items = {},
-            .whileReporting = false,
-            .checkable = true,
-            .checked = screen.closeAfterBattle};
-}
 
 void BattleScreen::onExitClick() { form.close(); }
 
@@ -29,13 +16,6 @@ void BattleScreen::onGameOverTimer()
         form.close();
     else
         gameOverTimer.setInterval(0); // the outcome stays, and nothing ticks while the player reads it
-}
-
-void BattleScreen::onCloseAfterBattleClick()
-{
-    // the form has turned the mark over already
-    closeAfterBattle = form.findMenuItem("closeAfterBattleOption")->checked;
-    chosen(keptChoice("closeAfterBattle"));
 }
 
 } // namespace battle

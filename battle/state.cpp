@@ -3,6 +3,7 @@
 // (kept_choices.h) shown.
 #include "battle/battle_screen.h"
 #include "battle/difficulty.h"
+#include "battle/kept_choices.h"
 
 namespace battle {
 
@@ -30,6 +31,13 @@ void BattleScreen::start()
     ownFigureFiresFromAnywhere = level.ownFigureFiresFromAnywhere;
     if (onStarted)
         onStarted();
+}
+
+void BattleScreen::tell(const Event& event)
+{
+    // by index: a listener may add another, which hears the next event
+    for (std::size_t i = 0; i < listeners_.size(); ++i)
+        listeners_[i](event);
 }
 
 ScreenState BattleScreen::state() const

@@ -3,6 +3,7 @@
 
 #include "battle/battle_screen.h"
 #include "battle/words.h"
+#include "forms/convert.h"
 
 namespace battle {
 
@@ -13,7 +14,7 @@ namespace {
 const WeaponMode plasmaPlain{Weapon::PlasmaGun,
                              FireMode::Plain,
                              QT_TRANSLATE_NOOP("battle", "Плазменная пушка:выстрел"),
-                             "5",
+                             5,
                              353,
                              35,
                              {35, 69},
@@ -25,7 +26,7 @@ const WeaponMode plasmaPlain{Weapon::PlasmaGun,
 const WeaponMode minigunBurst{Weapon::Minigun,
                               FireMode::Plain,
                               QT_TRANSLATE_NOOP("battle", "Минипушка Авенжер:очередь"),
-                              "6",
+                              6,
                               446,
                               25,
                               {7, 10},
@@ -40,7 +41,7 @@ const WeaponMode plasmaAimed = [] {
     WeaponMode aimed = plasmaPlain;
     aimed.fireMode = FireMode::Aimed;
     aimed.caption = QT_TRANSLATE_NOOP("battle", "Плазменная пушка:Приц. выстрел");
-    aimed.cost = "6";
+    aimed.cost = 6;
     return aimed;
 }();
 } // namespace
@@ -54,6 +55,10 @@ const WeaponMode& weaponMode(Weapon weapon, FireMode fireMode)
 
 const WeaponMode& BattleScreen::weaponInHand() const { return weaponMode(weapon, fireMode); }
 
+std::int32_t BattleScreen::shotCost() const { return weaponInHand().cost; }
+
+void BattleScreen::showShotCost() { shotCostLabel.setCaption(forms::intToStr(shotCost())); }
+
 const char* BattleScreen::standPicture() const
 {
     const WeaponMode& inHand = weaponInHand();
@@ -66,12 +71,13 @@ void BattleScreen::takeWeapon(Weapon taken)
     fireMode = FireMode::Plain;
     const WeaponMode& inHand = weaponInHand();
     weaponModeLabel.setCaption(said(inHand.caption));
-    shotCostLabel.setCaption(inHand.cost);
+    showShotCost();
     shotCostLabel.setLeft(inHand.costLeft);
     loadPicture(player, pic(standPicture()));
+    tell(event::WeaponTaken{weapon, fireMode});
 }
 
-void BattleScreen::onPlasmaGunClick()
+void BattleScreen::takePlasmaGun()
 {
     if (!playerMayChangeWeapon()) {
         refuse(Refusal::ActionUnderWay);
@@ -84,10 +90,11 @@ void BattleScreen::onPlasmaGunClick()
     // the plasma gun in hand: switch between plain and aimed shot
     fireMode = fireMode == FireMode::Plain ? FireMode::Aimed : FireMode::Plain;
     weaponModeLabel.setCaption(said(weaponInHand().caption));
-    shotCostLabel.setCaption(weaponInHand().cost);
+    showShotCost();
+    tell(event::WeaponTaken{weapon, fireMode});
 }
 
-void BattleScreen::onMinigunClick()
+void BattleScreen::takeMinigun()
 {
     if (weapon != Weapon::PlasmaGun)
         return; // the minigun has one way to fire

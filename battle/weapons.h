@@ -13,7 +13,7 @@ struct WeaponMode {
     Weapon weapon;
     FireMode fireMode;
     const char* caption; // the red line under the panel
-    const char* cost;    // on the weapon's picture, where a shot reads it back
+    std::int32_t cost;   // action points; shown on the weapon's picture
     int costLeft;
     std::int32_t reach; // in steps
     Damage damage;      // of one round that hits

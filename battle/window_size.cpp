@@ -1,6 +1,7 @@
 #include "battle/window_size.h"
 
 #include "battle/battle_screen.h"
+#include "battle/kept_choices.h"
 
 namespace battle {
 
@@ -24,7 +25,7 @@ forms::MenuItem windowSizeOption(BattleScreen& screen)
     for (const SizeItem& s : sizeItems)
         menu.items.push_back({.name = s.item,
                               .caption = {}, // words.cpp
-                              .onClick = [&screen, percent = s.percent] { screen.onWindowSizeClick(percent); },
+                              .onClick = [&screen, percent = s.percent] { screen.chooseWindowSize(percent); },
                               .items = {},
                               .whileReporting = false,
                               .checkable = true,
@@ -56,15 +57,15 @@ bool readWindowSize(const std::string& word, Setup& into)
 
 void showWindowSize(BattleScreen& screen)
 {
-    for (const SizeItem& s : sizeItems)
-        screen.form.findMenuItem(s.item)->checked = s.percent == screen.windowSize;
+    for (std::size_t i = 0; i < std::size(sizeItems); ++i)
+        screen.menuItems().sizes.at(i)->checked = sizeItems[i].percent == screen.windowSize;
     screen.form.windowScale = screen.windowSize / 100.0;
 }
 
-void BattleScreen::onWindowSizeClick(int percent)
+void BattleScreen::chooseWindowSize(int percent)
 {
     windowSize = percent;
-    chosen(keptChoice("size"));
+    chosen(keptChoice(Choice::WindowSize));
 }
 
 } // namespace battle

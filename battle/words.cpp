@@ -8,6 +8,7 @@
 
 #include "battle/battle_screen.h"
 #include "battle/difficulty.h"
+#include "battle/kept_choices.h"
 #include "battle/level_texts.h"
 #include "battle/weapons.h"
 #include "forms/picture.h"
@@ -18,32 +19,32 @@ void BattleScreen::sayWords()
 {
     showPicturesWithWords([](const std::string& path) { return forms::Picture::load(path); });
     form.caption = said(QT_TRANSLATE_NOOP("battle", "КРОМБАТ"));
-    auto menuCaption = [this](const char* name, const char* caption) {
-        form.findMenuItem(name)->caption = said(caption);
-    };
-    menuCaption("gameMenu", QT_TRANSLATE_NOOP("battle", "Игра"));
-    menuCaption("newBattleItem", QT_TRANSLATE_NOOP("battle", "Новая игра"));
-    menuCaption("exitItem", QT_TRANSLATE_NOOP("battle", "Выход"));
-    menuCaption("creditsMenu", QT_TRANSLATE_NOOP("battle", "Авторы"));
-    menuCaption("creditsItem", QT_TRANSLATE_NOOP("battle", "Авторы"));
-    menuCaption("optionsMenu", QT_TRANSLATE_NOOP("battle", "Опции"));
-    menuCaption("speedItem", QT_TRANSLATE_NOOP("battle", "Скорость"));
-    menuCaption("soundOption", QT_TRANSLATE_NOOP("battle", "Звук"));
-    menuCaption("closeAfterBattleOption", QT_TRANSLATE_NOOP("battle", "Закрывать окно после битвы"));
-    menuCaption("sizeMenu", QT_TRANSLATE_NOOP("battle", "Масштаб"));
-    menuCaption("size1Item", QT_TRANSLATE_NOOP("battle", "1x"));
-    menuCaption("size15Item", QT_TRANSLATE_NOOP("battle", "1.5x"));
-    menuCaption("size2Item", QT_TRANSLATE_NOOP("battle", "2x"));
-    menuCaption("size3Item", QT_TRANSLATE_NOOP("battle", "3x"));
-    menuCaption("languageMenu", QT_TRANSLATE_NOOP("battle", "Язык"));
-    menuCaption("systemLanguageItem", QT_TRANSLATE_NOOP("battle", "Как в системе"));
+    MenuItems& m = menuItems_;
+    auto menuCaption = [](forms::MenuItem* item, const char* caption) { item->caption = said(caption); };
+    menuCaption(m.game, QT_TRANSLATE_NOOP("battle", "Игра"));
+    menuCaption(m.newBattle, QT_TRANSLATE_NOOP("battle", "Новая игра"));
+    menuCaption(m.exit, QT_TRANSLATE_NOOP("battle", "Выход"));
+    menuCaption(m.creditsMenu, QT_TRANSLATE_NOOP("battle", "Авторы"));
+    menuCaption(m.credits, QT_TRANSLATE_NOOP("battle", "Авторы"));
+    menuCaption(m.options, QT_TRANSLATE_NOOP("battle", "Опции"));
+    menuCaption(m.speed, QT_TRANSLATE_NOOP("battle", "Скорость"));
+    for (const KeptChoice& row : keptChoices())
+        if (row.mark)
+            menuCaption(&m.onOff(row.choice), row.caption);
+    menuCaption(m.sizeMenu, QT_TRANSLATE_NOOP("battle", "Масштаб"));
+    menuCaption(m.sizes[0], QT_TRANSLATE_NOOP("battle", "1x"));
+    menuCaption(m.sizes[1], QT_TRANSLATE_NOOP("battle", "1.5x"));
+    menuCaption(m.sizes[2], QT_TRANSLATE_NOOP("battle", "2x"));
+    menuCaption(m.sizes[3], QT_TRANSLATE_NOOP("battle", "3x"));
+    menuCaption(m.languageMenu, QT_TRANSLATE_NOOP("battle", "Язык"));
+    menuCaption(m.languages[0], QT_TRANSLATE_NOOP("battle", "Как в системе"));
     // a language is named in itself, whatever the game speaks
-    menuCaption("russianItem", QT_TRANSLATE_NOOP("battle", "Русский"));
-    menuCaption("englishItem", QT_TRANSLATE_NOOP("battle", "English"));
-    form.findMenuItem("statisticsItem")->caption = texts::statisticsTitle();
-    form.findMenuItem("difficultyMenu")->caption = texts::difficultyTitle();
-    for (const Difficulty level : difficulties)
-        form.findMenuItem(difficultyWord(level) + "Item")->caption = texts::levelName(level);
+    menuCaption(m.languages[1], QT_TRANSLATE_NOOP("battle", "Русский"));
+    menuCaption(m.languages[2], QT_TRANSLATE_NOOP("battle", "English"));
+    m.statistics->caption = texts::statisticsTitle();
+    m.difficultyMenu->caption = texts::difficultyTitle();
+    for (std::size_t i = 0; i < std::size(difficulties); ++i)
+        m.levels[i]->caption = texts::levelName(difficulties[i]);
 
     lizard.hint = said(QT_TRANSLATE_NOOP("battle", "Злой Ванамингос"));
     mudokop.hint = said(QT_TRANSLATE_NOOP("battle", "Mudokop"));
@@ -60,8 +61,9 @@ void BattleScreen::sayWords()
     weaponModeLabel.setCaption(said(weaponInHand().caption));
     creditsLabel.setCaption(said(QT_TRANSLATE_NOOP("battle", "КРОМБАТ. Пошаговая битва с Мудокопом. Программирование, "
                                                              "рисунки и тесты: команда разработчиков КРОМБАТа.")));
-    speedRangeLabel.setCaption(said(QT_TRANSLATE_NOOP("battle", "(От 0 до 200)")));
-    customSpeedEdit.accessibleName = speedRangeLabel.caption(); // the box is what the range is of
+    const std::string speedRange = said(QT_TRANSLATE_NOOP("battle", "(От 0 до 200)"));
+    speedRangeLabel.setCaption(speedRange);
+    customSpeedEdit.accessibleName = speedRange; // the box is what the range is of
     slowButton.caption = said(QT_TRANSLATE_NOOP("battle", "Медленно"));
     normalButton.caption = said(QT_TRANSLATE_NOOP("battle", "Нормально"));
     fastButton.caption = said(QT_TRANSLATE_NOOP("battle", "Быстро"));

@@ -104,7 +104,7 @@ Commands (bin = $bin):
   bench/startup_instructions.sh bin   callgrind, every thread, from the start to the end of the first paint-and-flush of the client area
   bench/idle_memory.sh bin 10   /proc/<pid>/stat utime+stime, task/*/status voluntary_ctxt_switches, VmHWM
   BENCH_SOUND=1 bench/idle_memory.sh bin 2   the same with a PulseAudio server of their own (null sink), both connected
-  bin/timer-lateness 50         the real BattleWindow on QtTimerService: onPlayerClick, onArrowRightClick/onArrowLeftClick
+  bin/timer-lateness 50         the real BattleWindow on QtTimerService: fireFromOwnFigure, onArrowRightClick/onArrowLeftClick
 Load during the run (other work on the machine): $(cut -d' ' -f1-3 /proc/loadavg)
 COMMANDS
 exit "${ended:-0}"

@@ -139,12 +139,12 @@ int main(int argc, char** argv)
         bareRun(150, 150, walkDue, bareWalk);
         screen.actionPoints = 10;
         screen.enemy.hitPoints = 1000000; // Mudokop outlives every shot
-        playOut([&] { screen.onPlayerClick(); }, shotDue, shot);
+        playOut([&] { screen.fireFromOwnFigure(); }, shotDue, shot);
         // right and back, so the figure stays where it is over the runs
         if (run % 2 == 0)
-            playOut([&] { screen.onArrowClick(battle::Direction::Right); }, walkDue, walk);
+            playOut([&] { screen.step(battle::Direction::Right); }, walkDue, walk);
         else
-            playOut([&] { screen.onArrowClick(battle::Direction::Left); }, walkDue, walk);
+            playOut([&] { screen.step(battle::Direction::Left); }, walkDue, walk);
     }
 
     print("shot", shot, shotDue.size() * runs);

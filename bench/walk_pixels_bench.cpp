@@ -17,7 +17,7 @@ void BM_WalkStepPixels(benchmark::State& state)
     int ticks = 0;
     for (auto _ : state) {
         bench::QuietBattle b;
-        b.screen.form.run([&] { b.screen.onArrowClick(battle::Direction::Right); });
+        b.screen.form.run([&] { b.screen.step(battle::Direction::Right); });
         b.screen.form.takeChanges();
         while (b.screen.walkRightTimer.running()) {
             b.clock.advance(b.clock.nextDue() - b.clock.now());

@@ -1,52 +1,43 @@
 #include "desktop/failure_words.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace desktop {
 
 namespace {
-// Each of forms/failure.cpp's texts, its variable part as %1, and the
-// pattern that finds that part in a message.
-struct FailureText {
-    const char* text;
-    const char* pattern;
-};
-const FailureText failureTexts[] = {
-    {QT_TRANSLATE_NOOP("forms::Failure", "Cannot open file %1"), "^Cannot open file (.*)$"},
-    {QT_TRANSLATE_NOOP("forms::Failure", "Bitmap image is not valid"), "^Bitmap image is not valid$"},
-    {QT_TRANSLATE_NOOP("forms::Failure", "GIF image is not valid"), "^GIF image is not valid$"},
-    {QT_TRANSLATE_NOOP("forms::Failure", "JPEG image is not valid"), "^JPEG image is not valid$"},
-    {QT_TRANSLATE_NOOP("forms::Failure", "Unknown picture file extension (%1)"),
-     "^Unknown picture file extension \\((.*)\\)$"},
-    {QT_TRANSLATE_NOOP("forms::Failure", "Picture %1 is too large"), "^Picture (.*) is too large$"},
-    {QT_TRANSLATE_NOOP("forms::Failure", "Not enough timers available"), "^Not enough timers available$"},
-    {QT_TRANSLATE_NOOP("forms::Failure", "'%1' is not a valid integer value"), "^'(.*)' is not a valid integer value$"},
-};
-
-QString translated(const QString& text)
+// Each kind's sentence, as forms/failure.cpp has it, marked for the catalogues.
+const char* sentence(forms::FailureKind kind)
 {
-    for (const FailureText& failure : failureTexts) {
-        const QRegularExpression pattern(QString::fromLatin1(failure.pattern),
-                                         QRegularExpression::DotMatchesEverythingOption);
-        if (const auto match = pattern.match(text); match.hasMatch()) {
-            const QString said = QCoreApplication::translate("forms::Failure", failure.text);
-            return match.lastCapturedIndex() >= 1 ? said.arg(match.captured(1)) : said;
-        }
+    using K = forms::FailureKind;
+    switch (kind) {
+    case K::Plain: break;
+    case K::CannotOpenFile: return QT_TRANSLATE_NOOP("forms::Failure", "Cannot open file %1");
+    case K::BitmapNotValid: return QT_TRANSLATE_NOOP("forms::Failure", "Bitmap image is not valid");
+    case K::GifNotValid: return QT_TRANSLATE_NOOP("forms::Failure", "GIF image is not valid");
+    case K::JpegNotValid: return QT_TRANSLATE_NOOP("forms::Failure", "JPEG image is not valid");
+    case K::UnknownPictureExtension: return QT_TRANSLATE_NOOP("forms::Failure", "Unknown picture file extension (%1)");
+    case K::PictureTooLarge: return QT_TRANSLATE_NOOP("forms::Failure", "Picture %1 is too large");
+    case K::NotEnoughTimers: return QT_TRANSLATE_NOOP("forms::Failure", "Not enough timers available");
+    case K::NotAnInteger: return QT_TRANSLATE_NOOP("forms::Failure", "'%1' is not a valid integer value");
     }
-    return {};
+    return nullptr;
 }
+
+QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 } // namespace
 
-QString shownFailure(const QString& message)
+QString shownFailure(const forms::ErrorMessage& message)
 {
-    // the dispatcher's full stop closes the message; the failure's own text is before it
-    if (QString said = translated(message); !said.isNull())
-        return said;
-    if (message.endsWith(u'.'))
-        if (const QString said = translated(message.chopped(1)); !said.isNull())
-            return said + u'.';
-    return message;
+    const char* english = sentence(message.kind);
+    if (!english)
+        return fromUtf8(message.text);
+    QString said = QCoreApplication::translate("forms::Failure", english);
+    if (said.contains(QLatin1String("%1")))
+        said = said.arg(fromUtf8(message.argument));
+    // the dispatcher's full stop closes the message, after the failure's own text
+    if (message.text != forms::failureMessage(message.kind, message.argument))
+        said += u'.';
+    return said;
 }
 
 } // namespace desktop

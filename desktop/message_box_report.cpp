@@ -115,10 +115,8 @@ void MessageBoxReport::show(const forms::ErrorMessage& message)
     // of the screen
     QWidget* owner = parent_ && parent_->isVisible() ? parent_.data() : nullptr;
     // the text is taken whole, with any NUL it holds
-    const std::string& text = message.text;
-    auto* box =
-        new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                        shownFailure(QString::fromUtf8(text.data(), qsizetype(text.size()))), QMessageBox::Ok, owner);
+    auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), shownFailure(message),
+                                QMessageBox::Ok, owner);
     box->setTextFormat(Qt::PlainText);
     const QRect area = availableArea(owner);
     if (!message.file.empty())

@@ -1,6 +1,7 @@
 #include "forms/dispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "forms/failure.h"
 
@@ -11,6 +12,11 @@ std::string withFullStop(const std::string& message)
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         return message + ".";
     return message;
+}
+
+ErrorMessage toldAs(const Failure& failure)
+{
+    return {withFullStop(failure.message()), failure.file(), failure.kind(), failure.argument()};
 }
 
 void settleAfter(const Handler& steps, const Handler& settle)
@@ -43,12 +49,12 @@ void Dispatcher::tell(const Failure& failure) { tellOnce(failure, nullptr); }
 
 void Dispatcher::tellOnce(const Failure& failure, const void* timer)
 {
-    const std::string text = withFullStop(failure.message());
+    ErrorMessage told = toldAs(failure);
     if (!failure.file().empty() && !toldFiles_.insert(failure.file()).second)
         return; // this battle knows already that the file is damaged
-    if (timer && !reportedBy_[timer].insert(text).second)
+    if (timer && !reportedBy_[timer].insert(told.text).second)
         return; // told already, and the timer has not got past it since
-    report({text, failure.file()});
+    report(std::move(told));
 }
 
 void Dispatcher::report(ErrorMessage message)

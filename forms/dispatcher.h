@@ -16,16 +16,21 @@
 #include <set>
 #include <string>
 
+#include "forms/failure.h"
+
 namespace forms {
 
 using Handler = std::function<void()>;
-class Failure;
 
 // What a box tells: the failure's message, which already carries its closing
-// full stop, and the file of the installation it is about (empty: none).
+// full stop, and the file of the installation it is about (empty: none); and
+// the failure's kind and argument, for a front end that tells it in another
+// language.
 struct ErrorMessage {
     std::string text;
     std::string file;
+    FailureKind kind = FailureKind::Plain;
+    std::string argument;
     bool operator==(const ErrorMessage&) const = default;
 };
 
@@ -43,6 +48,8 @@ public:
 // The report's full-stop rule: one is added unless the message already ends
 // in a character that sorts at or before '.'.
 std::string withFullStop(const std::string& message);
+// A failure as its box tells it: the message with the full-stop rule, the file, the kind.
+ErrorMessage toldAs(const Failure& failure);
 
 // Runs steps, then settle, which runs even when one of the steps fails; the
 // failure then goes on to the dispatcher. What settles a paid action (stops

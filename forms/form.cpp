@@ -303,7 +303,7 @@ Form::Memory Form::memory() const
     memory.waitingMessages = dispatcher_.waiting();
     memory.disabledPressed = disabledPressed_ ? disabledPressed_->name() : "";
     for (const Failure& failure : heldTells_)
-        memory.heldMessages.push_back({withFullStop(failure.message()), failure.file()});
+        memory.heldMessages.push_back(toldAs(failure));
     return memory;
 }
 

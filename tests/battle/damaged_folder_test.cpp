@@ -163,7 +163,7 @@ TEST(DamagedFolder, ADamagedPictureIsToldOnceABattle)
     }
     EXPECT_EQ(t.playerFrame.top(), 168 - 3 * 12);
     EXPECT_EQ(b.report.messages, std::vector<std::string>{cannotOpen(folder, "an/go1v.bmp")});
-    t.onNewBattleClick();
+    t.newBattle();
     EXPECT_EQ(t.state(), Battle(folder.path()).screen.state()) << "a new battle as the first";
     b.click(t.arrowUp);
     b.runUntil([&] { return !t.walkUpTimer.running(); });

@@ -196,7 +196,7 @@ TEST(HowToPlay, TheKeysAreTheGames)
                 const bool arrow = code >= battle::VK_LEFT && code <= battle::VK_DOWN;
                 const bool status = code == battle::statusKey; // no click: the status read aloud
                 EXPECT_NE(arrow || status, bound != battle::keyClicks.end()) << name;
-                elements.insert(arrow ? "step" : status ? "status" : bound->element);
+                elements.insert(arrow ? "step" : status ? "status" : b.screen.clickedBy(bound->move).name());
             }
             EXPECT_EQ(elements.size(), 1u) << row[0];
             EXPECT_TRUE(clickedElements.insert(*elements.begin()).second)

@@ -175,3 +175,58 @@ TEST(KeptChoices, AWindowSizeChosenIsDrawnAtOnceAndKept)
 }
 
 } // namespace
+
+namespace {
+
+// Every on/off choice is its row: a check item under "Опции" with its
+// caption, marked as the setup says; one handler turns the setup's value
+// over (the mark only shows it: a mark out of step is put right, not read
+// back), tells its word and keeps it in a new battle.
+TEST(KeptChoices, EachOnOffChoiceIsItsRowAndTurnsOverInTheSetup)
+{
+    int onOffs = 0;
+    for (const battle::KeptChoice& row : battle::keptChoices()) {
+        if (!row.mark)
+            continue;
+        ++onOffs;
+        SCOPED_TRACE(row.key);
+        for (const bool firstRun : {true, false}) {
+            battle::Setup kept;
+            kept.*row.mark = firstRun;
+            Battle b(kept);
+            auto& t = b.screen;
+            const forms::MenuItem* item = t.form.findMenuItem(row.itemName);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item, &t.menuItems().onOff(row.choice));
+            EXPECT_EQ(item->caption, row.caption);
+            EXPECT_TRUE(item->checkable);
+            EXPECT_EQ(item->checked, firstRun);
+            // a mark put out of step with the setup says nothing of the value
+            t.menuItems().onOff(row.choice).checked = firstRun;
+            t.form.chooseMenu(row.itemName);
+            EXPECT_EQ(t.setup().*row.mark, !firstRun);
+            EXPECT_EQ(item->checked, !firstRun);
+            EXPECT_EQ(b.kept, std::vector<std::string>{std::string(row.key) + "=" + (firstRun ? "false" : "true")});
+            t.form.chooseMenu("newBattleItem");
+            EXPECT_EQ(t.setup().*row.mark, !firstRun);
+            EXPECT_EQ(item->checked, !firstRun);
+        }
+    }
+    EXPECT_EQ(onOffs, 2) << "\"Звук\" and \"Закрывать окно после битвы\"";
+}
+
+// The setup holds an on/off choice's value: turned over from a mark that
+// disagrees with it, it is the setup's value that turns.
+TEST(KeptChoices, TheMarkIsNeverReadBack)
+{
+    Battle b;
+    auto& t = b.screen;
+    ASSERT_TRUE(t.soundOn);
+    t.form.findMenuItem("soundOption")->checked = false; // out of step with the setup
+    t.form.chooseMenu("soundOption");                    // the form turns it to checked
+    EXPECT_FALSE(t.soundOn);
+    EXPECT_FALSE(t.form.soundOn);
+    EXPECT_FALSE(t.form.findMenuItem("soundOption")->checked);
+}
+
+} // namespace

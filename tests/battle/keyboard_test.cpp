@@ -129,10 +129,11 @@ TEST(KeyboardPlay, EachKeyDoesWhatItsClickDoesInEverySituation)
 
 TEST(KeyboardPlay, TheGamesKeyTableIsTheOneTested)
 {
+    Battle b;
     ASSERT_EQ(battle::keyClicks.size(), std::size(keys));
     for (std::size_t i = 0; i < std::size(keys); ++i) {
         EXPECT_EQ(battle::keyClicks[i].key, keys[i].key) << i;
-        EXPECT_STREQ(battle::keyClicks[i].element, keys[i].element) << i;
+        EXPECT_EQ(b.screen.clickedBy(battle::keyClicks[i].move).name(), keys[i].element) << i;
     }
 }
 
@@ -209,7 +210,7 @@ const forms::Element& clickedBy(Battle& b, int key)
     }
     for (const battle::KeyClick& k : battle::keyClicks)
         if (k.key == key)
-            return *b.screen.form.find(k.element);
+            return b.screen.clickedBy(k.move);
     ADD_FAILURE() << "no element for key " << key;
     return b.screen.endTurn;
 }
@@ -252,3 +253,35 @@ TEST(KeyboardPlay, AnotherKeysPressActsAtOnceAndFreesNoOther)
 }
 
 } // namespace
+
+// The moves check their own preconditions, whoever calls them: in the enemies'
+// turn each of the player's is refused as the enemies' turn and changes
+// nothing, though no disabled control stands in its way.
+TEST(Moves, EachMoveRefusesItselfInTheEnemiesTurn)
+{
+    const struct {
+        const char* name;
+        std::function<void(battle::BattleScreen&)> move;
+    } moves[] = {
+        {"a step", [](battle::BattleScreen& t) { t.step(battle::Direction::Right); }},
+        {"a shot at Mudokop", [](battle::BattleScreen& t) { t.fireAtMudokop(); }},
+        {"the own figure's shot", [](battle::BattleScreen& t) { t.fireFromOwnFigure(); }},
+        {"the end of the turn", [](battle::BattleScreen& t) { t.endPlayersTurn(); }},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.name);
+        Battle b;
+        auto& t = b.screen;
+        mudokopTenStepsAway(b);
+        b.hover(t.mudokop);
+        b.click(t.endTurn);
+        ASSERT_FALSE(t.playersTurn);
+        std::vector<battle::Refusal> told;
+        t.onRefused = [&told](battle::Refusal why) { told.push_back(why); };
+        const battle::BattleValues before = t.values();
+        m.move(t);
+        EXPECT_EQ(told, std::vector<battle::Refusal>{battle::Refusal::EnemiesTurn});
+        EXPECT_EQ(t.values(), before);
+        EXPECT_FALSE(t.shotTimer.running());
+    }
+}

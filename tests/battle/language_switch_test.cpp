@@ -93,7 +93,7 @@ const Moment moments[] = {
     {"a level chosen for the next battle",
      [](Battle& b) {
          b.click(b.screen.minigunIcon);
-         b.screen.onDifficultyClick(battle::Difficulty::Hard);
+         b.screen.chooseDifficulty(battle::Difficulty::Hard);
      },
      {"messageLabel", "weaponModeLabel"}},
 };
@@ -131,12 +131,12 @@ TEST(LanguageSwitch, SaysEveryWordOfPlayAgainAsIfSpokenFromTheStart)
         {
             Bracketed language;
             Battle spoken; // the same battle in that language from its start
-            spoken.screen.onLanguageClick(battle::Language::English);
+            spoken.screen.chooseLanguage(battle::Language::English);
             m.reach(spoken);
-            switched.screen.onLanguageClick(battle::Language::English);
+            switched.screen.chooseLanguage(battle::Language::English);
             expectSameScreen(switched.screen, spoken.screen, m.name);
         }
-        switched.screen.onLanguageClick(battle::Language::Russian);
+        switched.screen.chooseLanguage(battle::Language::Russian);
         battle::ScreenState back = switched.screen.state();
         back.setup.language = before.setup.language;
         EXPECT_TRUE(back == before) << m.name << ": switched there and back, the battle is as it was";
@@ -154,7 +154,7 @@ TEST(LanguageSwitch, TheWordsComeFromTheValuesNotFromTheCaptions)
     for (forms::Label* label : {&t.conditionLabel, &t.messageLabel, &t.cryLabel})
         label->setCaption("?");
     Bracketed language;
-    t.onLanguageClick(battle::Language::English);
+    t.chooseLanguage(battle::Language::English);
     EXPECT_EQ(t.conditionLabel.caption(), "[Цел]");
     EXPECT_EQ(t.messageLabel.caption(), "[Вы ранены на40жизней. Слегка заляпанные плазмой вы выдерживаете...]");
     EXPECT_EQ(t.cryLabel.caption().front(), '[');

@@ -18,6 +18,7 @@ using test::Battle;
 namespace {
 
 const std::string traceFile = std::string(KROMBAT_SOURCE_DIR) + "/tests/battle/recorded_battle.trace";
+const std::string eventsFile = std::string(KROMBAT_SOURCE_DIR) + "/tests/battle/recorded_battle.events";
 
 // The screen as a player could see it, element by element, and what will move it next.
 std::map<std::string, std::string> moment(const Battle& b)
@@ -52,7 +53,14 @@ std::map<std::string, std::string> moment(const Battle& b)
 // any, and what changed since the moment before.
 class Recorder {
 public:
-    explicit Recorder(Battle& b) : b_(b) { note("start"); }
+    explicit Recorder(Battle& b) : b_(b)
+    {
+        note("start");
+        // what the battle tells, as a listener hears it: the moment and the event
+        b.screen.listen([this](const battle::Event& event) {
+            events_ += std::to_string(b_.clock.now()) + " " + battle::describe(event) + "\n";
+        });
+    }
     void act(const std::string& what, const std::function<void()>& event)
     {
         event();
@@ -68,6 +76,7 @@ public:
         }
     }
     const std::string& trace() const { return trace_; }
+    const std::string& events() const { return events_; }
 
 private:
     void note(const std::string& what)
@@ -85,13 +94,13 @@ private:
     Battle& b_;
     std::map<std::string, std::string> last_;
     std::string trace_;
+    std::string events_;
 };
 
-TEST(RecordedBattle, PlaysAsItAlwaysHas)
+// The one fixed battle, moment by moment.
+void play(Battle& b, Recorder& r)
 {
-    Battle b;
     auto& t = b.screen;
-    Recorder r(b);
     auto key = [&](int code) {
         b.key(code);
         b.release(code);
@@ -137,25 +146,48 @@ TEST(RecordedBattle, PlaysAsItAlwaysHas)
         r.wait(12000);
     }
     r.wait(1000);
-    r.act("new battle", [&] { t.onNewBattleClick(); });
+    r.act("new battle", [&] { t.newBattle(); });
     r.act("Right", [&] { key(battle::VK_RIGHT); });
     r.wait(500);
+}
 
+// Each line of what was recorded against the committed file, or the file written.
+void expectAsCommitted(const std::string& file, const std::string& recorded)
+{
     if (std::getenv("KROMBAT_WRITE_TRACE")) {
-        std::ofstream(traceFile, std::ios::binary) << r.trace();
-        GTEST_SKIP() << "written: " << traceFile;
+        std::ofstream(file, std::ios::binary) << recorded;
+        GTEST_SKIP() << "written: " << file;
     }
-    std::ifstream in(traceFile, std::ios::binary);
-    ASSERT_TRUE(in) << traceFile;
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << file;
     std::stringstream expected;
     expected << in.rdbuf();
-    std::istringstream want(expected.str()), got(r.trace());
+    std::istringstream want(expected.str()), got(recorded);
     std::string wantLine, gotLine;
     for (int line = 1; std::getline(want, wantLine); ++line) {
         ASSERT_TRUE(std::getline(got, gotLine)) << "the battle ended early, before line " << line << ": " << wantLine;
         ASSERT_EQ(gotLine, wantLine) << "line " << line;
     }
     EXPECT_FALSE(std::getline(got, gotLine)) << "the battle went on: " << gotLine;
+}
+
+TEST(RecordedBattle, PlaysAsItAlwaysHas)
+{
+    Battle b;
+    Recorder r(b);
+    play(b, r);
+    expectAsCommitted(traceFile, r.trace());
+}
+
+// The same battle read by a listener as what happened, event by event, at
+// its moment: every step, weapon, shot, hit, cry, report, turn, fall and
+// outcome, as recorded_battle.events says.
+TEST(RecordedBattle, ReadsAsItsEvents)
+{
+    Battle b;
+    Recorder r(b);
+    play(b, r);
+    expectAsCommitted(eventsFile, r.events());
 }
 
 } // namespace

@@ -111,6 +111,31 @@ TEST(Shot, CostAndRangeChecks)
     }
 }
 
+// The panel's labels only show the battle's numbers: words written over
+// them (another language's digits, a slip) change no shot's cost or reach.
+TEST(Shot, TheRulesReadTheBattlesNumbersNotTheLabels)
+{
+    const struct {
+        const char* name;
+        int steps;
+        bool fires;
+    } cases[] = {{"out of reach, the labels saying near and cheap", 56, false},
+                 {"within reach, the labels saying far and dear", 30, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Battle b;
+        auto& t = b.screen;
+        t.actionPoints = 5;
+        aimAt(b, c.steps);
+        t.distanceLabel.setCaption(c.fires ? "99" : "1");
+        t.shotCostLabel.setCaption(c.fires ? "9" : "1");
+        b.clickInPlace(t.mudokop);
+        EXPECT_EQ(t.shotTimer.running(), c.fires);
+        EXPECT_EQ(t.actionPoints, c.fires ? 0 : 5);
+        EXPECT_TRUE(b.report.messages.empty());
+    }
+}
+
 // A click on Mudokop under a pointer that came to rest on him before the
 // battle began (at start-up, or before a new battle) measures him first.
 TEST(Shot, AClickOnMudokopWithTheReadoutBlankMeasuresHimFirst)
@@ -131,7 +156,7 @@ TEST(Shot, AClickOnMudokopWithTheReadoutBlankMeasuresHimFirst)
         auto& t = b.screen;
         if (c.newBattle) {
             b.hover(t.mudokop);
-            t.onNewBattleClick();
+            t.newBattle();
         }
         b.placeMudokopSteps(c.steps);
         ASSERT_EQ(t.distanceLabel.caption(), "");

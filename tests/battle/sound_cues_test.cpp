@@ -324,7 +324,9 @@ TEST(SoundCues, ARefusedMoveIsHeardAndToldWhy)
         battle::BattleValues after = t.values();
         after.keysRefused.clear(); // a refused key waits for its release
         after.keysTaken.clear();
-        after.shown.condition = before.shown.condition; // a click on Mudokop measures him first, refused or not
+        // a click on Mudokop measures him first, refused or not
+        after.shown.condition = before.shown.condition;
+        after.measuredDistance = before.measuredDistance;
         EXPECT_EQ(after, before) << "nothing paid, nothing set";
     }
 }

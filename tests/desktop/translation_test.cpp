@@ -287,16 +287,16 @@ TEST(Language, ThePicturesWithWordsSpeakAsTheWordsDo)
     EXPECT_EQ(b.shows(t.endTurn), "en/turnoff.gif");
     b.runUntil([&t] { return t.playersTurn && t.endTurn.enabled(); });
 
-    t.onNewBattleClick();
+    t.newBattle();
     EXPECT_EQ(panel(), english) << "after a new battle";
-    t.onLanguageClick(battle::Language::Russian);
+    t.chooseLanguage(battle::Language::Russian);
     EXPECT_EQ(panel(), russian) << "Russian chosen";
     b.click(t.endTurn);
     EXPECT_EQ(b.shows(t.endTurn), "turnoff.gif");
     b.runUntil([&t] { return t.playersTurn && t.endTurn.enabled(); });
-    t.onLanguageClick(battle::Language::English);
+    t.chooseLanguage(battle::Language::English);
     EXPECT_EQ(panel(), english) << "English chosen, the plate released as it was";
-    t.onNewBattleClick();
+    t.newBattle();
     EXPECT_EQ(panel(), english) << "a new battle after the choice";
 }
 
@@ -321,27 +321,49 @@ TEST(Language, AnEnglishPictureCutShortIsToldByName)
 }
 
 // The form layer's failures stay as they are in the battle's report; the box
-// shows them in the player's language, the full stop kept where it was.
+// shows their kind in the player's language, the full stop kept where it was,
+// and a plain message as it is.
 TEST(Language, TheBoxShowsAFailureInThePlayersLanguage)
 {
     const struct {
-        const char* message;
+        forms::Failure failure;
+        const char* english;
         const char* russian;
     } cases[] = {
-        {"Cannot open file /usr/share/krombat/pics/dead.bmp.",
+        {forms::cannotOpenFile("/usr/share/krombat/pics/dead.bmp"),
+         "Cannot open file /usr/share/krombat/pics/dead.bmp.",
          "Не удаётся открыть файл /usr/share/krombat/pics/dead.bmp."},
-        {"Cannot open file /tmp/x-", "Не удаётся открыть файл /tmp/x-"},
-        {"'12a' is not a valid integer value.", "«12a» — не целое число."},
-        {"Bitmap image is not valid.", "Изображение BMP повреждено."},
-        {"Picture /p/ground.jpg is too large.", "Картинка /p/ground.jpg слишком велика."},
-        {"Something else.", "Something else."},
+        {forms::cannotOpenFile("/tmp/x-"), "Cannot open file /tmp/x-", "Не удаётся открыть файл /tmp/x-"},
+        {forms::notAnInteger("12a"), "'12a' is not a valid integer value.", "«12a» — не целое число."},
+        {forms::bitmapNotValid(), "Bitmap image is not valid.", "Изображение BMP повреждено."},
+        {forms::pictureTooLarge("/p/ground.jpg"), "Picture /p/ground.jpg is too large.",
+         "Картинка /p/ground.jpg слишком велика."},
+        // a sentence of a kind, but thrown as a plain message: no kind, so not translated
+        {forms::Failure("Cannot open file /tmp/x"), "Cannot open file /tmp/x.", "Cannot open file /tmp/x."},
+        {forms::Failure("Something else"), "Something else.", "Something else."},
     };
     desktop::Translation translation;
     for (const auto& c : cases) {
+        const forms::ErrorMessage told = forms::toldAs(c.failure);
+        EXPECT_EQ(told.text, c.english);
         translation.use(QStringLiteral("ru"));
-        EXPECT_EQ(desktop::shownFailure(QString::fromUtf8(c.message)), QString::fromUtf8(c.russian)) << c.message;
+        EXPECT_EQ(desktop::shownFailure(told), QString::fromUtf8(c.russian)) << c.english;
         translation.use(QStringLiteral("en"));
-        EXPECT_EQ(desktop::shownFailure(QString::fromUtf8(c.message)), QString::fromUtf8(c.message)) << c.message;
+        EXPECT_EQ(desktop::shownFailure(told), QString::fromUtf8(c.english)) << c.english;
+    }
+}
+
+// Every kind's sentence in the box, with no catalogue for it, is the form
+// layer's own: the two tables say the same.
+TEST(Language, EveryKindsSentenceIsTheFormLayers)
+{
+    using K = forms::FailureKind;
+    desktop::Translation translation;
+    translation.use(QStringLiteral("en"));
+    for (const K kind : {K::CannotOpenFile, K::BitmapNotValid, K::GifNotValid, K::JpegNotValid,
+                         K::UnknownPictureExtension, K::PictureTooLarge, K::NotEnoughTimers, K::NotAnInteger}) {
+        const forms::ErrorMessage told = forms::toldAs(forms::Failure(kind, "x"));
+        EXPECT_EQ(desktop::shownFailure(told), QString::fromStdString(told.text)) << told.text;
     }
 }
 
@@ -540,7 +562,7 @@ const std::pair<const char*, std::function<void(test::Battle&, const Check&)>> m
              check("a cry");
          }
          for (std::uint32_t ms = 0; ms < 64; ++ms) { // Mudokop's shout, up in the corner
-             t.onNewBattleClick();
+             t.newBattle();
              b.placePlayer(500, 0);
              b.placeMudokop(690, 0);
              b.millisecond = ms * 977;
@@ -554,10 +576,10 @@ const std::pair<const char*, std::function<void(test::Battle&, const Check&)>> m
     {"the levels chosen",
      [](test::Battle& b, const Check& check) {
          for (const battle::Difficulty level : battle::difficulties) {
-             b.screen.onDifficultyClick(level);
+             b.screen.chooseDifficulty(level);
              check("a level chosen");
-             b.screen.onNewBattleClick();
-             b.screen.onDifficultyClick(level);
+             b.screen.newBattle();
+             b.screen.chooseDifficulty(level);
              check("a level chosen again");
          }
      }},
@@ -569,7 +591,7 @@ const std::pair<const char*, std::function<void(test::Battle&, const Check&)>> m
          t.enemy.hitPoints = 1;
          t.applyHit(battle::Figure::Mudokop, {35, 35}, 1, false);
          check("a win");
-         t.onNewBattleClick();
+         t.newBattle();
          t.record.at(t.difficulty) = {1, 0, 1, 1, 2};
          t.enemy.hitPoints = 1;
          t.applyHit(battle::Figure::Mudokop, {35, 35}, 1, false);

@@ -207,7 +207,8 @@ TEST_F(ReportTest, AFailureToldUnderAHeldButtonWaitsForTheGesturesEnd)
         form.mouseDown(5, 5, forms::MouseButton::Left);
         EXPECT_FALSE(report.open);
         EXPECT_EQ(form.memory().heldMessages,
-                  (std::vector<forms::ErrorMessage>{{"GIF image is not valid.", "pics/turnon.gif"}}));
+                  (std::vector<forms::ErrorMessage>{
+                      {"GIF image is not valid.", "pics/turnon.gif", forms::FailureKind::GifNotValid, ""}}));
         c.end();
         EXPECT_TRUE(report.open) << "told when the gesture ended";
         EXPECT_EQ(heard, c.heard);

@@ -70,7 +70,7 @@ Arm armOf(Weapon weapon)
 {
     const battle::WeaponMode& mode = battle::weaponMode(weapon, battle::FireMode::Plain);
     const double round = (mode.damage.least + mode.damage.most) / 2.0;
-    return {weapon, forms::strToInt(mode.cost), mode.reach, mode.burst ? round * (mode.rounds - 1) / 2.0 : round,
+    return {weapon, mode.cost, mode.reach, mode.burst ? round * (mode.rounds - 1) / 2.0 : round,
             mode.burst ? 0.0 : double(mode.damage.least)};
 }
 
