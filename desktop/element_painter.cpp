@@ -107,30 +107,32 @@ QImage makeRim(const QTransform& toDevice, const QRect& place, const QColor& rim
     }
     const int reach = std::max(1, qRound(toDevice.m11()));
     const int w = cover.width(), h = cover.height();
-    // the most any pixel within reach is covered: across, then down
-    std::vector<uchar> across(static_cast<std::size_t>(w) * h);
+    // the most any pixel within reach is covered: across, then down, a row
+    // at a time
+    std::vector<uchar> across(static_cast<std::size_t>(w) * h, 0);
     for (int y = 0; y < h; ++y) {
         const uchar* line = cover.constScanLine(y);
-        for (int x = 0; x < w; ++x) {
-            uchar most = 0;
-            for (int dx = std::max(0, x - reach); dx <= std::min(w - 1, x + reach); ++dx)
-                most = std::max(most, line[dx]);
-            across[static_cast<std::size_t>(y) * w + x] = most;
-        }
+        uchar* out = across.data() + static_cast<std::size_t>(y) * w;
+        for (int d = -reach; d <= reach; ++d)
+            for (int x = std::max(0, -d); x < std::min(w, w - d); ++x)
+                out[x] = std::max(out[x], line[x + d]);
     }
     // the rim's colour at every cover, premultiplied once
     std::array<QRgb, 256> shade;
     for (int most = 0; most < 256; ++most)
         shade[most] = qPremultiply(qRgba(rim.red(), rim.green(), rim.blue(), std::min(255, 2 * most)));
     QImage rimPixels(place.size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<uchar> most(static_cast<std::size_t>(w));
     for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(rimPixels.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            uchar most = 0;
-            for (int dy = std::max(0, y - reach); dy <= std::min(h - 1, y + reach); ++dy)
-                most = std::max(most, across[static_cast<std::size_t>(dy) * w + x]);
-            line[x] = shade[most];
+        std::fill(most.begin(), most.end(), uchar(0));
+        for (int dy = std::max(0, y - reach); dy <= std::min(h - 1, y + reach); ++dy) {
+            const uchar* row = across.data() + static_cast<std::size_t>(dy) * w;
+            for (int x = 0; x < w; ++x)
+                most[x] = std::max(most[x], row[x]);
         }
+        auto* line = reinterpret_cast<QRgb*>(rimPixels.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = shade[most[x]];
     }
     return rimPixels;
 }
