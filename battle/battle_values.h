@@ -81,9 +81,13 @@ struct ShownWords {
     bool operator==(const ShownWords&) const = default;
 };
 
+// The player's full hit points and the action points each turn gives, as
+// the panel's fixed readouts show them ("150", "/10").
+inline constexpr std::int32_t playersFullHitPoints = 150, actionPointsATurn = 10;
+
 struct BattleValues {
     // the player
-    std::int32_t hitPoints = 150, actionPoints = 10;
+    std::int32_t hitPoints = playersFullHitPoints, actionPoints = actionPointsATurn;
     // Mudokop's distance in steps as last measured (the pointer on him, the
     // end of the turn), which the readout shows: a step since leaves it as
     // it was, stale; none since the pointer left him, or at the start

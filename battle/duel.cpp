@@ -72,7 +72,7 @@ void BattleScreen::returnTurn()
     lizardStrikeTimer.setInterval(0);
     for (Image* control : {&endTurn, &arrowUp, &arrowDown, &arrowRight, &arrowLeft, &mudokop, &player})
         control->setEnabled(true);
-    actionPoints = 10;
+    actionPoints = actionPointsATurn;
     showActionPoints();
     playersTurn = true;
     ++turn;

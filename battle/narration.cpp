@@ -56,19 +56,20 @@ std::string refusalWords(const BattleScreen& battle, Refusal why)
 
 std::string hitPointsLine(const BattleScreen& battle)
 {
-    return said(QT_TRANSLATE_NOOP("battle", "Жизни: %1 из %2"), battle.hitPointsLabel.caption(),
-                battle.fullHitPointsLabel.caption());
+    return said(QT_TRANSLATE_NOOP("battle", "Жизни: %1 из %2"), std::to_string(battle.hitPoints),
+                std::to_string(playersFullHitPoints));
 }
 
 std::string weaponLine(const BattleScreen& battle)
 {
     return said(QT_TRANSLATE_NOOP("battle", "%1, выстрел стоит %2 очков действия"), battle.weaponModeLabel.caption(),
-                battle.shotCostLabel.caption());
+                std::to_string(battle.shotCost()));
 }
 
 std::string distanceLine(const BattleScreen& battle)
 {
-    return said(QT_TRANSLATE_NOOP("battle", "Расстояние до Mudokop: %1 шагов"), battle.distanceLabel.caption());
+    return said(QT_TRANSLATE_NOOP("battle", "Расстояние до Mudokop: %1 шагов"),
+                std::to_string(battle.measuredDistance.value_or(0)));
 }
 
 std::string conditionLine(const BattleScreen& battle)
@@ -112,7 +113,7 @@ Narration::Heard Narration::now() const
             .credits = b.creditsLabel.visible(),
             .weapon = b.weapon,
             .fireMode = b.fireMode,
-            .distance = b.distanceLabel.caption(),
+            .distance = b.measuredDistance,
             .shown = b.shown,
             .weaponKeyDown = b.keysTaken.contains('1') || b.keysTaken.contains('2')};
 }
@@ -128,12 +129,11 @@ std::vector<std::string> Narration::readouts() const
     lines.push_back(b.playersTurn ? said(QT_TRANSLATE_NOOP("battle", "Ваш ход"))
                                   : said(QT_TRANSLATE_NOOP("battle", "Ходит Mudokop")));
     lines.push_back(hitPointsLine(b));
-    lines.push_back(said(QT_TRANSLATE_NOOP("battle", "Очки действия: %1 из %2"), b.actionPointsLabel.caption(),
-                         b.fullActionPointsLabel.caption().substr(1))); // "/10"
+    lines.push_back(said(QT_TRANSLATE_NOOP("battle", "Очки действия: %1 из %2"), std::to_string(b.actionPoints),
+                         std::to_string(actionPointsATurn)));
     lines.push_back(weaponLine(b));
-    lines.push_back(b.distanceLabel.caption().empty()
-                        ? said(QT_TRANSLATE_NOOP("battle", "Расстояние до Mudokop не измерено"))
-                        : distanceLine(b));
+    lines.push_back(!b.measuredDistance ? said(QT_TRANSLATE_NOOP("battle", "Расстояние до Mudokop не измерено"))
+                                        : distanceLine(b));
     lines.push_back(b.conditionLabel.caption().empty()
                         ? said(QT_TRANSLATE_NOOP("battle", "Состояние Mudokop не измерено"))
                         : conditionLine(b));
@@ -180,7 +180,7 @@ std::string Narration::moment()
         for (const std::string& line : bannerLines(b))
             parts.push_back(line);
     } else {
-        if (is.distance != was.distance && !is.distance.empty())
+        if (is.distance != was.distance && is.distance)
             parts.push_back(distanceLine(b));
         if (is.shown.condition != was.shown.condition && is.shown.condition != Condition::None)
             parts.push_back(conditionLine(b));

@@ -34,7 +34,7 @@ private:
         bool playersTurn = true, fallen = false, credits = false;
         Weapon weapon = Weapon::PlasmaGun;
         FireMode fireMode = FireMode::Plain;
-        std::string distance;
+        std::optional<std::int32_t> distance;
         ShownWords shown;
         bool weaponKeyDown = false; // 1 or 2, its press taken
     };
