@@ -1,13 +1,26 @@
 // The baseline the game's window is measured against: a bare Qt window of
 // the same client size with a menu bar and the ground JPEG at its own size (the
-// game never scales a picture), the rest of the client area in black.
+// game never scales a picture), the rest of the client area in black. After
+// its first frame it plays one short sound through the PulseAudio client
+// library, as the game's sounds go, when a sound server answers (none: it
+// stays silent, as the game does).
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+
+#include <pulse/pulseaudio.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,10 +38,75 @@ protected:
         QPainter painter(this);
         painter.drawImage(0, 0, image_);
         painter.fillRect(0, image_.height(), width(), height() - image_.height(), Qt::black);
+        if (afterFirstFrame) // once this frame has reached the screen
+            QTimer::singleShot(0, this, std::exchange(afterFirstFrame, {}));
     }
+
+public:
+    std::function<void()> afterFirstFrame;
 
 private:
     QImage image_;
+};
+
+// One tenth of a second of a tone, played once on a stream of its own; the
+// connection stays, as the game's does.
+class Sound {
+public:
+    Sound()
+    {
+        loop_ = pa_threaded_mainloop_new();
+        if (!loop_)
+            return;
+        context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "bare window");
+        pa_context_set_state_callback(context_, onState, this);
+        if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            return;
+        pa_threaded_mainloop_start(loop_);
+    }
+    ~Sound()
+    {
+        if (!loop_)
+            return;
+        pa_threaded_mainloop_stop(loop_);
+        if (stream_)
+            pa_stream_unref(stream_);
+        if (context_) {
+            pa_context_disconnect(context_);
+            pa_context_unref(context_);
+        }
+        pa_threaded_mainloop_free(loop_);
+    }
+
+private:
+    static void onState(pa_context* context, void* self)
+    {
+        if (pa_context_get_state(context) != PA_CONTEXT_READY)
+            return;
+        auto* sound = static_cast<Sound*>(self);
+        const pa_sample_spec spec{PA_SAMPLE_S16LE, 22050, 1};
+        std::vector<std::int16_t> samples(2205);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<std::int16_t>(8000 * std::sin(i * 2 * M_PI * 440 / 22050));
+        sound->stream_ = pa_stream_new(context, "tone", &spec, nullptr);
+        pa_stream_connect_playback(sound->stream_, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr);
+        pa_stream_set_state_callback(
+            sound->stream_,
+            [](pa_stream* stream, void* data) {
+                if (pa_stream_get_state(stream) != PA_STREAM_READY)
+                    return;
+                auto* samples = static_cast<std::vector<std::int16_t>*>(data);
+                pa_stream_write(stream, samples->data(), samples->size() * sizeof(std::int16_t), nullptr, 0,
+                                PA_SEEK_RELATIVE);
+            },
+            &sound->samples_);
+        sound->samples_ = std::move(samples);
+    }
+
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
+    std::vector<std::int16_t> samples_;
 };
 
 } // namespace
@@ -42,11 +120,15 @@ int main(int argc, char** argv)
     window.setWindowTitle(QStringLiteral("bare window"));
     for (const char* title : {"Игра", "Авторы", "Опции"})
         window.menuBar()->addMenu(QString::fromUtf8(title))->addAction(QString::fromUtf8(title));
-    window.setCentralWidget(new Picture(jpeg));
+    auto* picture = new Picture(jpeg);
+    window.setCentralWidget(picture);
     window.adjustSize();
     QRect area(QPoint(), window.size());
     area.moveCenter(window.screen()->availableGeometry().center());
     window.move(area.topLeft());
     window.show();
+    // after the first frame, as the game's sound comes
+    std::unique_ptr<Sound> sound;
+    picture->afterFirstFrame = [&sound] { sound = std::make_unique<Sound>(); };
     return app.exec();
 }

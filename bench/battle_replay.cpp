@@ -1,23 +1,31 @@
-// The battle replay: one fixed battle on virtual time (start, steps, both
-// weapons' shots, "ХОД", Mudokop's walk and shot, the duel, the return, a
-// fall, the banner, Ctrl+N and the first frame of the new battle), played
-// through the real BattleScreen by three painters side by side, each a window
-// of its own on the X server: the game's view (desktop::FormView), plain Qt
-// and the limit (replay_painters.h). A step is one input or one timer tick:
-// the battle's handler and the update of what it reported as changed, then
-// Qt's own paint of the window (the UpdateRequest it posted) and the flush to
-// the server, waited for. After every step the three windows' pixels are read
-// back from the server and must be the same.
+// The battle replay: one fixed battle on virtual time (start, the pointer over
+// the figures, steps, both weapons' shots, "ХОД" pressed and released with the
+// pointer, the enemies' turn, a fall, the banner, Ctrl+N and the first frame
+// of the new battle), played through the real BattleScreen by three programs
+// side by side, each a window of the game's shape (a menu bar, the client area
+// under it): the game's own BattleWindow; plain Qt as stock widgets
+// (stock_widgets.h, none of the game's view or painting); and the limit
+// (replay_painters.h). A step is one input or one timer tick: the battle's
+// handler and the update of what it changed (the input), then Qt's posted work,
+// its paint and the flush to the server, waited for (the paint). After every
+// step the three client areas' pixels are read back from the server and must
+// be the same.
 //
 // The first pass warms Qt's caches; the later ones are measured, each
-// painter's share under the noinline functions countedGame, countedPlain and
-// countedLimit (callgrind counts them; the frame the limit copies from is
-// drawn outside them). Prints "steps <n>", then "<painter> <median ns per
-// pass>" for game, plain and limit.
+// painter's input and paint under the noinline functions counted<Painter>Input
+// and counted<Painter>Paint (callgrind counts them; the frame the limit copies
+// from is drawn outside them). Prints "steps <n>", then "<painter> <median ns
+// per pass>" and "<painter>-paint <median ns of its paint steps>" for game,
+// plain and limit. BATTLE_REPLAY_KEEP=<folder> keeps the two frames that
+// differ, as PNG.
 //   battle-replay [measured passes]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
@@ -34,23 +42,32 @@
 #include <string>
 #include <vector>
 
+#include "desktop/battle_window.h"
 #include "desktop/form_view.h"
 #include "desktop/qt_convert.h"
+#include "desktop/qt_timer_service.h"
 #include "quiet_battle.h"
 #include "replay_painters.h"
+#include "stock_widgets.h"
 
 using Work = std::function<void()>;
 
-// outside any namespace, so that callgrind's --toggle-collect=counted* finds them
-__attribute__((noinline)) void countedGame(const Work& work) { work(); }
-__attribute__((noinline)) void countedPlain(const Work& work) { work(); }
-__attribute__((noinline)) void countedLimit(const Work& work) { work(); }
+// outside any namespace, so that callgrind's --toggle-collect=counted* finds
+// them: each painter's input (the handler and the update of what it changed)
+// and its paint (Qt's posted work, the paint and the flush) apart
+__attribute__((noinline)) void countedGameInput(const Work& work) { work(); }
+__attribute__((noinline)) void countedPlainInput(const Work& work) { work(); }
+__attribute__((noinline)) void countedLimitInput(const Work& work) { work(); }
+__attribute__((noinline)) void countedGamePaint(const Work& work) { work(); }
+__attribute__((noinline)) void countedPlainPaint(const Work& work) { work(); }
+__attribute__((noinline)) void countedLimitPaint(const Work& work) { work(); }
 
 namespace {
 
 enum Painter { Game, Plain, Limit };
 constexpr std::array<const char*, 3> painterNames{"game", "plain", "limit"};
-constexpr std::array<void (*)(const Work&), 3> counted{countedGame, countedPlain, countedLimit};
+constexpr std::array<void (*)(const Work&), 3> countedInput{countedGameInput, countedPlainInput, countedLimitInput};
+constexpr std::array<void (*)(const Work&), 3> countedPaint{countedGamePaint, countedPlainPaint, countedLimitPaint};
 
 // Every request sent so far has been carried out by the server.
 void waitForServer()
@@ -60,47 +77,120 @@ void waitForServer()
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
-// One battle and the window that paints it.
+[[noreturn]] void fail(const std::string& why)
+{
+    std::fprintf(stderr, "battle-replay: %s\n", why.c_str());
+    std::exit(1);
+}
+
+// The form's menu on a window's bar, as the titles and items a player sees.
+void addMenus(QMenuBar& bar, const std::vector<forms::MenuItem>& items)
+{
+    for (const forms::MenuItem& item : items) {
+        const QString caption = QString::fromStdString(item.caption);
+        if (item.items.empty()) {
+            bar.addAction(caption);
+            continue;
+        }
+        QMenu* menu = bar.addMenu(caption);
+        for (const forms::MenuItem& inner : item.items)
+            menu->addAction(QString::fromStdString(inner.caption));
+    }
+}
+
+// One battle and the window that paints it: the game's own window (its view a
+// native child under the menu bar), or a main window of the same shape with
+// the stock widgets or the limit as its client area.
 struct Run {
     bench::QuietBattle battle{false};
-    std::unique_ptr<QWidget> window;
+    desktop::QtTimerService timers; // the battle runs on virtual time: unused
+    std::unique_ptr<QMainWindow> window;
+    QWidget* client = nullptr;
     Painter painter;
 
     Run(Painter which, int x) : painter(which)
     {
         forms::Form& form = battle.screen.form;
-        if (which == Game)
-            window = std::make_unique<desktop::FormView>(form);
-        else if (which == Plain)
-            window = std::make_unique<bench::PlainView>(form);
-        else
-            window = std::make_unique<bench::LimitView>(form);
+        if (which == Game) {
+            auto* game = new desktop::BattleWindow(form, timers);
+            window.reset(game);
+            client = &game->view();
+        } else {
+            window = std::make_unique<QMainWindow>();
+            addMenus(*window->menuBar(), form.menu);
+            if (which == Plain)
+                client = new bench::StockWidgetsView(form);
+            else
+                client = new bench::LimitView(form);
+            window->setCentralWidget(client);
+            window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        }
         window->move(x, 0);
         window->show();
     }
 
-    // The input and the update of what it changed, as the game's view does it.
-    void input(const Work& work)
+    // Input handed to the battle, and the update of what it changed, as each
+    // painter's program does it.
+    void form(const Work& work)
     {
-        if (auto* view = dynamic_cast<desktop::FormView*>(window.get())) {
-            view->deliver(work);
+        if (painter == Game) {
+            static_cast<desktop::BattleWindow*>(window.get())->view().deliver(work);
             return;
         }
         work();
-        for (const forms::Rect& area : battle.screen.form.takeChanges())
-            window->update(desktop::toQRect(area).adjusted(-1, -1, 1, 1)); // a caption's rim too
+        takeChanges();
     }
 
-    // Qt paints the window where it was updated and flushes it to the server.
+    // The pointer over the client area, pressed or released there (button)
+    // or moved, delivered by Qt to the widget under it.
+    void pointer(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton)
+    {
+        if (painter == Limit) {
+            forms::Form& f = battle.screen.form;
+            if (type == QEvent::MouseMove)
+                f.mouseMove(at.x(), at.y());
+            else if (type == QEvent::MouseButtonPress)
+                f.mouseDown(at.x(), at.y(), forms::MouseButton::Left);
+            else
+                f.mouseUp(at.x(), at.y(), forms::MouseButton::Left);
+            takeChanges();
+            return;
+        }
+        const QPoint inWindow = client->mapTo(window.get(), at);
+        QWidget* target = window->childAt(inWindow);
+        if (!target)
+            fail("nothing under the pointer");
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+        QMouseEvent event(type, QPointF(target->mapFrom(window.get(), inWindow)),
+                          QPointF(window->mapToGlobal(inWindow)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+
+    void takeChanges()
+    {
+        const std::vector<forms::Rect> changes = battle.screen.form.takeChanges();
+        if (painter == Plain)
+            static_cast<bench::StockWidgetsView*>(client)->sync();
+        else
+            for (const forms::Rect& area : changes)
+                client->update(desktop::toQRect(area).adjusted(-1, -1, 1, 1)); // a caption's rim too
+    }
+
+    // Qt's posted work (the layout and the paint of what was updated), the
+    // flush to the server, waited for.
     void paint()
     {
-        QCoreApplication::sendPostedEvents(window.get(), QEvent::UpdateRequest);
+        QCoreApplication::sendPostedEvents();
         waitForServer();
     }
 
     QImage onServer() const
     {
-        return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint at = client->mapToGlobal(QPoint(0, 0));
+        return client->screen()
+            ->grabWindow(0, at.x(), at.y(), client->width(), client->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
 };
 
@@ -119,7 +209,7 @@ public:
             QCoreApplication::processEvents();
             QThread::msleep(1);
         }
-        // the first paint and what the game's view does after it
+        // the first paint and what the game's window does after it
         for (int i = 0; i < 20; ++i) {
             QCoreApplication::processEvents();
             QThread::msleep(5);
@@ -132,27 +222,35 @@ public:
     {
         for (int k = 0; k < 3; ++k) {
             Run& run = *runs_[(steps_ + k) % 3];
-            const Work input = [&] { run.input([&] { work(run); }); };
+            const Work input = [&] { work(run); };
             const Work paint = [&] { run.paint(); };
             if (!measured_) {
                 input();
-                if (auto* limit = dynamic_cast<bench::LimitView*>(run.window.get()))
+                if (auto* limit = dynamic_cast<bench::LimitView*>(run.client))
                     limit->finish();
                 paint();
                 continue;
             }
             QElapsedTimer clock;
             clock.start();
-            counted[run.painter](input);
-            qint64 ns = clock.nsecsElapsed();
-            if (auto* limit = dynamic_cast<bench::LimitView*>(run.window.get()))
+            countedInput[run.painter](input);
+            const qint64 inputNs = clock.nsecsElapsed();
+            if (auto* limit = dynamic_cast<bench::LimitView*>(run.client))
                 limit->finish();
             clock.restart();
-            counted[run.painter](paint);
-            ns_[run.painter] += ns + clock.nsecsElapsed();
+            countedPaint[run.painter](paint);
+            const qint64 paintNs = clock.nsecsElapsed();
+            ns_[run.painter] += inputNs + paintNs;
+            paintNs_[run.painter] += paintNs;
         }
         ++steps_;
         check(what);
+    }
+
+    // A step handed to the battle as input (a key, a menu item, a tick).
+    void input(const char* what, const std::function<void(battle::BattleScreen&)>& work)
+    {
+        step(what, [&](Run& run) { run.form([&] { work(run.battle.screen); }); });
     }
 
     // Every timer tick, one step each, while the condition holds.
@@ -163,34 +261,36 @@ public:
             if (clock.nextDue() < 0 || guard > 2000)
                 fail(std::string(what) + ": the battle stopped elsewhere");
             const std::int64_t wait = clock.nextDue() - clock.now();
-            step(what, [wait](Run& run) { run.battle.clock.advance(wait); });
+            step(what, [wait](Run& run) { run.form([&] { run.battle.clock.advance(wait); }); });
         }
     }
 
     battle::BattleScreen& screen() { return runs_[0]->battle.screen; }
     int steps() const { return steps_; }
     qint64 ns(Painter painter) const { return ns_[painter]; }
-
-    [[noreturn]] static void fail(const std::string& why)
-    {
-        std::fprintf(stderr, "battle-replay: %s\n", why.c_str());
-        std::exit(1);
-    }
+    qint64 paintNs(Painter painter) const { return paintNs_[painter]; }
 
 private:
     void check(const char* what)
     {
         const QImage game = runs_[Game]->onServer();
         for (Painter other : {Plain, Limit})
-            if (runs_[other]->onServer() != game)
+            if (runs_[other]->onServer() != game) {
+                if (const char* keep = std::getenv("BATTLE_REPLAY_KEEP")) {
+                    // the two frames, to be looked at
+                    game.save(QString::fromUtf8(keep) + "/game.png");
+                    runs_[other]->onServer().save(QString::fromUtf8(keep) + "/" + painterNames[other] + ".png");
+                }
                 fail(std::string("after step ") + std::to_string(steps_) + " (" + what + ") the " +
                      painterNames[other] + " window shows other pixels than the game's");
+            }
     }
 
     bool measured_;
     std::vector<std::unique_ptr<Run>> runs_;
     int steps_ = 0;
     std::array<qint64, 3> ns_{};
+    std::array<qint64, 3> paintNs_{};
 };
 
 // Mudokop the given number of steps straight right of the player.
@@ -204,29 +304,54 @@ void placeMudokop(battle::BattleScreen& s, int steps)
 
 void key(Replay& replay, const char* what, int code, unsigned shift = forms::NoShift)
 {
-    replay.step(what, [=](Run& run) { run.battle.screen.form.keyDown(code, shift); });
-    replay.step(what, [=](Run& run) { run.battle.screen.form.keyUp(code, shift); });
+    replay.input(what, [=](battle::BattleScreen& s) { s.form.keyDown(code, shift); });
+    replay.input(what, [=](battle::BattleScreen& s) { s.form.keyUp(code, shift); });
+}
+
+// The pointer moved in a few steps from where it is to an element's middle.
+QPoint movePointer(Replay& replay, const char* what, QPoint from, const char* element)
+{
+    const forms::Rect b = replay.screen().form.find(element)->bounds();
+    const QPoint to(b.left + b.width / 2, b.top + b.height / 2);
+    for (int i = 1; i <= 3; ++i) {
+        const QPoint at = from + (to - from) * i / 3;
+        replay.step(what, [at](Run& run) { run.pointer(QEvent::MouseMove, at); });
+    }
+    return to;
+}
+
+// A click as a player makes it: over the element, pressed and released there.
+QPoint click(Replay& replay, const char* what, QPoint from, const char* element)
+{
+    const QPoint at = movePointer(replay, what, from, element);
+    replay.step(what, [at](Run& run) { run.pointer(QEvent::MouseButtonPress, at, Qt::LeftButton); });
+    replay.step(what, [at](Run& run) { run.pointer(QEvent::MouseButtonRelease, at, Qt::LeftButton); });
+    return at;
 }
 
 void play(Replay& r)
 {
-    r.step("start", [](Run& run) { run.battle.screen.form.create(); });
+    r.input("start", [](battle::BattleScreen& s) { s.form.create(); });
+    // the pointer over the battlefield, the player's figure, Mudokop
+    QPoint pointer = movePointer(r, "hover", QPoint(380, 40), "player");
+    pointer = movePointer(r, "hover", pointer, "mudokop");
     for (int i = 0; i < 2; ++i) {
-        r.step("step", [](Run& run) { run.battle.screen.form.keyDown(forms::VK_RIGHT, forms::NoShift); });
+        r.input("step", [](battle::BattleScreen& s) { s.form.keyDown(forms::VK_RIGHT, forms::NoShift); });
         r.ticksWhile("step", [](battle::BattleScreen& s) { return s.walkRightTimer.running(); });
-        r.step("step", [](Run& run) { run.battle.screen.form.keyUp(forms::VK_RIGHT, forms::NoShift); });
+        r.input("step", [](battle::BattleScreen& s) { s.form.keyUp(forms::VK_RIGHT, forms::NoShift); });
     }
     // within the plasma gun's reach, beyond the minigun's
-    r.step("Mudokop placed", [](Run& run) { placeMudokop(run.battle.screen, 30); });
+    r.input("Mudokop placed", [](battle::BattleScreen& s) { placeMudokop(s, 30); });
     key(r, "plasma gun", '1');
     key(r, "plasma shot", 'F');
     r.ticksWhile("plasma shot", [](battle::BattleScreen& s) { return s.shotTimer.running() || s.cryTimer.running(); });
-    key(r, "ХОД", 'E');
+    pointer = click(r, "ХОД", pointer, "endTurn");
     r.ticksWhile("enemies' turn", [](battle::BattleScreen& s) { return !s.playersTurn; });
+    pointer = movePointer(r, "hover", pointer, "player");
     // within the minigun's reach, and one hit from falling
-    r.step("Mudokop placed", [](Run& run) {
-        placeMudokop(run.battle.screen, 20);
-        run.battle.screen.enemy.hitPoints = 1;
+    r.input("Mudokop placed", [](battle::BattleScreen& s) {
+        placeMudokop(s, 20);
+        s.enemy.hitPoints = 1;
     });
     key(r, "minigun", '2');
     key(r, "burst", 'F');
@@ -234,8 +359,8 @@ void play(Replay& r)
         return s.shotTimer.running() || s.cryTimer.running() || s.shoutTimer.running();
     });
     if (!r.screen().battleOver())
-        Replay::fail("Mudokop did not fall");
-    r.step("Ctrl+N", [](Run& run) { run.battle.screen.form.chooseMenu("newBattleItem"); });
+        fail("Mudokop did not fall");
+    r.input("Ctrl+N", [](battle::BattleScreen& s) { s.form.chooseMenu("newBattleItem"); });
 }
 
 } // namespace
@@ -244,26 +369,30 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        Replay::fail("needs an X display (xcb)");
+        fail("needs an X display (xcb)");
     const int passes = argc > 1 ? std::stoi(argv[1]) : 3;
 
     {
         Replay warmUp(false);
         play(warmUp);
     }
-    std::array<std::vector<qint64>, 3> ns;
+    std::array<std::vector<qint64>, 3> ns, paintNs;
     int steps = 0;
     for (int pass = 0; pass < passes; ++pass) {
         Replay replay(true);
         play(replay);
         steps = replay.steps();
-        for (Painter p : {Game, Plain, Limit})
+        for (Painter p : {Game, Plain, Limit}) {
             ns[p].push_back(replay.ns(p));
+            paintNs[p].push_back(replay.paintNs(p));
+        }
     }
     std::printf("steps %d\n", steps);
     for (Painter p : {Game, Plain, Limit}) {
         std::sort(ns[p].begin(), ns[p].end());
+        std::sort(paintNs[p].begin(), paintNs[p].end());
         std::printf("%s %lld\n", painterNames[p], static_cast<long long>(ns[p][ns[p].size() / 2]));
+        std::printf("%s-paint %lld\n", painterNames[p], static_cast<long long>(paintNs[p][paintNs[p].size() / 2]));
     }
     return 0;
 }

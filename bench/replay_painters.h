@@ -1,11 +1,7 @@
-// The two painters the game's view is compared with in the battle replay,
-// each a window of its own that reads the live form:
-//   PlainView  plain Qt: keeps no frame; its paintEvent paints only the region
-//              Qt hands it, drawImage and drawText from the form's elements
-//              (Qt's backing store is its only cache; a disabled control's
-//              look is made by the style at every paint);
-//   LimitView  the limit: each dirty rectangle copied from the finished frame,
-//              which the replay draws beforehand, outside what it measures.
+// The limit the game's view is compared with in the battle replay (plain Qt
+// is stock_widgets.h): each dirty rectangle copied from the finished frame,
+// which the replay draws beforehand with the game's painter, outside what it
+// measures.
 #pragma once
 
 #include <QImage>
@@ -14,17 +10,6 @@
 #include "forms/form.h"
 
 namespace bench {
-
-class PlainView : public QWidget {
-public:
-    explicit PlainView(const forms::Form& form);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    const forms::Form& form_;
-};
 
 class LimitView : public QWidget {
 public:

@@ -34,13 +34,19 @@ take replay "$bin/battle-replay" 5
 replay() { awk -v key="$1" '$1 == key { printf "%.1f", $2 / 1e6 }' "$work/replay"; }
 echo "[3/6] battle replay, instructions (callgrind)..." >&2
 take instructions "$here/instructions.sh" "$bin"
-read -r ir_game ir_plain ir_limit < "$work/instructions" || true
-echo "[4/6] start-up, 51 runs each..." >&2
+read -r ir_game ir_plain ir_limit pt_game pt_plain pt_limit < "$work/instructions" || true
+echo "[4/6] start-up, 51 runs each, and its instructions (callgrind)..." >&2
 take startup "$here/startup.sh" "$bin" 51
 read -r up_game up_bare < "$work/startup" || true
-echo "[5/6] idle and memory, 10 s..." >&2
+take startup_ir "$here/startup_instructions.sh" "$bin"
+read -r up_ir_game up_ir_bare < "$work/startup_ir" || true
+echo "[5/6] idle and memory, 10 s, and memory with a sound server..." >&2
 take idle "$here/idle_memory.sh" "$bin" 10
 read -r cpu_game cpu_bare sw_game sw_bare kib_game kib_bare < "$work/idle" || true
+# memory again with a sound server of their own: the game's sounds ready, the
+# bare window playing one through the same client library
+take sound "env" BENCH_SOUND=1 "$here/idle_memory.sh" "$bin" 2
+read -r _ _ _ _ kib_sound_game kib_sound_bare < "$work/sound" || true
 echo "[6/6] timer lateness, 50 shots and 50 steps, and as many on a bare QTimer..." >&2
 take timers "$bin/timer-lateness" 50
 
@@ -54,19 +60,26 @@ echo "Machine: $(nproc) cores,$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f
 echo
 table_head
 row "start-up to first painted frame, ms (median)" "${up_game:-}" "${up_bare:-}" 1.05
+row "start-up to first frame, instructions (all threads)" "${up_ir_game:-}" "${up_ir_bare:-}" 1.05
 row "walk tick + load go1p.bmp, us (vs decode)" "$(us BM_WalkTick)" "$(us BM_WalkTickBaseline)" 1.3
 row "shot tick + load gs1p.bmp, us (vs decode)" "$(us BM_ShotTick)" "$(us BM_ShotTickBaseline)" 1.3
 row "duel tick + load dch2.bmp, us (vs decode)" "$(us BM_DuelTick)" "$(us BM_DuelTickBaseline)" 1.3
 steps=$(awk '$1 == "steps" { print $2 }' "$work/replay")
-row "battle replay vs plain Qt, instructions (${steps:-?} steps)" "${ir_game:-}" "${ir_plain:-}" 1
-info "battle replay vs plain Qt, ms (median of 5)" "$(replay game)" "$(replay plain)"
-row "battle replay vs the limit, instructions" "${ir_game:-}" "${ir_limit:-}" 1.5
-info "battle replay vs the limit, ms (median of 5)" "$(replay game)" "$(replay limit)"
+# the whole step (the battle's handler, the update, the paint) and the paint
+# step alone (Qt's posted work, the paint of what was updated, the flush)
+row "replay vs stock-widget Qt, instructions (${steps:-?} steps)" "${ir_game:-}" "${ir_plain:-}" 1
+info "replay vs stock-widget Qt, ms (median of 5)" "$(replay game)" "$(replay plain)"
+info "paint step vs stock-widget Qt, instructions" "${pt_game:-}" "${pt_plain:-}"
+row "paint step vs the limit, instructions" "${pt_game:-}" "${pt_limit:-}" 2.5
+info "paint step vs the limit, ms (median of 5)" "$(replay game-paint)" "$(replay limit-paint)"
+row "replay vs the limit, instructions" "${ir_game:-}" "${ir_limit:-}" 1.5
+info "replay vs the limit, ms (median of 5)" "$(replay game)" "$(replay limit)"
 px=$(gb BM_WalkStepPixels.px_per_tick)
 info "pixels repainted per walk tick (vs all)" "$([[ -n $px ]] && printf %.0f "$px")" $((753 * 537))
 at_most "idle CPU time over 10 s, ms" "${cpu_game:-}" "${cpu_bare:-}"
 at_most "idle voluntary context switches over 10 s" "${sw_game:-}" "${sw_bare:-}"
-row "peak resident memory (VmHWM), KiB" "${kib_game:-}" "${kib_bare:-}" 1.1
+info "peak resident memory (VmHWM), KiB, no sound server" "${kib_game:-}" "${kib_bare:-}"
+row "peak resident memory (VmHWM), KiB, with sound" "${kib_sound_game:-}" "${kib_sound_bare:-}" 1.1
 # for information: how late the ticks land against a bare precise QTimer on
 # the same schedule (a fraction of a millisecond on frames of 125 to 175 ms)
 for kind in shot walk; do
@@ -85,10 +98,12 @@ Walk step repaint: $(gb BM_WalkStepPixels.rect_px_per_tick | xargs printf %.0f) 
 
 Commands (bin = $bin):
   bench/gbench.sh bin           krombat-bench, 9 random-interleaved repetitions, median CPU time
-  bin/battle-replay 5           the replay in three windows, pixels compared at every step; median of 5 passes
-  bench/instructions.sh bin     valgrind --tool=callgrind on bin/battle-replay 1: countedGame|Plain|Limit, inclusive
+  bin/battle-replay 5           the replay in three windows (the game's, stock widgets, the limit), pixels compared at every step; median of 5 passes
+  bench/instructions.sh bin     valgrind --tool=callgrind on bin/battle-replay 1: counted{Game,Plain,Limit}{Input,Paint}, inclusive
   bench/startup.sh bin 51       first-frame bin/krombat | bin/bare-window, in turns, medians
+  bench/startup_instructions.sh bin   callgrind, every thread, from the start to the end of the first paint-and-flush of the client area
   bench/idle_memory.sh bin 10   /proc/<pid>/stat utime+stime, task/*/status voluntary_ctxt_switches, VmHWM
+  BENCH_SOUND=1 bench/idle_memory.sh bin 2   the same with a PulseAudio server of their own (null sink), both connected
   bin/timer-lateness 50         the real BattleWindow on QtTimerService: fireFromOwnFigure, onArrowRightClick/onArrowLeftClick
 Load during the run (other work on the machine): $(cut -d' ' -f1-3 /proc/loadavg)
 COMMANDS

@@ -1,8 +1,10 @@
 #include "desktop/element_painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextLayout>
 
 #include "desktop/qt_convert.h"
 #include "forms/picture.h"
@@ -87,56 +90,237 @@ QColor rimFor(const QColor& text)
 // The rim under a caption: every pixel within a pixel of its letters (at
 // the size drawn, in the device's pixels) in the rim's colour, whole
 // wherever a letter covers a neighbour by half, so that the letters' own
-// pixels stand against it and not against the ground.
-void paintRim(QPainter& painter, const QRect& area, int flags, const QString& caption, const QColor& rim)
+// pixels stand against it and not against the ground. Made for the painter's
+// transform to the device, toDevice; place is where it goes there.
+// drawLetters draws the caption, in white, with the painter it is given.
+template <typename Letters>
+QImage makeRim(const QTransform& toDevice, const QRect& place, const QColor& rim, const Letters& drawLetters)
 {
-    // the device's pixels from the painter's own corner: a widget's painter
-    // is offset in its window's backing store apart from this
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    const QTransform toDevice = painter.transform() * QTransform::fromScale(ratio, ratio);
-    const QRect place = toDevice.mapRect(QRectF(area.adjusted(-1, -1, 1, 1))).toAlignedRect();
-    if (place.isEmpty())
-        return;
     QImage cover(place.size(), QImage::Format_Alpha8);
     cover.fill(0);
     {
         // the letters as the caption itself is drawn, at the same pixels
         QPainter letters(&cover);
         letters.setTransform(toDevice * QTransform::fromTranslate(-place.left(), -place.top()));
-        letters.setFont(painter.font());
         letters.setPen(Qt::white);
-        letters.drawText(area, flags, caption);
+        drawLetters(letters);
     }
     const int reach = std::max(1, qRound(toDevice.m11()));
     const int w = cover.width(), h = cover.height();
-    // the most any pixel within reach is covered: across, then down
-    std::vector<uchar> across(static_cast<std::size_t>(w) * h);
+    // the most any pixel within reach is covered: across, then down, a row
+    // at a time
+    std::vector<uchar> across(static_cast<std::size_t>(w) * h, 0);
     for (int y = 0; y < h; ++y) {
         const uchar* line = cover.constScanLine(y);
-        for (int x = 0; x < w; ++x) {
-            uchar most = 0;
-            for (int dx = std::max(0, x - reach); dx <= std::min(w - 1, x + reach); ++dx)
-                most = std::max(most, line[dx]);
-            across[static_cast<std::size_t>(y) * w + x] = most;
-        }
+        uchar* out = across.data() + static_cast<std::size_t>(y) * w;
+        for (int d = -reach; d <= reach; ++d)
+            for (int x = std::max(0, -d); x < std::min(w, w - d); ++x)
+                out[x] = std::max(out[x], line[x + d]);
     }
+    // the rim's colour at every cover, premultiplied once
+    std::array<QRgb, 256> shade;
+    for (int most = 0; most < 256; ++most)
+        shade[most] = qPremultiply(qRgba(rim.red(), rim.green(), rim.blue(), std::min(255, 2 * most)));
     QImage rimPixels(place.size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<uchar> most(static_cast<std::size_t>(w));
     for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(rimPixels.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            int most = 0;
-            for (int dy = std::max(0, y - reach); dy <= std::min(h - 1, y + reach); ++dy)
-                most = std::max<int>(most, across[static_cast<std::size_t>(dy) * w + x]);
-            const int alpha = std::min(255, 2 * most);
-            line[x] = qPremultiply(qRgba(rim.red(), rim.green(), rim.blue(), alpha));
+        std::fill(most.begin(), most.end(), uchar(0));
+        for (int dy = std::max(0, y - reach); dy <= std::min(h - 1, y + reach); ++dy) {
+            const uchar* row = across.data() + static_cast<std::size_t>(dy) * w;
+            for (int x = 0; x < w; ++x)
+                most[x] = std::max(most[x], row[x]);
         }
+        auto* line = reinterpret_cast<QRgb*>(rimPixels.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = shade[most[x]];
     }
-    rimPixels.setDevicePixelRatio(ratio);
+    return rimPixels;
+}
+
+// The painter's transform to the device's pixels, from the painter's own
+// corner: a widget's painter is offset in its window's backing store apart
+// from this.
+QTransform toDevice(const QPainter& painter)
+{
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    return painter.transform() * QTransform::fromScale(ratio, ratio);
+}
+
+QRect rimPlace(const QTransform& toDevice, const QRect& area)
+{
+    return toDevice.mapRect(QRectF(area.adjusted(-1, -1, 1, 1))).toAlignedRect();
+}
+
+void drawRim(QPainter& painter, const QImage& rimPixels, const QRect& place)
+{
+    const qreal ratio = painter.device()->devicePixelRatioF();
     painter.save();
     painter.resetTransform();
     painter.drawImage(QPointF(place.topLeft()) / ratio, rimPixels);
     painter.restore();
 }
+
+void paintRim(QPainter& painter, const QRect& area, int flags, const QString& caption, const QColor& rim)
+{
+    const QTransform device = toDevice(painter);
+    const QRect place = rimPlace(device, area);
+    if (place.isEmpty())
+        return;
+    const QFont font = painter.font();
+    QImage rimPixels = makeRim(device, place, rim, [&](QPainter& letters) {
+        letters.setFont(font);
+        letters.drawText(area, flags, caption);
+    });
+    rimPixels.setDevicePixelRatio(painter.device()->devicePixelRatioF());
+    drawRim(painter, rimPixels, place);
+}
+
+// A label's caption as it is drawn, kept while its caption, font, box and
+// colour stay: a figure passing over a label repaints it at every tick, and
+// its rim (made pixel by pixel) and its layout cost more than drawing them.
+//   rim     the rim's pixels, for the painter's scale (KROMBAT_KEPT_RIM);
+//   layout  the letters laid out as QPainter::drawText(rect, flags, text)
+//           lays them out, drawn line by line (KROMBAT_KEPT_TEXT).
+class KeptCaption {
+public:
+    void paint(QPainter& painter, const forms::Label& label, const QRect& area, int flags, const QColor& colour)
+    {
+        const forms::Font& font = label.settings().font;
+        // where the label stands does not matter: its look moves with it
+        if (label.caption() != caption_ || area.size() != size_ || flags != flags_ || colour != colour_ ||
+            font.family != font_.family || font.pixelSize != font_.pixelSize || font.bold != font_.bold ||
+            font.stretch != font_.stretch) {
+            caption_ = label.caption();
+            text_ = QString::fromStdString(caption_);
+            font_ = font;
+            qfont_ = toQFont(font);
+            size_ = area.size();
+            flags_ = flags;
+            colour_ = colour;
+            rim_ = QImage(); // made at the next paint
+            layout_.reset();
+        }
+        const QTransform device = toDevice(painter);
+        if (!keptRim || !keptText)
+            painter.setFont(qfont_);
+        if (keptRim) {
+            const QRect place = rimPlace(device, area);
+            if (place.isEmpty())
+                return;
+            // the same pixels where the scale and the part of a pixel the
+            // label's corner falls on are the same
+            const QPointF within = device.map(QPointF(area.topLeft())) - QPointF(place.topLeft());
+            if (rim_.isNull() || rim_.size() != place.size() || device.m11() != rimScale_.width() ||
+                device.m22() != rimScale_.height() || within != rimWithin_) {
+                rimScale_ = QSizeF(device.m11(), device.m22());
+                rimWithin_ = within;
+                const bool laidOut = keptText && layOut(painter);
+                rim_ = makeRim(device, place, rimFor(colour), [&](QPainter& letters) {
+                    if (laidOut) {
+                        drawLines(letters, area.topLeft());
+                        return;
+                    }
+                    letters.setFont(QFont(qfont_, painter.device()));
+                    letters.drawText(area, flags, text_);
+                });
+                rim_.setDevicePixelRatio(painter.device()->devicePixelRatioF());
+            }
+            drawRim(painter, rim_, place);
+        } else {
+            paintRim(painter, area, flags, text_, rimFor(colour));
+        }
+        painter.setPen(colour);
+        if (!keptText || !layOut(painter))
+            painter.drawText(area, flags, text_);
+        else
+            drawLines(painter, area.topLeft());
+    }
+
+private:
+#ifdef KROMBAT_KEPT_RIM
+    static constexpr bool keptRim = true;
+#else
+    static constexpr bool keptRim = false;
+#endif
+#ifdef KROMBAT_KEPT_TEXT
+    static constexpr bool keptText = true;
+#else
+    static constexpr bool keptText = false;
+#endif
+
+    // The lines as drawText places them; false for a caption drawText treats
+    // in ways of its own (a tab, a carriage return, an ampersand).
+    bool layOut(QPainter& painter)
+    {
+        if (text_.contains(QLatin1Char('&')) || text_.contains(QLatin1Char('\t')) || text_.contains(QLatin1Char('\r')))
+            return false;
+        if (layout_)
+            return true;
+        QString text = text_;
+        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        const QFont font(qfont_, painter.device());
+        layout_ = std::make_unique<QTextLayout>(text, font);
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setAlignment(Qt::AlignLeft);
+        layout_->setTextOption(option);
+        layout_->setCacheEnabled(true);
+        const QRectF r(QPointF(0, 0), QSizeF(size_));
+        const qreal lineWidth = (flags_ & Qt::TextWordWrap) ? std::max<qreal>(0, r.width()) : 0x01000000;
+        const qreal leading = QFontMetricsF(font).leading();
+        qreal height = -leading, width = 0;
+        layout_->beginLayout();
+        for (;;) {
+            QTextLine line = layout_->createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(lineWidth);
+            height += leading;
+            height = std::ceil(height); // lines on whole pixels
+            line.setPosition(QPointF(0, height));
+            height += line.ascent() + line.descent(); // unrounded, as drawText adds them
+            width = std::max(width, line.naturalTextWidth());
+            if (height >= r.height())
+                break;
+        }
+        layout_->endLayout();
+        const bool centred = flags_ & Qt::AlignHCenter;
+        const qreal yoff = (flags_ & Qt::AlignVCenter) ? (r.height() - height) / 2 : 0;
+        clip_ = !r.contains(QRectF(r.x() + (centred ? (r.width() - width) / 2 : 0), r.y() + yoff, width, height));
+        lines_.clear();
+        for (int i = 0; i < layout_->lineCount(); ++i) {
+            const qreal advance = layout_->lineAt(i).horizontalAdvance();
+            lines_.emplace_back(r.x() + (centred ? (r.width() - advance) / 2 : 0), r.y() + yoff);
+        }
+        return true;
+    }
+
+    void drawLines(QPainter& painter, const QPoint& corner) const
+    {
+        if (clip_) {
+            painter.save();
+            painter.setClipRect(QRect(corner, size_), Qt::IntersectClip);
+        }
+        for (int i = 0; i < layout_->lineCount(); ++i)
+            layout_->lineAt(i).draw(&painter, lines_[i] + QPointF(corner));
+        if (clip_)
+            painter.restore();
+    }
+
+    std::string caption_;
+    QString text_;
+    forms::Font font_;
+    QFont qfont_;
+    QSize size_;
+    int flags_ = -1;
+    QColor colour_;
+    QImage rim_;
+    QSizeF rimScale_;
+    QPointF rimWithin_;
+    std::unique_ptr<QTextLayout> layout_;
+    std::vector<QPointF> lines_; // where each line is drawn in the box
+    bool clip_ = false;
+};
 
 void paintLabel(QPainter& painter, const forms::Label& label)
 {
@@ -144,10 +328,8 @@ void paintLabel(QPainter& painter, const forms::Label& label)
     const QRect area = toQRect(label.bounds());
     if (!settings.seeThrough)
         painter.fillRect(area, toQColor(settings.background));
-    const QString caption = QString::fromStdString(label.caption());
-    if (caption.isEmpty())
+    if (label.caption().empty())
         return;
-    painter.setFont(toQFont(settings.font));
     const int flags = (settings.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) |
                       (settings.wordWrap ? Qt::TextWordWrap : 0);
     const QColor colour = toQColor(settings.font.color);
@@ -157,7 +339,15 @@ void paintLabel(QPainter& painter, const forms::Label& label)
     // a glyph on the label's edge is rimmed too.
     painter.save();
     painter.setClipRect(labelArea(label), Qt::IntersectClip);
-    paintCaption(painter, area, flags, caption, colour);
+#if defined(KROMBAT_KEPT_RIM) || defined(KROMBAT_KEPT_TEXT)
+    // a form's labels live as long as it; another label later at the same
+    // address is drawn anew from its own caption and box
+    static std::unordered_map<const forms::Label*, KeptCaption> kept;
+    kept[&label].paint(painter, label, area, flags, colour);
+#else
+    painter.setFont(toQFont(settings.font));
+    paintCaption(painter, area, flags, QString::fromStdString(label.caption()), colour);
+#endif
     painter.restore();
 }
 
