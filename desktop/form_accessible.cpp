@@ -27,9 +27,29 @@ std::vector<forms::Element*> clickable(const forms::Form& form)
     return result;
 }
 
-class ElementAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// A child of the field's pane with no children of its own: what every
+// painted element and every readout answers alike.
+class FieldLeafAccessible : public QAccessibleInterface {
 public:
-    ElementAccessible(FormView* view, forms::Element* element) : view_(view), element_(element) {}
+    explicit FieldLeafAccessible(FormView* view) : view_(view) {}
+
+    bool isValid() const override { return !view_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return view_->window()->windowHandle(); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<FormView> view_;
+};
+
+class ElementAccessible : public FieldLeafAccessible, public QAccessibleActionInterface {
+public:
+    ElementAccessible(FormView* view, forms::Element* element) : FieldLeafAccessible(view), element_(element) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -44,15 +64,6 @@ public:
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-    bool isValid() const override { return !view_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return view_->window()->windowHandle(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name)
@@ -61,7 +72,6 @@ public:
         const std::string& name = element_->hint.empty() ? element_->accessibleName : element_->hint;
         return QString::fromStdString(name);
     }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override
     {
@@ -89,29 +99,19 @@ public:
     }
 
 private:
-    QPointer<FormView> view_;
     forms::Element* element_;
 };
 
 // A child of the pane that is no control: a readout (a line of the
 // status, by its place among them), or the notification.
-class SpokenAccessible : public QAccessibleInterface {
+class SpokenAccessible : public FieldLeafAccessible {
 public:
     SpokenAccessible(FormView* view, QAccessible::Role role, std::function<QString()> words)
-        : view_(view), role_(role), words_(std::move(words))
+        : FieldLeafAccessible(view), role_(role), words_(std::move(words))
     {
     }
 
-    bool isValid() const override { return !view_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return view_->window()->windowHandle(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? words_() : QString(); }
-    void setText(QAccessible::Text, const QString&) override {}
     // the field's own place: it is read where the field is
     QRect rect() const override { return {view_->mapToGlobal(QPoint(0, 0)), view_->size()}; }
     QAccessible::Role role() const override { return role_; }
@@ -124,7 +124,6 @@ public:
     }
 
 private:
-    QPointer<FormView> view_;
     QAccessible::Role role_;
     std::function<QString()> words_;
 };
