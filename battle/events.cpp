@@ -41,6 +41,7 @@ std::string describe(const Event& event)
     std::ostringstream out;
     std::visit(
         Overloaded{
+            [&](const event::BattleStarted&) { out << "battleStarted"; },
             [&](const event::StepTaken& e) { out << "step " << nameOf(e.who) << " " << nameOf(e.direction); },
             [&](const event::WeaponTaken& e) { out << "weapon " << nameOf(e.weapon) << " " << nameOf(e.fireMode); },
             [&](const event::ShotFired& e) {

@@ -30,6 +30,9 @@ enum class Refusal {
 
 namespace event {
 
+// A battle begins from its starting state: the first of the run, a new one,
+// or one played again from its start.
+struct BattleStarted {};
 // A step's first move: the player's (paid when asked for) or Mudokop's.
 struct StepTaken {
     Figure who;
@@ -99,10 +102,10 @@ struct MoveRefused {
 
 } // namespace event
 
-using Event =
-    std::variant<event::StepTaken, event::ActionEnded, event::WeaponTaken, event::ShotFired, event::RoundFired,
-                 event::ClawsStruck, event::Hit, event::Cry, event::ReportWritten, event::EndTurnPressed,
-                 event::TurnPassed, event::Fell, event::Outcome, event::ChoiceMade, event::MoveRefused>;
+using Event = std::variant<event::BattleStarted, event::StepTaken, event::ActionEnded, event::WeaponTaken,
+                           event::ShotFired, event::RoundFired, event::ClawsStruck, event::Hit, event::Cry,
+                           event::ReportWritten, event::EndTurnPressed, event::TurnPassed, event::Fell, event::Outcome,
+                           event::ChoiceMade, event::MoveRefused>;
 
 using Listener = std::function<void(const Event& event)>;
 

@@ -21,6 +21,7 @@ std::optional<forms::Sound> soundOf(const Event& event)
     using forms::Sound;
     using Heard = std::optional<Sound>;
     return std::visit(Overloaded{
+                          [](const event::BattleStarted&) -> Heard { return std::nullopt; },
                           [](const event::StepTaken&) -> Heard { return Sound::Step; },
                           [](const event::WeaponTaken&) -> Heard { return std::nullopt; },
                           // the plasma gun sounds once, as it fires; the minigun a round a frame

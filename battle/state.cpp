@@ -29,6 +29,7 @@ void BattleScreen::start()
     const LevelRules level = levelRules(difficulty);
     enemy = level.mudokop;
     ownFigureFiresFromAnywhere = level.ownFigureFiresFromAnywhere;
+    tell(event::BattleStarted{});
     if (onStarted)
         onStarted();
 }
