@@ -280,12 +280,8 @@ public:
     // a size under "Масштаб", in hundredths (window_size.cpp).
     void chooseWindowSize(int percent);
 
-    // ---- handlers ----
-    // walking
-    void onFormKeyDown(int key, unsigned shift);
-    void onFormKeyUp(int key, unsigned shift);
-    void onWalkTimer(Direction direction);
-    Timer& walkTimer(Direction direction);
+    // ---- handlers (the walk's, Mudokop's turn's and the duel's: movement.h,
+    // enemy_turn.h, duel.h) ----
     // weapons
     const WeaponMode& weaponInHand() const;
     // what a shot with the weapon in hand costs, in action points
@@ -309,11 +305,6 @@ public:
     // the end-turn button's looks
     void onEndTurnMouseDown();
     void onEndTurnMouseUp();
-    // the enemies' turn
-    void onMudokopTurnTimer();
-    void onShoutTimer();
-    void onClawBeastStrikeTimer();
-    void onLizardStrikeTimer();
     // the keys that stand for a click: the same move (keyboard.cpp)
     void onActionKey(int key, unsigned shift);
     // What a key of keyClicks does: the moves its element's click makes.
@@ -361,14 +352,8 @@ private:
     std::vector<Listener> listeners_; // the sound cues and the record first (layout.cpp)
     // Makes the menu and takes the handles of its items.
     void buildMenu();
-    bool mayStep(Direction direction) const;
-    // Why a step cannot start now, if it cannot: one rule for the cross and the keys.
-    std::optional<Refusal> stepRefusal(Direction direction) const;
-    void startStep(Direction direction);
     void takeWeapon(Weapon taken);
     std::int32_t roll(Damage damage);
-    // a tick of the strike of the beast whose timer it is (duel.cpp)
-    void strikeTick(Figure striker, Timer& timer);
     void fall(Image& figure);
     void showOutcome(bool won);
     // The battle ended by a fall counted at its level, and the banner's record lines (record.cpp).
@@ -377,22 +362,14 @@ private:
     void changeRecord(const std::function<void(Record&)>& change);
     void placeCry(const Image& frame, const Image& figure);
     void showCry(Figure who);
-    // Moves a cry or a shout left and up as far as it needs to lie whole in the field.
-    void keepInField(Label& words);
     // Each label play writes words into, said from shown in the language spoken.
     void sayCondition();
     void sayReport();
     // The message screen's report written, told and said.
     void report(const Report& written);
     void sayCry();
-    void sayShout();
     void sayOutcome();
     void sayRecordLines();
-    // A cry or a shout at its place, whole in the field; none leaves the label empty where it stood.
-    void sayOutcry(Label& label, const Outcry& outcry, const char* const (&words)[4]);
-    void shout(Figure who);
-    void handOverToDuel();
-    void returnTurn();
 };
 
 } // namespace battle

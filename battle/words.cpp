@@ -8,6 +8,7 @@
 
 #include "battle/battle_screen.h"
 #include "battle/difficulty.h"
+#include "battle/enemy_turn.h"
 #include "battle/kept_choices.h"
 #include "battle/level_texts.h"
 #include "battle/weapons.h"
@@ -74,7 +75,7 @@ void BattleScreen::sayWords()
     sayCondition();
     sayReport();
     sayCry();
-    sayShout();
+    sayShout(*this);
     sayOutcome();
     sayRecordLines();
 }
