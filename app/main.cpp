@@ -13,6 +13,7 @@
 #include "battle/battle_screen.h"
 #include "battle/level_texts.h"
 #include "battle/narration.h"
+#include "battle/statistics.h"
 #include "desktop/battle_window.h"
 #include "desktop/form_accessible.h"
 #include "desktop/form_view.h"
@@ -83,7 +84,7 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
     // window copies the menu's marks; each change goes into its file at once
     app::PlayerFiles files(desktop::settingsFile(), desktop::recordFile());
     battle::Setup kept;
-    files.read(kept, battleScreen.record);
+    files.read(kept, battleScreen.recordOfBattles().record);
     battleScreen.startFrom(kept);
     files.keepFor(battleScreen);
     battle::Narration narration(battleScreen); // before the window, whose view tells it each moment
@@ -118,11 +119,11 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
     battleScreen.onStatisticsAsked = [&statistics, statisticsTexts, &window, &battleScreen] {
         if (!statistics)
             statistics = std::make_unique<desktop::StatisticsWindow>(
-                window, statisticsTexts, [&battleScreen] { return battleScreen.recordTable(); },
-                [&battleScreen] { battleScreen.clearRecord(); });
+                window, statisticsTexts, [&battleScreen] { return battleScreen.recordOfBattles().table(); },
+                [&battleScreen] { battleScreen.recordOfBattles().clear(); });
         statistics->showRecord();
     };
-    battleScreen.onRecordChanged = [&statistics] {
+    battleScreen.recordOfBattles().onRecordChanged = [&statistics] {
         if (statistics)
             statistics->recordChanged();
     };

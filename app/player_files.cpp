@@ -4,6 +4,7 @@
 
 #include "battle/kept_choices.h"
 #include "battle/record.h"
+#include "battle/statistics.h"
 #include "desktop/record_file.h"
 
 namespace app {
@@ -57,7 +58,9 @@ void PlayerFiles::keepFor(battle::BattleScreen& screen)
     screen.onChoiceKept = [this](const battle::KeptChoice& choice, const std::string& word) {
         keepChoice(choice.key, word);
     };
-    screen.onRecordChange = [this](const std::function<void(battle::Record&)>& change) { return changeRecord(change); };
+    screen.recordOfBattles().onRecordChange = [this](const std::function<void(battle::Record&)>& change) {
+        return changeRecord(change);
+    };
 }
 
 void PlayerFiles::tellBy(Tell tell)

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/battle_values.h"
 #include "battle/events.h"
-#include "battle/record.h"
 #include "battle/setup.h"
 #include "forms/form.h"
 #include "forms/keys.h"
@@ -31,6 +31,7 @@ using forms::Timer;
 
 struct WeaponMode;
 struct KeptChoice;
+class RecordOfBattles;
 
 // The battle window's client area.
 constexpr int windowWidth = 753, windowHeight = 537;
@@ -76,6 +77,7 @@ class BattleScreen : public BattleValues, public Setup {
 public:
     // picFolder is the picture folder, ending in a separator.
     BattleScreen(std::string picFolder, forms::TimerService& timers, forms::ErrorReport& report, forms::Random& random);
+    ~BattleScreen();
 
     forms::Form form;
     forms::Random& random;
@@ -187,22 +189,10 @@ public:
     };
     MenuItems& menuItems() { return menuItems_; }
 
-    // ---- the record of battles (record.h): the front end's kept one, from start-up ----
-    Record record;
-    // The front end keeps the record: handed each change (a battle counted,
-    // the record cleared), it makes it to the record it keeps as that stands
-    // now (another copy of the game may have counted too) and gives the
-    // result, which the screen shows from then on; nothing, without calling
-    // the change, when it keeps none: the change is then the screen's own.
-    std::function<std::optional<Record>(const std::function<void(Record&)>& change)> onRecordChange;
-    // Told once the record in use has changed (a battle counted, the record
-    // cleared), kept or not: "Статистика", open, shows it at once.
-    std::function<void()> onRecordChanged;
-    // "Статистика": the record as a table, a header and a row a level (record.cpp).
-    std::vector<std::vector<std::string>> recordTable() const;
-    // The record cleared, every level, and told as a count is.
-    void clearRecord();
-    // Told when the player asks for "Статистика" (the front end shows recordTable()).
+    // ---- the record of battles (statistics.h): the front end's kept one, counted and shown ----
+    RecordOfBattles& recordOfBattles() { return *recordOfBattles_; }
+    const RecordOfBattles& recordOfBattles() const { return *recordOfBattles_; }
+    // Told when the player asks for "Статистика" (the front end shows the record's table).
     std::function<void()> onStatisticsAsked;
 
     // The state right after start-up, whatever came before: every element,
@@ -350,16 +340,13 @@ private:
     Setup nextBattle_; // the kept choices as last made
     MenuItems menuItems_;
     std::vector<Listener> listeners_; // the sound cues and the record first (layout.cpp)
+    std::unique_ptr<RecordOfBattles> recordOfBattles_;
     // Makes the menu and takes the handles of its items.
     void buildMenu();
     void takeWeapon(Weapon taken);
     std::int32_t roll(Damage damage);
     void fall(Image& figure);
     void showOutcome(bool won);
-    // The battle ended by a fall counted at its level, and the banner's record lines (record.cpp).
-    void countFall(bool won);
-    // A change of the record, made where the front end keeps it (onRecordChange).
-    void changeRecord(const std::function<void(Record&)>& change);
     void placeCry(const Image& frame, const Image& figure);
     void showCry(Figure who);
     // Each label play writes words into, said from shown in the language spoken.
@@ -369,7 +356,6 @@ private:
     void report(const Report& written);
     void sayCry();
     void sayOutcome();
-    void sayRecordLines();
 };
 
 } // namespace battle

@@ -7,6 +7,7 @@
 #include "battle/movement.h"
 #include "battle/shot.h"
 #include "battle/sound_cues.h"
+#include "battle/statistics.h"
 #include "battle/stored_pictures.h"
 #include "forms/picture.h"
 #include "forms/picture_prefetch.h"
@@ -183,10 +184,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
         if (const auto sound = soundOf(event))
             form.cue(*sound);
     });
-    listen([this](const Event& event) {
-        if (const auto* fell = std::get_if<event::Fell>(&event); fell && fell->endsBattle)
-            countFall(fell->who == Figure::Mudokop);
-    });
+    recordOfBattles_ = std::make_unique<RecordOfBattles>(*this);
 
     form.name = "battleScreen";
     form.clientWidth = windowWidth;
@@ -269,6 +267,8 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     builtLooks_ = form.looks(); // what start() puts back
     builtWordsFolder_ = wordsFolder_;
 }
+
+BattleScreen::~BattleScreen() = default;
 
 const Image& BattleScreen::frameOf(Figure figure) const
 {

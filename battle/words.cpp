@@ -11,6 +11,7 @@
 #include "battle/enemy_turn.h"
 #include "battle/kept_choices.h"
 #include "battle/level_texts.h"
+#include "battle/statistics.h"
 #include "battle/weapons.h"
 #include "forms/picture.h"
 
@@ -77,7 +78,7 @@ void BattleScreen::sayWords()
     sayCry();
     sayShout(*this);
     sayOutcome();
-    sayRecordLines();
+    recordOfBattles_->sayLines();
 }
 
 } // namespace battle
