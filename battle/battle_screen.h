@@ -30,7 +30,6 @@ using forms::Label;
 using forms::Timer;
 
 struct WeaponMode;
-struct KeptChoice;
 class RecordOfBattles;
 
 // The battle window's client area.
@@ -168,10 +167,9 @@ public:
     // What the next battle starts from: a choice that waits for it is made here.
     Setup& nextBattle() { return nextBattle_; }
     // Once the player has made a kept choice, in setup() or, for one that
-    // waits, in nextBattle(): shown if it takes effect at once, and told.
-    void chosen(const KeptChoice& choice);
-    // Told each choice the player makes, as its word (the front end keeps it).
-    std::function<void(const KeptChoice& choice, const std::string& word)> onChoiceKept;
+    // waits, in nextBattle(): shown if it takes effect at once, and told as
+    // event::ChoiceMade (the front end keeps its word).
+    void chosen(Choice choice);
     // The speed panel's radio button that gives a speed.
     forms::RadioButton& speedButton(SpeedButton button);
 

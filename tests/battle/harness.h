@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_screen.h"
-#include "battle/kept_choices.h"
 #include "forms/virtual_clock.h"
 #include "support/recording_report.h"
 #include "support/run_until.h"
