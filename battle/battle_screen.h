@@ -200,8 +200,6 @@ public:
     // It is the form's create handler (a picture that cannot be read leaves
     // its figure as built); a new battle calls it again.
     void start();
-    // Told once a battle has started (the first and every new one).
-    std::function<void()> onStarted;
     ScreenState state() const;
     // The words that stand from the start (the caption, the menus, the hints,
     // the weapon line, the panel) and those play put up (shown), in the
@@ -229,12 +227,10 @@ public:
     std::optional<Refusal> actionRefusal() const;
     // A weapon or fire mode may be taken: no shot runs, nobody has fallen.
     bool playerMayChangeWeapon() const;
-    // A move refused before the battle is over: heard as a sound of its own
-    // (through the form's cues, so "Звук" rules it) and told why. After a
-    // fall nothing is the player's to do, and nothing is told.
+    // A move refused before the battle is over: told why (event::MoveRefused,
+    // which has a sound of its own). After a fall nothing is the player's to
+    // do, and nothing is told.
     void refuse(Refusal why);
-    // Told each refused move, and why.
-    std::function<void(Refusal why)> onRefused;
     // A click on a control that is disabled now: "ХОД", the cross, a figure.
     void onDisabledControlClick();
 

@@ -27,6 +27,8 @@ void Battle::open(Opening opening)
     screen.listen([this](const battle::Event& event) {
         if (const auto* made = std::get_if<battle::event::ChoiceMade>(&event))
             kept.push_back(std::string(battle::keyOf(made->choice)) + "=" + made->word);
+        if (const auto* refusal = std::get_if<battle::event::MoveRefused>(&event))
+            refused.push_back(refusal->why);
     });
     if (opening == Opening::Started)
         screen.form.create();

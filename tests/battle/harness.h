@@ -44,6 +44,8 @@ public:
     battle::BattleScreen screen;
     // Every kept choice the screen told the front end, as the file's line ("speed=42").
     std::vector<std::string> kept;
+    // Every move the screen told refused, why, in order.
+    std::vector<battle::Refusal> refused;
 
     // Stands the player or Mudokop at a place: the frame and the figure together.
     void placePlayer(int left, int top) { place(screen.playerFrame, screen.player, left, top); }
