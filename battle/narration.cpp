@@ -159,10 +159,10 @@ std::vector<std::string> Narration::readouts() const
     lines.push_back(weaponLine(b));
     lines.push_back(!b.measuredDistance ? said(QT_TRANSLATE_NOOP("battle", "Расстояние до Mudokop не измерено"))
                                         : distanceLine(b));
-    lines.push_back(b.conditionLabel.caption().empty()
+    lines.push_back(b.shown.condition == Condition::None
                         ? said(QT_TRANSLATE_NOOP("battle", "Состояние Mudokop не измерено"))
                         : conditionLine(b));
-    if (!b.messageLabel.caption().empty())
+    if (b.shown.report.kind != Report::Kind::None)
         lines.push_back(said(QT_TRANSLATE_NOOP("battle", "Сообщение: %1"), b.messageLabel.caption()));
     return lines;
 }
