@@ -113,9 +113,6 @@ const std::vector<KeptChoice> choices = {
      .word = windowSizeWord,
      .read = readWindowSize,
      .show = showWindowSize},
-    // read when a step or a shot ends (layout.cpp)
-    onOff(Choice::AutoEndTurn, "autoEndTurn", Takes::AtOnce, &Setup::autoEndTurn,
-          QT_TRANSLATE_NOOP("battle", "Автоконец хода"), "autoEndTurnOption"),
 };
 
 } // namespace

@@ -185,10 +185,6 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
             form.cue(*sound);
     });
     recordOfBattles_ = std::make_unique<RecordOfBattles>(*this);
-    listen([this](const Event& event) {
-        if (std::holds_alternative<event::ActionEnded>(event) && autoEndTurn && actionPoints == 0)
-            endPlayersTurn();
-    });
 
     form.name = "battleScreen";
     form.clientWidth = windowWidth;

@@ -46,8 +46,6 @@ struct Setup {
     // "Масштаб": how many times larger the window is drawn, in hundredths
     // (100, 150, 200 or 300)
     int windowSize = 100;
-    // "Автоконец хода": the turn ends once a step or a shot has spent the last point
-    bool autoEndTurn = false;
 
     bool operator==(const Setup&) const = default;
 };
@@ -56,7 +54,7 @@ struct Setup {
 enum class Takes { AtOnce, FromNextBattle };
 
 // Each kept choice, by which its row is reached (the table's order).
-enum class Choice { Speed, Sound, Difficulty, Language, CloseAfterBattle, WindowSize, AutoEndTurn };
+enum class Choice { Speed, Sound, Difficulty, Language, CloseAfterBattle, WindowSize };
 
 // Kept choices as the settings file holds them: words by key. What the
 // player's files need of the choices' rows (kept_choices.cpp):

@@ -308,10 +308,6 @@
         <source>Новая битва</source>
         <translation>New battle</translation>
     </message>
-    <message>
-        <source>Автоконец хода</source>
-        <translation>End the turn by itself</translation>
-    </message>
 </context>
 <context>
     <name>battle::texts</name>
@@ -489,10 +485,6 @@ It is missing or damaged; reinstalling the game will restore it.</translation>
     <message>
         <source>Файл рекорда битв %1 повреждён: он оставлен как есть, и битвы не сохраняются.</source>
         <translation>The record file %1 is damaged: it is left as it is, and battles are not kept.</translation>
-    </message>
-    <message>
-        <source>Битва не сохранена в %1: %2.</source>
-        <translation>The battle was not kept in %1: %2.</translation>
     </message>
 </context>
 <context>

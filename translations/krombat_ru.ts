@@ -308,10 +308,6 @@
         <source>Новая битва</source>
         <translation>Новая битва</translation>
     </message>
-    <message>
-        <source>Автоконец хода</source>
-        <translation>Автоконец хода</translation>
-    </message>
 </context>
 <context>
     <name>battle::texts</name>
@@ -489,10 +485,6 @@
     <message>
         <source>Файл рекорда битв %1 повреждён: он оставлен как есть, и битвы не сохраняются.</source>
         <translation>Файл рекорда битв %1 повреждён: он оставлен как есть, и битвы не сохраняются.</translation>
-    </message>
-    <message>
-        <source>Битва не сохранена в %1: %2.</source>
-        <translation>Битва не сохранена в %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -213,22 +213,7 @@ TEST(KeptChoices, EachOnOffChoiceIsItsRowAndTurnsOverInTheSetup)
             EXPECT_EQ(item->checked, !firstRun);
         }
     }
-    EXPECT_EQ(onOffs, 3) << "\"Звук\", \"Закрывать окно после битвы\" and \"Автоконец хода\"";
-}
-
-// "Автоконец хода": the step that spends the last point hands the turn to Mudokop.
-TEST(KeptChoices, AutoEndTurnEndsTheTurnAtTheLastPoint)
-{
-    for (const bool on : {true, false}) {
-        battle::Setup kept;
-        kept.autoEndTurn = on;
-        Battle b(kept);
-        auto& t = b.screen;
-        t.actionPoints = 1;
-        b.click(t.arrowRight);
-        b.runUntil([&t] { return !t.playerActionRunning(); });
-        EXPECT_EQ(t.playersTurn, !on);
-    }
+    EXPECT_EQ(onOffs, 2) << "\"Звук\" and \"Закрывать окно после битвы\"";
 }
 
 // The setup holds an on/off choice's value: turned over from a mark that

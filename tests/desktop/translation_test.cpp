@@ -152,7 +152,7 @@ TEST_F(English, EveryKindOfTextTheBattleShows)
         {"the report of the fall", "You lose 35 hit points and fall dead..."},
         {"the banner", "Victory! / Ctrl+N — new battle"},
         {"the menus", "Game: New game Statistics Exit;Credits: Credits;Options: Speed Difficulty Sound Close the "
-                      "window after a battle End the turn by itself Size Language;"},
+                      "window after a battle Size Language;"},
         {"the speed panel", "Fast Normal Slow (From 0 to 200) Done"},
         {"the hints", "THAT'S YOU!!!! DON'T SHOOT!!! / Very angry Deathtalon"},
     };
