@@ -11,7 +11,7 @@ namespace battle {
 RecordOfBattles::RecordOfBattles(BattleScreen& screen) : screen_(screen)
 {
     screen.listen([this](const Event& event) {
-        if (const auto* fell = std::get_if<event::Fell>(&event); fell && fell->endsBattle)
+        if (const auto* fell = std::get_if<event::Fell>(&event); fell && fell->endsBattle && screen_.countsBattles)
             countFall(fell->who == Figure::Mudokop);
     });
 }
@@ -70,6 +70,12 @@ void RecordOfBattles::sayLines()
     screen_.recordLabel.setCaption(r.afterWin ? texts::winsInARowLine(r.winsInARow, r.longestRunYet)
                                               : texts::tallyLine(r.won, r.lost));
     screen_.bestLabel.setCaption(r.fewestTurns ? texts::fewestTurnsLine(r.fewestTurns) : "");
+}
+
+void BattleScreen::watchAgain()
+{
+    if (onWatchAgainAsked)
+        onWatchAgainAsked();
 }
 
 void BattleScreen::onStatisticsClick()
