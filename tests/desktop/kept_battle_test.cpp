@@ -34,7 +34,12 @@ struct Game {
         recorder.attach(screen);
         kept.tellBy([this](const QString& words) { told.push_back(words); });
     }
-    void open() { screen.form.create(); }
+    // As the program opens: the battle kept resumed, else one started.
+    void open()
+    {
+        if (!kept.resume({}) && !kept.started())
+            screen.form.create();
+    }
     void key(int code)
     {
         screen.form.keyDown(code);
@@ -43,7 +48,13 @@ struct Game {
     void advance(std::int64_t ms) { timers.clock().advance(ms); }
 };
 
-QStringList listing(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+// The folder's files but the locks the copies hold their battles by.
+QStringList listing(const QString& folder)
+{
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    files.removeIf([](const QString& name) { return name.endsWith(".lock"); });
+    return files;
+}
 
 class KeptBattle : public ::testing::Test {
 protected:
@@ -73,18 +84,47 @@ protected:
 
 TEST_F(KeptBattle, ResumesWhereItStoodAndGoesOnAlike)
 {
-    const auto a = keptMidShot();
+    auto a = keptMidShot();
+    const battle::ScreenState kept = a->screen.state();
+    a->advance(1000); // the shot lands
+    const battle::ScreenState landed = a->screen.state();
+    a.reset(); // the copy closed
     Game b(file());
     ASSERT_TRUE(b.kept.resume({}));
     EXPECT_TRUE(b.kept.started());
-    EXPECT_TRUE(b.screen.state() == a->screen.state());
+    EXPECT_TRUE(b.screen.state() == kept);
     EXPECT_TRUE(b.told.empty());
-    // the shot lands in both alike
-    a->advance(1000);
     b.advance(1000);
-    EXPECT_TRUE(b.screen.state() == a->screen.state());
-    EXPECT_EQ(b.screen.values().enemy.hitPoints, a->screen.values().enemy.hitPoints);
+    EXPECT_TRUE(b.screen.state() == landed);
     EXPECT_LT(b.screen.values().enemy.hitPoints, 175);
+}
+
+// Two copies of the game at once each keep their own battle, and two later
+// starts resume one each.
+TEST_F(KeptBattle, TwoCopiesAtOnceKeepABattleEach)
+{
+    auto first = std::make_unique<Game>(file());
+    first->open();
+    first->key(battle::VK_RIGHT);
+    first->advance(500);
+    auto second = std::make_unique<Game>(file());
+    second->open(); // the first's place is held: a battle of its own
+    EXPECT_NE(second->kept.file(), first->kept.file());
+    second->key(battle::VK_DOWN);
+    second->advance(500);
+    second->key(battle::VK_DOWN);
+    second->advance(500);
+    ASSERT_TRUE(first->kept.keep());
+    ASSERT_TRUE(second->kept.keep());
+    const battle::ScreenState firstKept = first->screen.state(), secondKept = second->screen.state();
+    first.reset();
+    second.reset();
+    EXPECT_EQ(listing(folder()), QStringList({"unfinished-battle", "unfinished-battle-2"}));
+    Game third(file()), fourth(file());
+    third.open();
+    fourth.open();
+    EXPECT_TRUE(third.screen.state() == firstKept);
+    EXPECT_TRUE(fourth.screen.state() == secondKept);
 }
 
 TEST_F(KeptBattle, AFileThatIsNoBattleToPlayIsSetAsideAndAFreshBattleStarts)
