@@ -64,7 +64,7 @@ Qt&apos;s own options are taken too, such as -platform NAME and -display DISPLAY
     </message>
     <message>
         <source>это файл не этой игры</source>
-        <translation>it is not this game's file</translation>
+        <translation>it is not this game&apos;s file</translation>
     </message>
     <message>
         <source>его записала более новая версия игры</source>
@@ -389,6 +389,10 @@ Qt&apos;s own options are taken too, such as -platform NAME and -display DISPLAY
     <message>
         <source>Новая битва</source>
         <translation>New battle</translation>
+    </message>
+    <message>
+        <source>Посмотреть битву снова</source>
+        <translation>Watch the battle again</translation>
     </message>
 </context>
 <context>

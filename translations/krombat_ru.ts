@@ -390,6 +390,10 @@
         <source>Новая битва</source>
         <translation>Новая битва</translation>
     </message>
+    <message>
+        <source>Посмотреть битву снова</source>
+        <translation>Посмотреть битву снова</translation>
+    </message>
 </context>
 <context>
     <name>battle::texts</name>
