@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <utility>
 
+#include "app/command_line.h"
 #include "app/kept_battle.h"
 #include "app/player_files.h"
 #include "app/watch_again.h"
@@ -64,7 +66,10 @@ QString catalogueOf(battle::Language language)
 }
 
 // The battle in its window until the window closes; its exit code.
-int playBattle(const QString& pictures, desktop::Translation& translation)
+// replayFile: a saved battle the command line asked to play back (read
+// and checked there); not played back yet.
+int playBattle(const QString& pictures, desktop::Translation& translation,
+               [[maybe_unused]] std::optional<QString> replayFile)
 {
     desktop::QtTimerService timers;
     desktop::MessageBoxReport report;
@@ -175,7 +180,15 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
 
 int main(int argc, char** argv)
 {
-    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) {
+    // --help, --version and a bad argument are answered in the terminal,
+    // before anything needs a display
+    const app::CommandLine line = app::readCommandLine(argc, argv);
+    if (const std::optional<int> answered = app::answerInTerminal(line, argc, argv))
+        return *answered;
+    // Qt is given its own options alone: -platform or -display names the display itself
+    app::ArgumentsForQt forQt(argv[0], line.options);
+
+    if (!line.options.displayNamed && !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) {
         // the program as it was started: build-game/bin/krombat, /usr/games/krombat
         std::fprintf(stderr,
                      "krombat: there is no display to open the window on; "
@@ -184,7 +197,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    QApplication app(argc, argv);
+    QApplication app(forQt.argc(), forQt.argv());
     // X11 takes the window's class from it (WM_CLASS "krombat", "Krombat": the
     // instance is the program's file name): ASCII, as the desktop entry's
     // StartupWMClass says, so docks and window rules find it. The name a
@@ -205,5 +218,5 @@ int main(int argc, char** argv)
         return leave(1);
     }
 
-    return leave(playBattle(pictures, translation));
+    return leave(playBattle(pictures, translation, line.options.replayFile));
 }
