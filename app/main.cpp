@@ -66,10 +66,9 @@ QString catalogueOf(battle::Language language)
 }
 
 // The battle in its window until the window closes; its exit code.
-// replayFile: a saved battle the command line asked to play back (read
-// and checked there); not played back yet.
-int playBattle(const QString& pictures, desktop::Translation& translation,
-               [[maybe_unused]] std::optional<QString> replayFile)
+// replayFile: a saved battle the command line asked to play back, watched
+// once the window is on the screen; the player's own battle after it.
+int playBattle(const QString& pictures, desktop::Translation& translation, const std::optional<QString>& replayFile)
 {
     desktop::QtTimerService timers;
     desktop::MessageBoxReport report;
@@ -169,6 +168,17 @@ int playBattle(const QString& pictures, desktop::Translation& translation,
         watchAgain.stop();
         keptBattle.keep();
     });
+    if (replayFile)
+        window.view().afterFirstFrame([&watchAgain, &battleScreen, file = *replayFile] {
+            auto read = app::readBattleFile(file);
+            if (auto* tape = std::get_if<battle::BattleTape>(&read))
+                watchAgain.watch(*tape);
+            else
+                battleScreen.form.tell(
+                    forms::Failure(QCoreApplication::translate("app::KeptBattle", "Битву из %1 не показать: %2.")
+                                       .arg(file, std::get<QString>(read))
+                                       .toStdString()));
+        });
     window.showCentred();
     const int code = QApplication::exec();
     watchAgain.stop(); // the battle kept is the player's, not the one watched

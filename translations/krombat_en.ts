@@ -82,6 +82,10 @@ Qt&apos;s own options are taken too, such as -platform NAME and -display DISPLAY
         <source>Битву, оставленную в %1, не продолжить: %2. Начата новая битва.</source>
         <translation>The battle left in %1 cannot go on: %2. A new battle begins.</translation>
     </message>
+    <message>
+        <source>Битву из %1 не показать: %2.</source>
+        <translation>The battle in %1 cannot be shown: %2.</translation>
+    </message>
 </context>
 <context>
     <name>battle</name>

@@ -82,6 +82,10 @@
         <source>Битву, оставленную в %1, не продолжить: %2. Начата новая битва.</source>
         <translation>Битву, оставленную в %1, не продолжить: %2. Начата новая битва.</translation>
     </message>
+    <message>
+        <source>Битву из %1 не показать: %2.</source>
+        <translation>Битву из %1 не показать: %2.</translation>
+    </message>
 </context>
 <context>
     <name>battle</name>
