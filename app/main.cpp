@@ -163,7 +163,18 @@ int playBattle(const QString& pictures, desktop::Translation& translation, const
     app::WatchAgain watchAgain(battleScreen, recorder, timers, report,
                                [&window](const std::function<void()>& change) { window.view().deliver(change); });
     battleScreen.onWatchAgainAsked = [&watchAgain] { watchAgain.watchLast(); };
-    watchAgain.onStarted = watchAgain.onStopped = [&window] { window.showChoices(); };
+    // seen in the title and heard: the battle shown is one watched, and how to get back
+    watchAgain.onStarted = [&window] {
+        window.showChoices();
+        // the window system adds the game's name after it
+        const QString watching = QCoreApplication::translate("app::WatchAgain", "показ битвы, Escape — вернуться");
+        window.setWindowTitle(watching);
+        desktop::announce(window.view(), watching.toStdString());
+    };
+    watchAgain.onStopped = [&window] {
+        window.showChoices();
+        desktop::announce(window.view(), QCoreApplication::translate("app::WatchAgain", "Показ окончен").toStdString());
+    };
     // the session ending keeps it as closing the window does
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, [&keptBattle, &watchAgain] {
         watchAgain.stop();

@@ -88,6 +88,17 @@ Qt&apos;s own options are taken too, such as -platform NAME and -display DISPLAY
     </message>
 </context>
 <context>
+    <name>app::WatchAgain</name>
+    <message>
+        <source>показ битвы, Escape — вернуться</source>
+        <translation>watching the battle, Escape to go back</translation>
+    </message>
+    <message>
+        <source>Показ окончен</source>
+        <translation>Watching over</translation>
+    </message>
+</context>
+<context>
     <name>battle</name>
     <message>
         <source>Тебе конец!</source>

@@ -88,6 +88,17 @@
     </message>
 </context>
 <context>
+    <name>app::WatchAgain</name>
+    <message>
+        <source>показ битвы, Escape — вернуться</source>
+        <translation>показ битвы, Escape — вернуться</translation>
+    </message>
+    <message>
+        <source>Показ окончен</source>
+        <translation>Показ окончен</translation>
+    </message>
+</context>
+<context>
     <name>battle</name>
     <message>
         <source>Тебе конец!</source>

@@ -37,10 +37,14 @@ battle_end=$shot
 # ---- watched again: the start, the first step, then the battle back ----
 choose_menu Игра "Посмотреть битву снова"
 until_seen 10 watch-start "the battle's start in the watch" as_before "$start_shot"
+title=$(xdotool getwindowname "$window")
+[[ $title == "показ битвы, Escape — вернуться — КРОМБАТ" ]] || fail "the title while watching: $title"
 press Right # the player's key does nothing while it plays
 press Left
 until_seen 10 watch-first-step "the first step in the watch" as_before "$first_step"
 until_seen 20 given-back "the battle given back as it stood" as_before "$battle_end"
+for _ in $(seq 100); do [[ $(xdotool getwindowname "$window") == КРОМБАТ ]] && break; sleep 0.05; done
+[[ $(xdotool getwindowname "$window") == КРОМБАТ ]] || fail "the title after the watch: $(xdotool getwindowname "$window")"
 echo "watched and given back"
 
 # ---- Escape ends a watch at once ----
@@ -63,7 +67,17 @@ kept=$XDG_STATE_HOME/krombat/unfinished-battle
 [[ -s $kept ]] || fail "no battle kept in $kept"
 mv "$kept" "$work/battle"
 start_game "$program" --replay "$work/battle"
-find_window
+# the window, by the program's own id (its title says a battle is watched),
+# where the last one stood: centred as ever
+window=
+for _ in $(seq 300); do
+    for id in $(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null); do
+        xwininfo -children -id "$id" | grep -q ' 753x537+0+' && window=$id
+    done
+    [[ -n $window ]] && break
+    sleep 0.05
+done
+[[ -n $window ]] || fail "no window for --replay"
 until_seen 15 replay-first-step "the first step of the battle of the file" as_before "$first_step"
 until_seen 20 replay-given-back "a fresh battle after the file's" as_before "$start_shot"
 choose_menu Игра Выход
