@@ -175,7 +175,8 @@ public:
 
     // ---- the menu (layout.cpp): each item the battle names, by its place ----
     struct MenuItems {
-        forms::MenuItem *game = nullptr, *newBattle = nullptr, *statistics = nullptr, *exit = nullptr;
+        forms::MenuItem *game = nullptr, *newBattle = nullptr, *statistics = nullptr, *battleLog = nullptr,
+                        *exit = nullptr;
         forms::MenuItem *creditsMenu = nullptr, *credits = nullptr;
         forms::MenuItem *options = nullptr, *speed = nullptr, *difficultyMenu = nullptr, *sizeMenu = nullptr,
                         *languageMenu = nullptr;
@@ -204,6 +205,8 @@ public:
     void clearRecord();
     // Told when the player asks for "Статистика" (the front end shows recordTable()).
     std::function<void()> onStatisticsAsked;
+    // Told when the player asks for "Журнал битвы" (the front end shows a BattleLog's lines, battle_log.h).
+    std::function<void()> onBattleLogAsked;
 
     // The state right after start-up, whatever came before: every element,
     // timer and value as built, the form's and the generator's memory
@@ -389,7 +392,7 @@ private:
     void sayOutcome();
     void sayRecordLines();
     // A cry or a shout at its place, whole in the field; none leaves the label empty where it stood.
-    void sayOutcry(Label& label, const Outcry& outcry, const char* const (&words)[4]);
+    void sayOutcry(Label& label, const Outcry& outcry, std::string (*words)(std::int32_t which));
     void shout(Figure who);
     void handOverToDuel();
     void returnTurn();

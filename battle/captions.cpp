@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-#include "battle/words.h"
-
 namespace battle {
 
 void BattleScreen::keepInField(Label& words)
@@ -16,14 +14,14 @@ void BattleScreen::keepInField(Label& words)
     words.setTop(std::max(ground.top(), std::min(words.top(), bottom - words.height())));
 }
 
-void BattleScreen::sayOutcry(Label& label, const Outcry& outcry, const char* const (&words)[4])
+void BattleScreen::sayOutcry(Label& label, const Outcry& outcry, std::string (*words)(std::int32_t which))
 {
     // once gone, the empty label stays where it stood
     if (outcry.which < 0) {
         label.setCaption("");
         return;
     }
-    label.setCaption(said(words[outcry.which]));
+    label.setCaption(words(outcry.which));
     label.setLeft(outcry.left);
     label.setTop(outcry.top);
     keepInField(label);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/play_words.h"
 #include "battle/words.h"
 #include "forms/convert.h"
 
@@ -41,7 +42,9 @@ void BattleScreen::shout(Figure who)
     sayShout();
 }
 
-void BattleScreen::sayShout() { sayOutcry(shoutLabel, shown.shout, shouts); }
+std::string shoutWords(std::int32_t which) { return said(shouts[which]); }
+
+void BattleScreen::sayShout() { sayOutcry(shoutLabel, shown.shout, shoutWords); }
 
 // He walks up to his action points towards the player's reach, and fires
 // once if the steps that bring him within his own leave the points for a shot.

@@ -34,6 +34,13 @@ void BattleScreen::buildMenu()
            .items = {},
            .shortcut = "Ctrl+N"},
           {"statisticsItem", "", [this] { onStatisticsClick(); }, {}},
+          {"battleLogItem",
+           "",
+           [this] {
+               if (onBattleLogAsked)
+                   onBattleLogAsked();
+           },
+           {}},
           {"exitItem", "", [this] { onExitClick(); }, {}, true}}},
         {"creditsMenu", "", {}, {{"creditsItem", "", [this] { onCreditsClick(); }, {}}}},
         {"optionsMenu", "", {}, std::move(options)},
@@ -44,7 +51,8 @@ void BattleScreen::buildMenu()
     m.game = &form.menu[0];
     m.newBattle = &m.game->items[0];
     m.statistics = &m.game->items[1];
-    m.exit = &m.game->items[2];
+    m.battleLog = &m.game->items[2];
+    m.exit = &m.game->items[3];
     m.creditsMenu = &form.menu[1];
     m.credits = &m.creditsMenu->items[0];
     m.options = &form.menu[2];
