@@ -10,9 +10,11 @@
 #include <utility>
 
 #include "app/player_files.h"
+#include "battle/battle_log.h"
 #include "battle/battle_screen.h"
 #include "battle/level_texts.h"
 #include "battle/narration.h"
+#include "desktop/battle_log_window.h"
 #include "desktop/battle_window.h"
 #include "desktop/form_accessible.h"
 #include "desktop/form_view.h"
@@ -87,6 +89,7 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
     battleScreen.startFrom(kept);
     files.keepFor(battleScreen);
     battle::Narration narration(battleScreen); // before the window, whose view tells it each moment
+    battle::BattleLog battleLog(battleScreen); // before window.create() starts the battle
     desktop::BattleWindow window(battleScreen.form, timers);
     report.setParent(&window);
     report.holdUntilWindowShown();
@@ -125,6 +128,23 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
     battleScreen.onRecordChanged = [&statistics] {
         if (statistics)
             statistics->recordChanged();
+    };
+    // "Журнал битвы", made when first asked for, as "Статистика" is
+    std::unique_ptr<desktop::BattleLogWindow> logWindow;
+    battleScreen.onBattleLogAsked = [&logWindow, &window, &battleLog] {
+        if (!logWindow)
+            logWindow = std::make_unique<desktop::BattleLogWindow>(
+                window,
+                [] {
+                    return desktop::BattleLogTexts{QString::fromStdString(battle::battleLogTitle()),
+                                                   QString::fromStdString(battle::texts::close())};
+                },
+                [&battleLog] { return battleLog.lines(); });
+        logWindow->showLog();
+    };
+    battleLog.onChanged = [&logWindow] {
+        if (logWindow)
+            logWindow->logChanged();
     };
     // the sound module, the audio system and the sounds load once the battle
     // is on the screen; a cue before that is silent
