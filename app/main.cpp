@@ -94,6 +94,8 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
     files.read(kept, battleScreen.record);
     battleScreen.startFrom(kept);
     recorder.attach(battleScreen);
+    // it hears the battle from its start: a kept one played again, or window.create()'s
+    battle::BattleLog battleLog(battleScreen);
     // the battle left when the window last closed goes on where it stood
     // (played again before the choices are kept: its menu choices are the file's already)
     app::KeptBattle keptBattle(app::battleFile(), battleScreen, recorder, timers);
@@ -101,7 +103,6 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
     keptBattle.keepAtEachTurn();
     files.keepFor(battleScreen);
     battle::Narration narration(battleScreen); // before the window, whose view tells it each moment
-    battle::BattleLog battleLog(battleScreen); // before window.create() starts the battle
     desktop::BattleWindow window(battleScreen.form, timers);
     report.setParent(&window);
     report.holdUntilWindowShown();

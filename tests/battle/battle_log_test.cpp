@@ -1,6 +1,7 @@
 // "Журнал битвы": what happened in the battle, in order, each with its turn,
 // kept as the events told it and said as lines when asked.
 #include "battle/battle_log.h"
+#include "battle/battle_tape.h"
 
 #include <string>
 #include <variant>
@@ -147,6 +148,34 @@ TEST_F(Logged, ANewBattleStartsANewLog)
     EXPECT_GT(changes, before) << "told";
     endTurn();
     EXPECT_EQ(log.lines().back(), "Ход 2: Ваш ход") << "counted afresh";
+}
+
+// A battle kept and played again from its tape (resumed at the next start)
+// has the whole log it had: every line told again, in order.
+TEST(BattleLogOfATape, APlayedAgainBattleHasItsWholeLog)
+{
+    test::Battle b;
+    b.dayTimeRuns = true;
+    battle::TapeRecorder recorder(b.clock, [&b] { return std::uint32_t(b.millisecond + b.clock.now()); });
+    recorder.attach(b.screen);
+    BattleLog log(b.screen);
+    b.screen.newBattle(); // the recorder hears the start
+    for (int turn = 0; turn < 2; ++turn) {
+        b.click(b.screen.player);
+        b.runUntil([&] { return !b.screen.playerActionRunning(); });
+        b.click(b.screen.endTurn);
+        b.advance(2000); // kept mid-way through Mudokop's turn the second time
+        if (turn == 0)
+            b.runUntil([&] { return b.screen.playersTurn; });
+    }
+    const battle::BattleTape tape = recorder.tape();
+    test::Battle again(KROMBAT_PICS_DIR, test::Battle::Opening::BuiltOnly);
+    again.dayTimeRuns = true;
+    again.millisecond = tape.dayTime;
+    BattleLog resumed(again.screen);
+    ASSERT_TRUE(battle::playTape(tape, again.screen, again.clock));
+    EXPECT_GT(log.entries().size(), 20u);
+    EXPECT_EQ(resumed.lines(), log.lines());
 }
 
 // "Игра" → "Журнал битвы" asks the front end for the window.
