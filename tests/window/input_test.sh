@@ -424,7 +424,8 @@ menu_keys)
     panel_closed
     press F10
     until_popups 1 "F10 opened no menu"
-    press Down # past "Новая игра" and "Статистика" to "Выход"
+    press Down # past "Новая игра", "Статистика" and "Журнал битвы" to "Выход"
+    press Down
     press Down
     press Return
     wait_exit 15
