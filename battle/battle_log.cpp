@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/battle_screen.h"
 #include "battle/play_words.h"
 #include "battle/words.h"
 

@@ -9,15 +9,16 @@
 // hits and reports say what a shot did, and a refusal changed nothing.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "battle/battle_screen.h"
+#include "battle/events.h"
 
 namespace battle {
+
+class BattleScreen;
 
 // The menu item's words and the window's title.
 std::string battleLogTitle();
