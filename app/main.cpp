@@ -99,7 +99,9 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
     // the battle left when the window last closed goes on where it stood
     // (played again before the choices are kept: its menu choices are the file's already)
     app::KeptBattle keptBattle(app::battleFile(), battleScreen, recorder, timers);
+    report.setQuiet(true);
     keptBattle.resume(kept);
+    report.setQuiet(false);
     keptBattle.keepAtEachTurn();
     files.keepFor(battleScreen);
     battle::Narration narration(battleScreen); // before the window, whose view tells it each moment

@@ -279,6 +279,10 @@ void TapeRecorder::heard(const forms::Input& input)
 {
     if (paused || !started_)
         return;
+    // leaving is no move of the battle: played again, it would close the window
+    if (const auto* chosen = std::get_if<forms::input::MenuChosen>(&input);
+        chosen && screen_->menuItems().exit && chosen->item == screen_->menuItems().exit->name)
+        return;
     if (const auto* move = std::get_if<forms::input::PointerMove>(&input)) {
         const forms::Form& form = screen_->form;
         const forms::Element* target = form.captured() ? form.captured() : form.elementAt(move->x, move->y);
