@@ -6,18 +6,19 @@
 # (the report as the message screen's readout says it); "ХОД" clicked while
 # it is open and the lines of Mudokop's turn coming in until the turn is back;
 # all of it copied with Ctrl+A and Ctrl+C, one line selected with the pointer
-# and copied from the right button's menu; Escape closes it; a new battle
-# has a new log. Run with LANGUAGE=ru and LANGUAGE=en.
+# and copied from the right button's menu; Escape closes it; "Выход" and a
+# new start resume the battle with its whole log; a new battle has a new
+# log, at once in the log left open. Run with LANGUAGE=ru and LANGUAGE=en.
 #   Whole-screen shots: <artifacts>/window-battle_log-open.png (the log over
-#   the battle) and -turn-back.png.
+#   the battle), -turn-back.png and -new-battle-log.png.
 scenario=battle_log program=$1 ground=$2 artifacts=$3
 source "$(dirname "${BASH_SOURCE[0]}")/play_lib.sh"
 
 if [[ $LANGUAGE == en* ]]; then
-    game=Game item="Battle log" new_game="New game" message="Message: " turn="Turn" start="The battle begins"
+    game=Game item="Battle log" new_game="New game" exit_item=Exit message="Message: " turn="Turn" start="The battle begins"
     mudokops_turn="Mudokop's turn" your_turn="Your turn"
 else
-    game=Игра item="Журнал битвы" new_game="Новая игра" message="Сообщение: " turn="Ход" start="Битва началась"
+    game=Игра item="Журнал битвы" new_game="Новая игра" exit_item=Выход message="Сообщение: " turn="Ход" start="Битва началась"
     mudokops_turn="Ходит Mudokop" your_turn="Ваш ход"
 fi
 
@@ -31,6 +32,14 @@ until_log() {
     done
     screenshot log-timeout
     fail "$2: the log has no line \"$1\" ($shot): $(log_text | tr '\n' '|')"
+}
+# keys_on_log X Y: a click at that place of the log's text, then waits until its window has the keys
+keys_on_log() {
+    xdotool mousemove "$1" "$2" click 1
+    local shown
+    shown=$(xdotool search --onlyvisible --name "^$item\$" | head -n1)
+    for _ in $(seq 300); do [[ $(xdotool getwindowfocus 2>/dev/null) == "$shown" ]] && return 0; sleep 0.05; done
+    fail "a click on the log did not give it the keys"
 }
 log_windows() { xdotool search --onlyvisible --name "^$item\$" 2>/dev/null | grep -c . || true; }
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
@@ -75,7 +84,7 @@ lines=$(log_text | grep -c .)
 
 # ---- copied: everything by the keys, one line by the pointer and the right button's menu ----
 read -r x y w h < <(a11y where text "$item") || fail "the log's text is not shown"
-xdotool mousemove $((x + w / 2)) $((y + h - 10)) click 1 # the keys on the text
+keys_on_log $((x + w / 2)) $((y + h - 10))
 echo -n nothing | xclip -selection clipboard
 press ctrl+a
 press ctrl+c
@@ -101,15 +110,30 @@ until_popups 0 "the right button's menu stayed open"
 until_clipboard "$first" "the first line copied from the right button's menu"
 
 # ---- Escape closes it, the game stays ----
+before=$(log_text)
 press Escape
 for _ in $(seq 300); do (($(log_windows) == 0)) && break; sleep 0.05; done
 (($(log_windows) == 0)) || fail "Escape left the log open"
 window_open || fail "Escape closed the game's window"
 
-# ---- a new battle, a new log ----
-choose_menu "$game" "$new_game"
-until_seen 15 new-battle "the new battle" eval 'drawn 0 && same "$start_shot" "$shot" 753 441 0 0'
+# ---- "Выход" mid-battle and a new start: the battle goes on, its log whole ----
+choose_menu "$game" "$exit_item"
+wait_exit 15
+start_game "$program"
+find_window
 choose_menu "$game" "$item"
-until_log "$turn 1: $start" "the new battle's log"
-[[ $(log_text | grep -c .) == 1 ]] || fail "the new battle's log holds more: $(log_text | tr '\n' '|')"
+until_log "$turn 2: $your_turn" "the log of the battle resumed"
+[[ $(log_text) == "$before" ]] || fail "the resumed battle's log differs: $(log_text | tr '\n' '|')"
+
+# ---- a new battle, a new log, shown at once in the log left open ----
+choose_menu "$game" "$new_game"
+for _ in $(seq 300); do [[ $(log_text) == "$turn 1: $start" ]] && break; sleep 0.05; done
+[[ $(log_text) == "$turn 1: $start" ]] || fail "the new battle's log holds: $(log_text | tr '\n' '|')"
+screenshot new-battle-log
+read -r x y w h < <(a11y where text "$item") || fail "the log's text is not shown"
+keys_on_log $((x + w / 2)) $((y + h / 2)) # the keys back on the log, from the game's menu
+press Escape
+for _ in $(seq 300); do (($(log_windows) == 0)) && break; sleep 0.05; done
+(($(log_windows) == 0)) || fail "Escape left the log open"
+until_seen 15 new-battle "the new battle" eval 'drawn 0 && same "$start_shot" "$shot" 753 441 0 0'
 echo "ok: $scenario ($LANGUAGE) in $(seconds_since "$started") s"
