@@ -34,8 +34,24 @@ KeptBattle::KeptBattle(QString file, battle::BattleScreen& screen, battle::TapeR
 
 bool KeptBattle::started() const { return recorder_.started(); }
 
+void KeptBattle::claim()
+{
+    constexpr int places = 8;
+    auto place = [this](int n) { return n == 1 ? file_ : file_ + QStringLiteral("-%1").arg(n); };
+    for (const bool kept : {true, false})
+        for (int n = 1; n <= places; ++n)
+            if (QFileInfo::exists(place(n)) == kept)
+                if (auto claimed = desktop::claimFile(place(n) + QStringLiteral(".lock"))) {
+                    file_ = place(n);
+                    claim_ = std::move(claimed);
+                    return;
+                }
+    // no lock to be had (a folder that takes no writing): the first place, unclaimed
+}
+
 bool KeptBattle::resume(const battle::Setup& kept)
 {
+    claim();
     const QFileInfo info(file_);
     if (!info.exists())
         return false;

@@ -176,7 +176,7 @@ public:
     // ---- the menu (layout.cpp): each item the battle names, by its place ----
     struct MenuItems {
         forms::MenuItem *game = nullptr, *newBattle = nullptr, *statistics = nullptr, *battleLog = nullptr,
-                        *exit = nullptr;
+                        *watchAgain = nullptr, *exit = nullptr;
         forms::MenuItem *creditsMenu = nullptr, *credits = nullptr;
         forms::MenuItem *options = nullptr, *speed = nullptr, *difficultyMenu = nullptr, *sizeMenu = nullptr,
                         *languageMenu = nullptr;
@@ -207,6 +207,12 @@ public:
     std::function<void()> onStatisticsAsked;
     // Told when the player asks for "Журнал битвы" (the front end shows a BattleLog's lines, battle_log.h).
     std::function<void()> onBattleLogAsked;
+    // "Посмотреть битву снова": the front end plays the last battle's tape
+    // (battle_tape.h) into the screen, and gives the battle back after.
+    void watchAgain();
+    std::function<void()> onWatchAgainAsked;
+    // Off while a battle is watched again: its fall counts no battle.
+    bool countsBattles = true;
 
     // The state right after start-up, whatever came before: every element,
     // timer and value as built, the form's and the generator's memory

@@ -41,6 +41,7 @@ void BattleScreen::buildMenu()
                    onBattleLogAsked();
            },
            {}},
+          {"watchAgainItem", "", [this] { watchAgain(); }, {}},
           {"exitItem", "", [this] { onExitClick(); }, {}, true}}},
         {"creditsMenu", "", {}, {{"creditsItem", "", [this] { onCreditsClick(); }, {}}}},
         {"optionsMenu", "", {}, std::move(options)},
@@ -52,7 +53,11 @@ void BattleScreen::buildMenu()
     m.newBattle = &m.game->items[0];
     m.statistics = &m.game->items[1];
     m.battleLog = &m.game->items[2];
-    m.exit = &m.game->items[3];
+    m.watchAgain = &m.game->items[3];
+    m.exit = &m.game->items[4];
+    // windows of their own, and leaving: a battle's tape passes them by
+    for (forms::MenuItem* outside : {m.statistics, m.battleLog, m.watchAgain, m.exit})
+        outside->outsideTheForm = true;
     m.creditsMenu = &form.menu[1];
     m.credits = &m.creditsMenu->items[0];
     m.options = &form.menu[2];

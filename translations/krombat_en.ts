@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>это файл не этой игры</source>
-        <translation>it is not this game's file</translation>
+        <translation>it is not this game&apos;s file</translation>
     </message>
     <message>
         <source>его записала более новая версия игры</source>
@@ -338,6 +338,10 @@
     <message>
         <source>Новая битва</source>
         <translation>New battle</translation>
+    </message>
+    <message>
+        <source>Посмотреть битву снова</source>
+        <translation>Watch the battle again</translation>
     </message>
     <message>
         <source>Вы</source>

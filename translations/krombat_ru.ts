@@ -340,6 +340,10 @@
         <translation>Новая битва</translation>
     </message>
     <message>
+        <source>Посмотреть битву снова</source>
+        <translation>Посмотреть битву снова</translation>
+    </message>
+    <message>
         <source>Вы</source>
         <translation>Вы</translation>
     </message>

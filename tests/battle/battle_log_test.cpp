@@ -178,6 +178,21 @@ TEST(BattleLogOfATape, APlayedAgainBattleHasItsWholeLog)
     EXPECT_EQ(resumed.lines(), log.lines());
 }
 
+// Opening the log is no move of the battle: the tape kept meanwhile holds
+// no such choice, so a battle played again opens no window of its own.
+TEST(BattleLogOfATape, OpeningItIsNoInputOfTheBattle)
+{
+    test::Battle b;
+    battle::TapeRecorder recorder(b.clock, [&b] { return std::uint32_t(b.millisecond + b.clock.now()); });
+    recorder.attach(b.screen);
+    b.screen.newBattle();
+    int asked = 0;
+    b.screen.onBattleLogAsked = [&asked] { ++asked; };
+    b.screen.form.chooseMenu("battleLogItem");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(recorder.tape().entries, std::vector<battle::TapeEntry>{});
+}
+
 // "Игра" → "Журнал битвы" asks the front end for the window.
 TEST_F(Logged, TheMenuItemAsksForIt)
 {
