@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include <QString>
@@ -32,6 +33,9 @@ namespace app {
 
 // unfinished-battle in the game's folder of the user's state.
 QString battleFile();
+
+// A battle's file as its tape, or why it is none (in the player's words).
+std::variant<battle::BattleTape, QString> readBattleFile(const QString& file);
 
 class KeptBattle {
 public:
