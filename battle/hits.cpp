@@ -2,6 +2,7 @@
 // figure, and for the player or Mudokop the fall and the end of the game.
 #include "battle/battle_screen.h"
 
+#include "battle/captions.h"
 #include "battle/level_texts.h"
 #include "battle/play_words.h"
 #include "battle/words.h"
@@ -35,7 +36,7 @@ void BattleScreen::showCry(Figure who)
 
 std::string cryWords(std::int32_t which) { return said(cries[which]); }
 
-void BattleScreen::sayCry() { sayOutcry(cryLabel, shown.cry, cryWords); }
+void BattleScreen::sayCry() { sayOutcry(*this, cryLabel, shown.cry, cryWords); }
 
 void BattleScreen::report(const Report& written)
 {

@@ -9,8 +9,10 @@
 #include "battle/battle_log.h"
 #include "battle/battle_screen.h"
 #include "battle/difficulty.h"
+#include "battle/enemy_turn.h"
 #include "battle/kept_choices.h"
 #include "battle/level_texts.h"
+#include "battle/statistics.h"
 #include "battle/weapons.h"
 #include "forms/picture.h"
 
@@ -77,9 +79,9 @@ void BattleScreen::sayWords()
     sayCondition();
     sayReport();
     sayCry();
-    sayShout();
+    sayShout(*this);
     sayOutcome();
-    sayRecordLines();
+    recordOfBattles_->sayLines();
 }
 
 } // namespace battle

@@ -25,6 +25,7 @@
 
 #include "../battle/harness.h"
 #include "battle/difficulty.h"
+#include "battle/statistics.h"
 #include "desktop/battle_window.h"
 #include "desktop/failure_words.h"
 #include "desktop/help.h"
@@ -586,20 +587,20 @@ const std::pair<const char*, std::function<void(test::Battle&, const Check&)>> m
     {"a win, the longest run and the fewest turns",
      [](test::Battle& b, const Check& check) {
          auto& t = b.screen;
-         t.record.at(t.difficulty) = {INT32_MAX - 1, INT32_MAX, INT32_MAX - 1, INT32_MAX - 1, 0};
+         t.recordOfBattles().record.at(t.difficulty) = {INT32_MAX - 1, INT32_MAX, INT32_MAX - 1, INT32_MAX - 1, 0};
          t.turn = INT32_MAX;
          t.enemy.hitPoints = 1;
          t.applyHit(battle::Figure::Mudokop, {35, 35}, 1, false);
          check("a win");
          t.newBattle();
-         t.record.at(t.difficulty) = {1, 0, 1, 1, 2};
+         t.recordOfBattles().record.at(t.difficulty) = {1, 0, 1, 1, 2};
          t.enemy.hitPoints = 1;
          t.applyHit(battle::Figure::Mudokop, {35, 35}, 1, false);
      }},
     {"a loss",
      [](test::Battle& b, const Check&) {
          auto& t = b.screen;
-         t.record.at(t.difficulty) = {INT32_MAX, INT32_MAX - 1, 0, INT32_MAX, 1};
+         t.recordOfBattles().record.at(t.difficulty) = {INT32_MAX, INT32_MAX - 1, 0, INT32_MAX, 1};
          t.hitPoints = 1;
          t.applyHit(battle::Figure::Player, {35, 35}, 1, false);
      }},
