@@ -104,7 +104,7 @@ void Narration::hear(const Event& event)
                    [&](const event::MoveRefused& e) {
                        if (!t.refused) {
                            t.refused = e.why;
-                           t.shotUnderWay = battle_.shotFrame > 0;
+                           t.shotUnderWay = battle_.shotTimer.running();
                        }
                    },
                    // a new battle puts everything back: it is told as such, not as changes

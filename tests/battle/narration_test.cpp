@@ -99,6 +99,11 @@ TEST_F(Narrated, AHitItsRefusalsTheTurnAndTheWin)
                            }),
               turn.end())
         << hitPoints;
+    // after the shots, a step is what is under way
+    EXPECT_EQ(pressed(battle::VK_UP), "");
+    EXPECT_EQ(pressed(battle::VK_UP), "Идёт шаг.");
+    battle.runUntil([&] { return !s.playerActionRunning(); });
+    narration.moment();
 
     s.enemy.hitPoints = 10;
     narration.moment();
