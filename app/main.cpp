@@ -14,11 +14,13 @@
 #include "app/kept_battle.h"
 #include "app/player_files.h"
 #include "app/watch_again.h"
+#include "battle/battle_log.h"
 #include "battle/battle_screen.h"
 #include "battle/battle_tape.h"
 #include "battle/level_texts.h"
 #include "battle/narration.h"
 #include "battle/statistics.h"
+#include "desktop/battle_log_window.h"
 #include "desktop/battle_window.h"
 #include "desktop/form_accessible.h"
 #include "desktop/form_view.h"
@@ -98,6 +100,8 @@ int playBattle(const QString& pictures, desktop::Translation& translation, const
     files.read(kept, battleScreen.recordOfBattles().record);
     battleScreen.startFrom(kept);
     recorder.attach(battleScreen);
+    // it hears the battle from its start: a kept one played again, or window.create()'s
+    battle::BattleLog battleLog(battleScreen);
     // the battle left when the window last closed goes on where it stood
     // (played again before the choices are kept: its menu choices are the file's already)
     app::KeptBattle keptBattle(app::battleFile(), battleScreen, recorder, timers);
@@ -149,6 +153,23 @@ int playBattle(const QString& pictures, desktop::Translation& translation, const
     battleScreen.recordOfBattles().onRecordChanged = [&statistics] {
         if (statistics)
             statistics->recordChanged();
+    };
+    // "Журнал битвы", made when first asked for, as "Статистика" is
+    std::unique_ptr<desktop::BattleLogWindow> logWindow;
+    battleScreen.onBattleLogAsked = [&logWindow, &window, &battleLog] {
+        if (!logWindow)
+            logWindow = std::make_unique<desktop::BattleLogWindow>(
+                window,
+                [] {
+                    return desktop::BattleLogTexts{QString::fromStdString(battle::battleLogTitle()),
+                                                   QString::fromStdString(battle::texts::close())};
+                },
+                [&battleLog] { return battleLog.lines(); });
+        logWindow->showLog();
+    };
+    battleLog.onChanged = [&logWindow] {
+        if (logWindow)
+            logWindow->logChanged();
     };
     // the sound module, the audio system and the sounds load once the battle
     // is on the screen; a cue before that is silent

@@ -175,8 +175,8 @@ public:
 
     // ---- the menu (layout.cpp): each item the battle names, by its place ----
     struct MenuItems {
-        forms::MenuItem *game = nullptr, *newBattle = nullptr, *statistics = nullptr, *watchAgain = nullptr,
-                        *exit = nullptr;
+        forms::MenuItem *game = nullptr, *newBattle = nullptr, *statistics = nullptr, *battleLog = nullptr,
+                        *watchAgain = nullptr, *exit = nullptr;
         forms::MenuItem *creditsMenu = nullptr, *credits = nullptr;
         forms::MenuItem *options = nullptr, *speed = nullptr, *difficultyMenu = nullptr, *sizeMenu = nullptr,
                         *languageMenu = nullptr;
@@ -193,6 +193,8 @@ public:
     const RecordOfBattles& recordOfBattles() const { return *recordOfBattles_; }
     // Told when the player asks for "Статистика" (the front end shows the record's table).
     std::function<void()> onStatisticsAsked;
+    // Told when the player asks for "Журнал битвы" (the front end shows a BattleLog's lines, battle_log.h).
+    std::function<void()> onBattleLogAsked;
     // "Посмотреть битву снова": the front end plays the last battle's tape
     // (battle_tape.h) into the screen, and gives the battle back after.
     void watchAgain();

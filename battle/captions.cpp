@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "battle/battle_screen.h"
-#include "battle/words.h"
 
 namespace battle {
 
@@ -23,14 +22,14 @@ void keepInField(const BattleScreen& screen, Label& words)
 
 } // namespace
 
-void sayOutcry(BattleScreen& screen, Label& label, const Outcry& outcry, const char* const (&words)[4])
+void sayOutcry(BattleScreen& screen, Label& label, const Outcry& outcry, std::string (*words)(std::int32_t which))
 {
     // once gone, the empty label stays where it stood
     if (outcry.which < 0) {
         label.setCaption("");
         return;
     }
-    label.setCaption(said(words[outcry.which]));
+    label.setCaption(words(outcry.which));
     label.setLeft(outcry.left);
     label.setTop(outcry.top);
     keepInField(screen, label);

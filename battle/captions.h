@@ -2,6 +2,9 @@
 // the field. Said by the hits and by Mudokop's turn.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "battle/battle_values.h"
 
 namespace forms {
@@ -14,6 +17,7 @@ class BattleScreen;
 
 // A cry or a shout at its place, whole in the field, in the language spoken;
 // none leaves the label empty where it stood.
-void sayOutcry(BattleScreen& screen, forms::Label& label, const Outcry& outcry, const char* const (&words)[4]);
+void sayOutcry(BattleScreen& screen, forms::Label& label, const Outcry& outcry,
+               std::string (*words)(std::int32_t which));
 
 } // namespace battle

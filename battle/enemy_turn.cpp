@@ -7,6 +7,7 @@
 #include "battle/battle_screen.h"
 #include "battle/captions.h"
 #include "battle/duel.h"
+#include "battle/play_words.h"
 #include "battle/words.h"
 #include "forms/convert.h"
 
@@ -53,7 +54,9 @@ void shout(BattleScreen& screen, Figure who)
     sayShout(screen);
 }
 
-void sayShout(BattleScreen& screen) { sayOutcry(screen, screen.shoutLabel, screen.shown.shout, shouts); }
+std::string shoutWords(std::int32_t which) { return said(shouts[which]); }
+
+void sayShout(BattleScreen& screen) { sayOutcry(screen, screen.shoutLabel, screen.shown.shout, shoutWords); }
 
 // He walks up to his action points towards the player's reach, and fires
 // once if the steps that bring him within his own leave the points for a shot.

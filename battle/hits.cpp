@@ -4,6 +4,7 @@
 
 #include "battle/captions.h"
 #include "battle/level_texts.h"
+#include "battle/play_words.h"
 #include "battle/words.h"
 #include "forms/convert.h"
 
@@ -33,7 +34,9 @@ void BattleScreen::showCry(Figure who)
     sayCry();
 }
 
-void BattleScreen::sayCry() { sayOutcry(*this, cryLabel, shown.cry, cries); }
+std::string cryWords(std::int32_t which) { return said(cries[which]); }
+
+void BattleScreen::sayCry() { sayOutcry(*this, cryLabel, shown.cry, cryWords); }
 
 void BattleScreen::report(const Report& written)
 {
@@ -42,27 +45,24 @@ void BattleScreen::report(const Report& written)
     sayReport();
 }
 
-void BattleScreen::sayReport()
+std::string reportWords(const Report& r)
 {
-    const Report& r = shown.report;
-    std::string words;
     switch (r.kind) {
     case Report::Kind::None: break;
     case Report::Kind::PlayerHit:
-        words = said(QT_TRANSLATE_NOOP("battle", "Вы ранены на%1жизней. Слегка заляпанные плазмой вы выдерживаете..."),
-                     r.damage);
-        break;
+        return said(QT_TRANSLATE_NOOP("battle", "Вы ранены на%1жизней. Слегка заляпанные плазмой вы выдерживаете..."),
+                    r.damage);
     case Report::Kind::PlayerFell:
         // the report of the fall, not of a hit the player withstood
-        words = said(QT_TRANSLATE_NOOP("battle", "Вы ранены на %1 жизней и падаете замертво..."), r.damage);
-        break;
+        return said(QT_TRANSLATE_NOOP("battle", "Вы ранены на %1 жизней и падаете замертво..."), r.damage);
     case Report::Kind::MudokopHit:
-        words = said(QT_TRANSLATE_NOOP("battle", "Mudokop ранен на %1 жизней.Mudokop похоже совсем плох..."), r.damage);
-        break;
-    case Report::Kind::LevelChosen: words = texts::levelChosenNote(r.level, r.fromNextBattle); break;
+        return said(QT_TRANSLATE_NOOP("battle", "Mudokop ранен на %1 жизней.Mudokop похоже совсем плох..."), r.damage);
+    case Report::Kind::LevelChosen: return texts::levelChosenNote(r.level, r.fromNextBattle);
     }
-    messageLabel.setCaption(words);
+    return {};
 }
+
+void BattleScreen::sayReport() { messageLabel.setCaption(reportWords(shown.report)); }
 
 void BattleScreen::fall(Image& figure)
 {

@@ -6,6 +6,7 @@
 // report, a cry or a shout, the banner and its record lines) said again.
 #include "battle/words.h"
 
+#include "battle/battle_log.h"
 #include "battle/battle_screen.h"
 #include "battle/difficulty.h"
 #include "battle/enemy_turn.h"
@@ -44,6 +45,7 @@ void BattleScreen::sayWords()
     menuCaption(m.languages[1], QT_TRANSLATE_NOOP("battle", "Русский"));
     menuCaption(m.languages[2], QT_TRANSLATE_NOOP("battle", "English"));
     m.statistics->caption = texts::statisticsTitle();
+    m.battleLog->caption = battleLogTitle();
     menuCaption(m.watchAgain, QT_TRANSLATE_NOOP("battle", "Посмотреть битву снова"));
     m.difficultyMenu->caption = texts::difficultyTitle();
     for (std::size_t i = 0; i < std::size(difficulties); ++i)

@@ -409,6 +409,50 @@ Qt&apos;s own options are taken too, such as -platform NAME and -display DISPLAY
         <source>Посмотреть битву снова</source>
         <translation>Watch the battle again</translation>
     </message>
+    <message>
+        <source>Вы</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>Смертокогт</source>
+        <translation>Deathtalon</translation>
+    </message>
+    <message>
+        <source>Ванамингос</source>
+        <translation>Vanamingos</translation>
+    </message>
+    <message>
+        <source>В вас попали: урон %1, осталось жизней %2</source>
+        <translation>You are hit: %1 damage, %2 hit points left</translation>
+    </message>
+    <message>
+        <source>В Mudokop попали: урон %1, осталось жизней %2</source>
+        <translation>Mudokop is hit: %1 damage, %2 hit points left</translation>
+    </message>
+    <message>
+        <source>Удар по Смертокогту: урон %1</source>
+        <translation>Deathtalon is struck: %1 damage</translation>
+    </message>
+    <message>
+        <source>Удар по Ванамингосу: урон %1</source>
+        <translation>Vanamingos is struck: %1 damage</translation>
+    </message>
+    <message>
+        <source>Журнал битвы</source>
+        <translation>Battle log</translation>
+    </message>
+    <message>
+        <source>Битва началась</source>
+        <translation>The battle begins</translation>
+    </message>
+    <message>
+        <source>%1: «%2»</source>
+        <translation>%1: “%2”</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2</source>
+        <translation>Turn %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>battle::texts</name>

@@ -409,6 +409,50 @@
         <source>Посмотреть битву снова</source>
         <translation>Посмотреть битву снова</translation>
     </message>
+    <message>
+        <source>Вы</source>
+        <translation>Вы</translation>
+    </message>
+    <message>
+        <source>Смертокогт</source>
+        <translation>Смертокогт</translation>
+    </message>
+    <message>
+        <source>Ванамингос</source>
+        <translation>Ванамингос</translation>
+    </message>
+    <message>
+        <source>В вас попали: урон %1, осталось жизней %2</source>
+        <translation>В вас попали: урон %1, осталось жизней %2</translation>
+    </message>
+    <message>
+        <source>В Mudokop попали: урон %1, осталось жизней %2</source>
+        <translation>В Mudokop попали: урон %1, осталось жизней %2</translation>
+    </message>
+    <message>
+        <source>Удар по Смертокогту: урон %1</source>
+        <translation>Удар по Смертокогту: урон %1</translation>
+    </message>
+    <message>
+        <source>Удар по Ванамингосу: урон %1</source>
+        <translation>Удар по Ванамингосу: урон %1</translation>
+    </message>
+    <message>
+        <source>Журнал битвы</source>
+        <translation>Журнал битвы</translation>
+    </message>
+    <message>
+        <source>Битва началась</source>
+        <translation>Битва началась</translation>
+    </message>
+    <message>
+        <source>%1: «%2»</source>
+        <translation>%1: «%2»</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2</source>
+        <translation>Ход %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>battle::texts</name>

@@ -14,6 +14,10 @@
 #   a11y.py tree     prints every object of the game, for a test's failure report
 #   a11y.py press ROLE NAME  the object's first action (a button's press), as a
 #                          screen reader's user gives it; exits 1 when it is not shown
+#   a11y.py text ROLE NAME   the text of the shown object (its text interface, as a
+#                          screen reader reads it line by line); exits 1 when not shown
+#   a11y.py character ROLE NAME OFFSET  "x y width height" on the screen of that
+#                          object's character at OFFSET (the last one for -1)
 #   a11y.py listen FILE    appends each notification the game raises to FILE, a
 #                          line each, as a screen reader hears it, until killed;
 #                          FILE.ready appears once it listens; each change of a
@@ -123,6 +127,27 @@ def press(role, name):
     return 0
 
 
+def text(role, name):
+    app = application()
+    node = find(app, role, name) if app is not None else None
+    if node is None:
+        return 1
+    sys.stdout.write(Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node)) + "\n")
+    return 0
+
+
+def character(role, name, offset):
+    app = application()
+    node = find(app, role, name) if app is not None else None
+    if node is None:
+        return 1
+    if offset < 0:
+        offset += Atspi.Text.get_character_count(node)
+    e = Atspi.Text.get_character_extents(node, offset, Atspi.CoordType.SCREEN)
+    print(e.x, e.y, e.width, e.height)
+    return 0
+
+
 def listen(path):
     def heard(event):
         try:
@@ -173,6 +198,10 @@ def main(argv):
         return focused()
     if argv[:1] == ["press"] and len(argv) == 3:
         return press(argv[1], argv[2])
+    if argv[:1] == ["text"] and len(argv) == 3:
+        return text(argv[1], argv[2])
+    if argv[:1] == ["character"] and len(argv) == 4:
+        return character(argv[1], argv[2], int(argv[3]))
     if argv[:1] == ["listen"] and len(argv) == 2:
         return listen(argv[1])
     if argv[:1] != ["where"]:
