@@ -52,8 +52,11 @@ void WatchAgain::begin(const battle::BattleTape& tape)
     recorder_.continueFrom(shown);
     recorder_.paused = true;
     screen_.form.admits = [this](const forms::Input& input) {
-        if (const auto* chosen = std::get_if<forms::input::MenuChosen>(&input))
-            return screen_.menuItems().exit && chosen->item == screen_.menuItems().exit->name;
+        // leaving, and the windows of their own ("Статистика", "Журнал битвы"), which change nothing here
+        if (const auto* chosen = std::get_if<forms::input::MenuChosen>(&input)) {
+            const forms::MenuItem* item = screen_.form.findMenuItem(chosen->item);
+            return item && item->outsideTheForm;
+        }
         if (const auto* key = std::get_if<forms::input::KeyDown>(&input); key && key->key == escapeKey)
             stopSoon();
         return false;
