@@ -19,7 +19,7 @@ test=(
     weston libweston-10-dev
     appstream lintian
 )
-bench=("${run[@]}" libbenchmark-dev libx11-dev xvfb xauth x11-utils valgrind)
+bench=("${run[@]}" libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev xvfb xauth x11-utils valgrind)
 # clang's libFuzzer and sanitizer runtimes are only recommended by clang
 fuzz=("${run[@]}" clang libclang-rt-14-dev)
 
