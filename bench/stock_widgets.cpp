@@ -58,7 +58,8 @@ QPixmap disabledLook(const QImage& picture, QStyle& style)
 // The look under a caption, a pixel wider each way than its box: the box's
 // background (unless see-through) and a rim, black or (for a colour that
 // reads poorly on black) white, on every pixel within a pixel of a letter,
-// opaque where a letter covers it by half.
+// opaque where a letter covers it by half; with LETTERS_IN_PIXMAP the letters
+// too, in their colour, and the label above it stays empty.
 QPixmap rimLook(const forms::Label::Settings& settings, const QString& caption, const QSize& box)
 {
     const QSize size = box + QSize(2, 2);
@@ -105,6 +106,14 @@ QPixmap rimLook(const forms::Label::Settings& settings, const QString& caption, 
         painter.fillRect(area, colorOf(settings.background));
     if (!caption.isEmpty())
         painter.drawImage(0, 0, rimPixels);
+#ifdef LETTERS_IN_PIXMAP
+    // and the letters themselves, so that a caption is one pixmap to draw
+    if (!caption.isEmpty()) {
+        painter.setFont(fontOf(settings.font));
+        painter.setPen(text);
+        painter.drawText(area, textFlags(settings), caption);
+    }
+#endif
     painter.end();
     return QPixmap::fromImage(look);
 }
@@ -191,7 +200,9 @@ void StockWidgetsView::sync()
                 shown.area = bounds;
                 const QString caption = QString::fromStdString(shown.caption);
                 shown.rim->setPixmap(rimLook(text.settings(), caption, bounds.size()));
+#ifndef LETTERS_IN_PIXMAP
                 label.setText(caption);
+#endif
             }
             shown.rim->show();
         }

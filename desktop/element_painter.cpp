@@ -180,7 +180,11 @@ void paintRim(QPainter& painter, const QRect& area, int flags, const QString& ca
 // its rim (made pixel by pixel) and its layout cost more than drawing them.
 //   rim     the rim's pixels, for the painter's scale (KROMBAT_KEPT_RIM);
 //   layout  the letters laid out as QPainter::drawText(rect, flags, text)
-//           lays them out, drawn line by line (KROMBAT_KEPT_TEXT).
+//           lays them out, drawn line by line (KROMBAT_KEPT_TEXT);
+//   look    the letters drawn into the kept rim, the caption then one
+//           image (KROMBAT_KEPT_LOOK, with the kept rim): where a letter's
+//           edge falls on a rim less than whole, its pixel may differ from
+//           the letters drawn over the ground by a step of rounding.
 class KeptCaption {
 public:
     void paint(QPainter& painter, const forms::Label& label, const QRect& area, int flags, const QColor& colour)
@@ -215,17 +219,28 @@ public:
                 rimScale_ = QSizeF(device.m11(), device.m22());
                 rimWithin_ = within;
                 const bool laidOut = keptText && layOut(painter);
-                rim_ = makeRim(device, place, rimFor(colour), [&](QPainter& letters) {
+                auto drawLetters = [&](QPainter& letters) {
                     if (laidOut) {
                         drawLines(letters, area.topLeft());
                         return;
                     }
                     letters.setFont(QFont(qfont_, painter.device()));
                     letters.drawText(area, flags, text_);
-                });
+                };
+                rim_ = makeRim(device, place, rimFor(colour), drawLetters);
+                if (keptLook) {
+                    // the letters over the rim once, at the pixels they take on
+                    // the screen: the caption is then one image to draw
+                    QPainter letters(&rim_);
+                    letters.setTransform(device * QTransform::fromTranslate(-place.left(), -place.top()));
+                    letters.setPen(colour);
+                    drawLetters(letters);
+                }
                 rim_.setDevicePixelRatio(painter.device()->devicePixelRatioF());
             }
             drawRim(painter, rim_, place);
+            if (keptLook)
+                return;
         } else {
             paintRim(painter, area, flags, text_, rimFor(colour));
         }
@@ -246,6 +261,11 @@ private:
     static constexpr bool keptText = true;
 #else
     static constexpr bool keptText = false;
+#endif
+#ifdef KROMBAT_KEPT_LOOK
+    static constexpr bool keptLook = keptRim;
+#else
+    static constexpr bool keptLook = false;
 #endif
 
     // The lines as drawText places them; false for a caption drawText treats
