@@ -64,6 +64,19 @@ QPixmap rimLook(const forms::Label::Settings& settings, const QString& caption, 
 {
     const QSize size = box + QSize(2, 2);
     const QRect area(QPoint(1, 1), box);
+    const QColor text = colorOf(settings.font.color);
+#ifdef LETTERS_IN_PIXMAP
+    // the letters drawn once, in their colour: their alpha is their cover
+    QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    if (!caption.isEmpty()) {
+        QPainter letters(&drawn);
+        letters.setFont(fontOf(settings.font));
+        letters.setPen(text);
+        letters.drawText(area, textFlags(settings), caption);
+    }
+    const QImage cover = drawn.convertToFormat(QImage::Format_Alpha8);
+#else
     QImage cover(size, QImage::Format_Alpha8);
     cover.fill(0);
     if (!caption.isEmpty()) {
@@ -72,7 +85,7 @@ QPixmap rimLook(const forms::Label::Settings& settings, const QString& caption, 
         letters.setPen(Qt::white);
         letters.drawText(area, textFlags(settings), caption);
     }
-    const QColor text = colorOf(settings.font.color);
+#endif
     auto linear = [](int channel) {
         const double c = channel / 255.0;
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -108,11 +121,8 @@ QPixmap rimLook(const forms::Label::Settings& settings, const QString& caption, 
         painter.drawImage(0, 0, rimPixels);
 #ifdef LETTERS_IN_PIXMAP
     // and the letters themselves, so that a caption is one pixmap to draw
-    if (!caption.isEmpty()) {
-        painter.setFont(fontOf(settings.font));
-        painter.setPen(text);
-        painter.drawText(area, textFlags(settings), caption);
-    }
+    if (!caption.isEmpty())
+        painter.drawImage(0, 0, drawn);
 #endif
     painter.end();
     return QPixmap::fromImage(look);

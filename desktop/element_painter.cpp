@@ -88,24 +88,12 @@ QColor rimFor(const QColor& text)
 }
 
 // The rim under a caption: every pixel within a pixel of its letters (at
-// the size drawn, in the device's pixels) in the rim's colour, whole
+// the size drawn, in the device's pixels: reach) in the rim's colour, whole
 // wherever a letter covers a neighbour by half, so that the letters' own
-// pixels stand against it and not against the ground. Made for the painter's
-// transform to the device, toDevice; place is where it goes there.
-// drawLetters draws the caption, in white, with the painter it is given.
-template <typename Letters>
-QImage makeRim(const QTransform& toDevice, const QRect& place, const QColor& rim, const Letters& drawLetters)
+// pixels stand against it and not against the ground. cover is how much the
+// letters cover each pixel.
+QImage rimAround(const QImage& cover, int reach, const QColor& rim)
 {
-    QImage cover(place.size(), QImage::Format_Alpha8);
-    cover.fill(0);
-    {
-        // the letters as the caption itself is drawn, at the same pixels
-        QPainter letters(&cover);
-        letters.setTransform(toDevice * QTransform::fromTranslate(-place.left(), -place.top()));
-        letters.setPen(Qt::white);
-        drawLetters(letters);
-    }
-    const int reach = std::max(1, qRound(toDevice.m11()));
     const int w = cover.width(), h = cover.height();
     // the most any pixel within reach is covered: across, then down, a row
     // at a time
@@ -121,7 +109,7 @@ QImage makeRim(const QTransform& toDevice, const QRect& place, const QColor& rim
     std::array<QRgb, 256> shade;
     for (int most = 0; most < 256; ++most)
         shade[most] = qPremultiply(qRgba(rim.red(), rim.green(), rim.blue(), std::min(255, 2 * most)));
-    QImage rimPixels(place.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage rimPixels(cover.size(), QImage::Format_ARGB32_Premultiplied);
     std::vector<uchar> most(static_cast<std::size_t>(w));
     for (int y = 0; y < h; ++y) {
         std::fill(most.begin(), most.end(), uchar(0));
@@ -135,6 +123,46 @@ QImage makeRim(const QTransform& toDevice, const QRect& place, const QColor& rim
             line[x] = shade[most[x]];
     }
     return rimPixels;
+}
+
+// How far a rim reaches round the letters: a pixel at the size drawn.
+int rimReach(const QTransform& toDevice) { return std::max(1, qRound(toDevice.m11())); }
+
+// The rim made for the painter's transform to the device, toDevice; place is
+// where it goes there. drawLetters draws the caption with the painter it is
+// given (here in white).
+template <typename Letters>
+QImage makeRim(const QTransform& toDevice, const QRect& place, const QColor& rim, const Letters& drawLetters)
+{
+    QImage cover(place.size(), QImage::Format_Alpha8);
+    cover.fill(0);
+    {
+        // the letters as the caption itself is drawn, at the same pixels
+        QPainter letters(&cover);
+        letters.setTransform(toDevice * QTransform::fromTranslate(-place.left(), -place.top()));
+        letters.setPen(Qt::white);
+        drawLetters(letters);
+    }
+    return rimAround(cover, rimReach(toDevice), rim);
+}
+
+// A caption's whole look: its letters drawn once in their colour, the rim
+// made from how much they cover, and the letters laid over the rim.
+template <typename Letters>
+QImage makeLook(const QTransform& toDevice, const QRect& place, const QColor& rim, const QColor& colour,
+                const Letters& drawLetters)
+{
+    QImage letters(place.size(), QImage::Format_ARGB32_Premultiplied);
+    letters.fill(Qt::transparent);
+    {
+        QPainter painter(&letters);
+        painter.setTransform(toDevice * QTransform::fromTranslate(-place.left(), -place.top()));
+        painter.setPen(colour);
+        drawLetters(painter);
+    }
+    QImage look = rimAround(letters.convertToFormat(QImage::Format_Alpha8), rimReach(toDevice), rim);
+    QPainter(&look).drawImage(0, 0, letters);
+    return look;
 }
 
 // The painter's transform to the device's pixels, from the painter's own
@@ -227,15 +255,9 @@ public:
                     letters.setFont(QFont(qfont_, painter.device()));
                     letters.drawText(area, flags, text_);
                 };
-                rim_ = makeRim(device, place, rimFor(colour), drawLetters);
-                if (keptLook) {
-                    // the letters over the rim once, at the pixels they take on
-                    // the screen: the caption is then one image to draw
-                    QPainter letters(&rim_);
-                    letters.setTransform(device * QTransform::fromTranslate(-place.left(), -place.top()));
-                    letters.setPen(colour);
-                    drawLetters(letters);
-                }
+                // with the letters in it, the caption is one image to draw
+                rim_ = keptLook ? makeLook(device, place, rimFor(colour), colour, drawLetters)
+                                : makeRim(device, place, rimFor(colour), drawLetters);
                 rim_.setDevicePixelRatio(painter.device()->devicePixelRatioF());
             }
             drawRim(painter, rim_, place);
