@@ -91,34 +91,52 @@ QColor rimFor(const QColor& text)
 // the size drawn, in the device's pixels: reach) in the rim's colour, whole
 // wherever a letter covers a neighbour by half, so that the letters' own
 // pixels stand against it and not against the ground. cover is how much the
-// letters cover each pixel.
+// letters cover each pixel (an Alpha8 image, or the letters themselves,
+// premultiplied: their alpha).
 QImage rimAround(const QImage& cover, int reach, const QColor& rim)
 {
     const int w = cover.width(), h = cover.height();
     // the most any pixel within reach is covered: across, then down, a row
-    // at a time
+    // at a time; a row the letters leave untouched stays 0 (most of a box)
     std::vector<uchar> across(static_cast<std::size_t>(w) * h, 0);
+    std::vector<char> touched(static_cast<std::size_t>(h), 0);
+    std::vector<uchar> alpha(static_cast<std::size_t>(w));
     for (int y = 0; y < h; ++y) {
         const uchar* line = cover.constScanLine(y);
+        if (cover.format() != QImage::Format_Alpha8) { // the letters' own alpha
+            const auto* pixels = reinterpret_cast<const QRgb*>(line);
+            for (int x = 0; x < w; ++x)
+                alpha[x] = static_cast<uchar>(qAlpha(pixels[x]));
+            line = alpha.data();
+        }
+        if (std::all_of(line, line + w, [](uchar a) { return a == 0; }))
+            continue;
+        touched[y] = 1;
         uchar* out = across.data() + static_cast<std::size_t>(y) * w;
         for (int d = -reach; d <= reach; ++d)
             for (int x = std::max(0, -d); x < std::min(w, w - d); ++x)
                 out[x] = std::max(out[x], line[x + d]);
     }
     // the rim's colour at every cover, premultiplied once
+    const QRgb colour = rim.rgb();
     std::array<QRgb, 256> shade;
     for (int most = 0; most < 256; ++most)
-        shade[most] = qPremultiply(qRgba(rim.red(), rim.green(), rim.blue(), std::min(255, 2 * most)));
+        shade[most] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), std::min(255, 2 * most)));
     QImage rimPixels(cover.size(), QImage::Format_ARGB32_Premultiplied);
     std::vector<uchar> most(static_cast<std::size_t>(w));
     for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(rimPixels.scanLine(y));
+        const int from = std::max(0, y - reach), to = std::min(h - 1, y + reach);
+        if (std::none_of(touched.begin() + from, touched.begin() + to + 1, [](char t) { return t; })) {
+            std::fill(line, line + w, shade[0]);
+            continue;
+        }
         std::fill(most.begin(), most.end(), uchar(0));
-        for (int dy = std::max(0, y - reach); dy <= std::min(h - 1, y + reach); ++dy) {
+        for (int dy = from; dy <= to; ++dy) {
             const uchar* row = across.data() + static_cast<std::size_t>(dy) * w;
             for (int x = 0; x < w; ++x)
                 most[x] = std::max(most[x], row[x]);
         }
-        auto* line = reinterpret_cast<QRgb*>(rimPixels.scanLine(y));
         for (int x = 0; x < w; ++x)
             line[x] = shade[most[x]];
     }
@@ -160,7 +178,7 @@ QImage makeLook(const QTransform& toDevice, const QRect& place, const QColor& ri
         painter.setPen(colour);
         drawLetters(painter);
     }
-    QImage look = rimAround(letters.convertToFormat(QImage::Format_Alpha8), rimReach(toDevice), rim);
+    QImage look = rimAround(letters, rimReach(toDevice), rim);
     QPainter(&look).drawImage(0, 0, letters);
     return look;
 }
