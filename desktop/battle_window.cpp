@@ -66,11 +66,13 @@ BattleWindow::BattleWindow(forms::Form& form, QtTimerService& timers)
         QCoreApplication::quit();
     };
     timers.setDeliver([this](const std::function<void()>& tick) { view_->deliver(tick); });
+    view_->catchUp = [this] { timers_.catchUp(); };
 }
 
 BattleWindow::~BattleWindow()
 {
     timers_.setDeliver({});
+    view_->catchUp = {};
     form_.onClose = {};
     // the view outlives this destructor (QWidget deletes it later) and still
     // delivers, when it loses the focus, to listeners that would call us

@@ -94,6 +94,9 @@ QRect FormView::toView(const QRect& area) const
 
 void FormView::deliver(const std::function<void()>& input)
 {
+    // the ticks due come first: an input happens at its moment of the battle
+    if (catchUp)
+        catchUp();
     // a key's release comes before whatever follows it
     letReleaseThrough();
     input();

@@ -37,6 +37,8 @@ public:
     // The part of the view that shows a rectangle of the form.
     QRect toView(const QRect& area) const;
 
+    // Brings the battle's clock up to now before each input (the timers' catchUp).
+    std::function<void()> catchUp;
     // Runs one piece of input on the form, then repaints what it changed and
     // tells the listeners (the panels keep their widgets in step).
     void deliver(const std::function<void()>& input);

@@ -274,7 +274,7 @@ void PanelFrame::keyPressEvent(QKeyEvent* event)
 {
     // Escape is the panel's Cancel, from whichever control has the keys
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        view_.deliver([&] { view_.form().run(panel_.onCancel); });
+        view_.deliver([&] { view_.form().cancelPanel(panel_); });
     event->accept();
 }
 
@@ -318,7 +318,7 @@ QWidget* PanelFrame::addRadioButton(forms::RadioButton& radio)
     hooks_.push_back(&radio.onChange);
     connect(widget, &QRadioButton::toggled, widget, [this, &radio](bool on) {
         if (on)
-            view_.deliver([&] { radio.setChecked(true); });
+            view_.deliver([&] { view_.form().checkRadio(radio); });
     });
     return widget;
 }
@@ -337,11 +337,12 @@ QWidget* PanelFrame::addEdit(forms::Edit& edit)
         if (const QString name = QString::fromStdString(edit.accessibleName); widget->accessibleName() != name)
             widget->setAccessibleName(name);
     });
-    connect(widget, &QLineEdit::textEdited, widget,
-            [this, &edit](const QString& text) { view_.deliver([&] { edit.setText(text.toStdString()); }); });
+    connect(widget, &QLineEdit::textEdited, widget, [this, &edit](const QString& text) {
+        view_.deliver([&] { view_.form().typeText(edit, text.toStdString()); });
+    });
     // Return in the box (the key then ends here, in keyPressEvent)
     connect(widget, &QLineEdit::returnPressed, widget,
-            [this, &edit] { view_.deliver([&] { view_.form().run(edit.onReturn); }); });
+            [this, &edit] { view_.deliver([&] { view_.form().returnIn(edit); }); });
     return widget;
 }
 
@@ -357,7 +358,7 @@ QWidget* PanelFrame::addButton(forms::Button& button)
     widget->setAutoDefault(true);
     // a click by pointer, Space or Return alike
     connect(widget, &QPushButton::clicked, widget,
-            [this, &button] { view_.deliver([&] { view_.form().run(button.onClick); }); });
+            [this, &button] { view_.deliver([&] { view_.form().clickButton(button); }); });
     return widget;
 }
 

@@ -1,37 +1,82 @@
 #include "desktop/qt_timer_service.h"
 
+#include <algorithm>
+
 namespace desktop {
+
+QtTimerService::QtTimerService()
+{
+    real_.start();
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&wake_, &QTimer::timeout, [this] { wake(); });
+}
+
+std::int64_t QtTimerService::now() const { return offset_ + real_.elapsed(); }
 
 bool QtTimerService::start(forms::Timer& timer, int intervalMs)
 {
-    auto& qtimer = timers_[&timer];
-    if (!qtimer) {
-        qtimer = std::make_unique<QTimer>();
-        qtimer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(qtimer.get(), &QTimer::timeout, [this, &timer] { tick(timer); });
-    }
-    qtimer->start(intervalMs);
-    return qtimer->isActive();
+    if (!clock_.start(timer, intervalMs))
+        return false;
+    arm();
+    return true;
 }
 
 void QtTimerService::stop(forms::Timer& timer)
 {
-    if (auto it = timers_.find(&timer); it != timers_.end())
-        it->second->stop();
+    clock_.stop(timer);
+    arm();
 }
 
 int QtTimerService::armedInterval(const forms::Timer& timer) const
 {
-    auto it = timers_.find(&timer);
-    return it == timers_.end() || !it->second->isActive() ? 0 : it->second->interval();
+    for (const forms::Timer* running : clock_.runningTimers())
+        if (running == &timer)
+            return timer.interval();
+    return 0;
 }
 
-void QtTimerService::tick(forms::Timer& timer)
+void QtTimerService::catchUp()
 {
+    const std::int64_t from = clock_.now();
+    const std::int64_t to = now();
+    if (to <= from)
+        return;
+    if (clock_.catchUp(to - from) && onPeriodsMissed)
+        onPeriodsMissed(from, to);
+    arm();
+}
+
+void QtTimerService::clockMoved()
+{
+    offset_ = clock_.now() - real_.elapsed();
+    arm();
+}
+
+void QtTimerService::wake()
+{
+    // woken a moment early: nothing to hand over yet
+    if (const std::int64_t due = clock_.nextDue(); due < 0 || due > now()) {
+        arm();
+        return;
+    }
     if (deliver_)
-        deliver_([&timer] { timer.tick(); });
+        deliver_([this] { catchUp(); });
     else
-        timer.tick();
+        catchUp();
+    arm();
+}
+
+// The wake is set for the next tick due; the ticks themselves run in catchUp.
+void QtTimerService::arm()
+{
+    const std::int64_t due = clock_.nextDue();
+    if (due < 0) {
+        wake_.stop();
+        return;
+    }
+    const std::int64_t wait = std::max<std::int64_t>(0, due - now());
+    wake_.start(int(std::min<std::int64_t>(wait, 24LL * 3600 * 1000)));
 }
 
 } // namespace desktop

@@ -1,37 +1,59 @@
-// The form's timers on QTimer: one precise, periodic QTimer per timer.
+// The form's timers in the program: the battle's own clock (a virtual one,
+// as in the tests), kept up with the real one by a precise QTimer woken at
+// the next tick due, and caught up before every input. So each tick happens
+// at its own moment of the battle's time, whenever the loop got to it, and a
+// battle's inputs at their moments are all it takes to play it again.
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <map>
-#include <memory>
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include "forms/timer.h"
+#include "forms/virtual_clock.h"
 
 namespace desktop {
 
 class QtTimerService : public forms::TimerService {
 public:
-    // Every tick is handed over through deliver, which runs it (and lets the
-    // view repaint what it changed).
-    using Deliver = std::function<void(const std::function<void()>&)>;
+    QtTimerService();
 
+    // Every wake is handed over through deliver, which catches the clock up
+    // (ticks run in it) and lets the view repaint what they changed.
+    using Deliver = std::function<void(const std::function<void()>&)>;
     void setDeliver(Deliver deliver) { deliver_ = std::move(deliver); }
 
     bool start(forms::Timer& timer, int intervalMs) override;
     void stop(forms::Timer& timer) override;
+
+    // The battle's clock, and its time now by the real clock.
+    forms::VirtualClock& clock() { return clock_; }
+    std::int64_t now() const;
+    // Every tick due by now, each at its own time, each timer once at most
+    // (a loop held up does not make up the periods it missed).
+    void catchUp();
+    // Told when a catch-up left out a period some timer missed: from and to,
+    // on the battle's clock.
+    std::function<void(std::int64_t from, std::int64_t to)> onPeriodsMissed;
+    // The battle's clock was moved on without the real one (a battle played
+    // again to where it stood): its time now is where it stands.
+    void clockMoved();
 
     // For tests: the period a timer runs with, 0 when it is stopped or was
     // never started.
     int armedInterval(const forms::Timer& timer) const;
 
 private:
-    void tick(forms::Timer& timer);
+    void arm();
+    void wake();
 
     Deliver deliver_;
-    // A stopped timer keeps its QTimer: it may be stopped from its own tick.
-    std::map<const forms::Timer*, std::unique_ptr<QTimer>> timers_;
+    forms::VirtualClock clock_;
+    QElapsedTimer real_;
+    std::int64_t offset_ = 0; // the battle's time when real_ read 0
+    QTimer wake_;
 };
 
 } // namespace desktop

@@ -74,7 +74,12 @@ std::vector<MenuItem*> Form::menuGroup(const std::string& groupName)
     return members;
 }
 
-void Form::create() { dispatch(onCreate); }
+void Form::create()
+{
+    ++taking_; // what the create handler sets off is no input
+    const Taking taking{*this};
+    dispatch(onCreate);
+}
 
 void Form::close()
 {
@@ -147,8 +152,17 @@ void Form::tellHeld()
 
 bool Form::deliver(Element* target, const Handler Element::*handler) { return !target || dispatch(target->*handler); }
 
+Form::Taking Form::heard(const Input& input)
+{
+    if (taking_ == 0 && onInput)
+        onInput(input);
+    ++taking_;
+    return Taking{*this};
+}
+
 void Form::mouseDown(int x, int y, MouseButton button, bool secondOfDouble)
 {
+    const Taking taking = heard(input::PointerDown{x, y, button, secondOfDouble});
     if (button == MouseButton::Left) {
         // a second left press means the release of the first never reached us;
         // a box that what it held back opens takes this press
@@ -178,6 +192,7 @@ Element*& Form::otherButtonPress(MouseButton button)
 
 void Form::mouseUp(int x, int y, MouseButton button)
 {
+    const Taking taking = heard(input::PointerUp{x, y, button});
     if (button == MouseButton::Left) {
         Element* disabled = std::exchange(disabledPressed_, nullptr);
         releaseLeft(x, y);
@@ -216,7 +231,14 @@ void Form::releaseLeft(int x, int y)
     deliver(pointerTarget(x, y), &Element::onMouseUp);
 }
 
-void Form::mouseMove(int x, int y) { deliver(pointerTarget(x, y), &Element::onMouseMove); }
+void Form::mouseMove(int x, int y)
+{
+    Element* target = pointerTarget(x, y);
+    if (!target || !target->onMouseMove)
+        return;
+    const Taking taking = heard(input::PointerMove{x, y});
+    deliver(target, &Element::onMouseMove);
+}
 
 void Form::endCapture()
 {
@@ -227,6 +249,7 @@ void Form::endCapture()
 
 void Form::pointerLost()
 {
+    const Taking taking = heard(input::PointerLost{});
     endCapture();
     tellHeld();
 }
@@ -235,6 +258,7 @@ Element* Form::pointerTarget(int x, int y) const { return captured_ ? captured_ 
 
 void Form::keyDown(int key, unsigned shift)
 {
+    const Taking taking = heard(input::KeyDown{key, shift});
     if (std::find(keysDown_.begin(), keysDown_.end(), key) == keysDown_.end())
         keysDown_.push_back(key);
     if (onKeyDown)
@@ -243,6 +267,7 @@ void Form::keyDown(int key, unsigned shift)
 
 void Form::keyUp(int key, unsigned shift)
 {
+    const Taking taking = heard(input::KeyUp{key, shift});
     std::erase(keysDown_, key);
     if (onKeyUp)
         dispatch([&] { onKeyUp(key, shift); });
@@ -250,12 +275,16 @@ void Form::keyUp(int key, unsigned shift)
 
 void Form::keyboardLost()
 {
+    if (keysDown_.empty())
+        return;
+    const Taking taking = heard(input::KeyboardLost{});
     while (!keysDown_.empty())
         keyUp(keysDown_.front());
 }
 
 void Form::chooseMenu(const std::string& itemName)
 {
+    const Taking taking = heard(input::MenuChosen{itemName});
     if (MenuItem* item = findMenuItem(itemName); item && menuItemAvailable(*item)) {
         if (!item->group.empty())
             for (MenuItem* member : menuGroup(item->group))
@@ -268,12 +297,90 @@ void Form::chooseMenu(const std::string& itemName)
 
 void Form::press(Element& element)
 {
+    const Taking taking = heard(input::Pressed{element.name()});
     if (!element.visible())
         return;
     if (element.enabled())
         dispatch([&] { playClick(element); });
     else if (onDisabledClick)
         dispatch([&] { onDisabledClick(element); });
+}
+
+void Form::checkRadio(RadioButton& button)
+{
+    const Taking taking = heard(input::RadioChecked{button.name()});
+    button.setChecked(true);
+}
+
+void Form::typeText(Edit& edit, const std::string& text)
+{
+    const Taking taking = heard(input::TextTyped{edit.name(), text});
+    edit.setText(text);
+}
+
+void Form::returnIn(Edit& edit)
+{
+    const Taking taking = heard(input::ReturnIn{edit.name()});
+    dispatch(edit.onReturn);
+}
+
+void Form::clickButton(Button& button)
+{
+    const Taking taking = heard(input::ButtonClicked{button.name()});
+    dispatch(button.onClick);
+}
+
+void Form::cancelPanel(Panel& panel)
+{
+    const Taking taking = heard(input::PanelCancelled{panel.name()});
+    dispatch(panel.onCancel);
+}
+
+void Form::take(const Input& in)
+{
+    // the elements an input names, of the kind it names; another is no input
+    auto named = [this]<class T>(const std::string& elementName) { return dynamic_cast<T*>(find(elementName)); };
+    std::visit(
+        [&](const auto& i) {
+            using T = std::decay_t<decltype(i)>;
+            if constexpr (std::is_same_v<T, input::PointerDown>)
+                mouseDown(i.x, i.y, i.button, i.secondOfDouble);
+            else if constexpr (std::is_same_v<T, input::PointerUp>)
+                mouseUp(i.x, i.y, i.button);
+            else if constexpr (std::is_same_v<T, input::PointerMove>)
+                mouseMove(i.x, i.y);
+            else if constexpr (std::is_same_v<T, input::PointerLost>)
+                pointerLost();
+            else if constexpr (std::is_same_v<T, input::KeyDown>)
+                keyDown(i.key, i.shift);
+            else if constexpr (std::is_same_v<T, input::KeyUp>)
+                keyUp(i.key, i.shift);
+            else if constexpr (std::is_same_v<T, input::KeyboardLost>)
+                keyboardLost();
+            else if constexpr (std::is_same_v<T, input::MenuChosen>)
+                chooseMenu(i.item);
+            else if constexpr (std::is_same_v<T, input::Pressed>) {
+                if (Element* element = find(i.element))
+                    press(*element);
+            } else if constexpr (std::is_same_v<T, input::RadioChecked>) {
+                if (auto* radio = named.template operator()<RadioButton>(i.button))
+                    checkRadio(*radio);
+            } else if constexpr (std::is_same_v<T, input::TextTyped>) {
+                if (auto* edit = named.template operator()<Edit>(i.edit))
+                    typeText(*edit, i.text);
+            } else if constexpr (std::is_same_v<T, input::ReturnIn>) {
+                if (auto* edit = named.template operator()<Edit>(i.edit))
+                    returnIn(*edit);
+            } else if constexpr (std::is_same_v<T, input::ButtonClicked>) {
+                if (auto* button = named.template operator()<Button>(i.button))
+                    clickButton(*button);
+            } else if constexpr (std::is_same_v<T, input::PanelCancelled>) {
+                if (auto* panel = named.template operator()<Panel>(i.panel))
+                    cancelPanel(*panel);
+            } else if constexpr (std::is_same_v<T, input::ReportClosed>)
+                reportClosed();
+        },
+        in);
 }
 
 std::vector<ElementLooks> Form::looks() const

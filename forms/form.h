@@ -12,6 +12,7 @@
 #include "forms/dispatcher.h"
 #include "forms/element.h"
 #include "forms/failure.h"
+#include "forms/input.h"
 #include "forms/sound.h"
 #include "forms/timer.h"
 
@@ -39,10 +40,6 @@ struct MenuItem {
     // zoom keys.
     double windowScale = 0;
 };
-
-enum class MouseButton { Left, Right, Middle };
-
-enum ShiftState : unsigned { NoShift = 0, ShiftKey = 1, AltKey = 2, CtrlKey = 4 };
 
 class Form : public ChangeSink {
 public:
@@ -134,6 +131,18 @@ public:
     // as the releases it will never see would have released them.
     void keyboardLost();
     void chooseMenu(const std::string& itemName);
+    // The speed panel's controls: a radio button checked, a text typed in an
+    // edit box, Return in it, a button clicked, Escape on the panel.
+    void checkRadio(RadioButton& button);
+    void typeText(Edit& edit, const std::string& text);
+    void returnIn(Edit& edit);
+    void clickButton(Button& button);
+    void cancelPanel(Panel& panel);
+    // Runs one input given as data, as the method of its kind would.
+    void take(const Input& input);
+    // Hears every input before it is taken (and a pointer move only where
+    // an element has a handler for it: elsewhere it does nothing).
+    std::function<void(const Input&)> onInput;
     // A screen reader's press of a shown element: its whole click gesture
     // (playClick), or onDisabledClick while it is disabled.
     void press(Element& element);
@@ -150,7 +159,11 @@ public:
     bool takesInput() const { return !reportOpen(); }
     bool menuItemAvailable(const MenuItem& item) const { return item.whileReporting || takesInput(); }
     // The front end's box was closed by the player.
-    void reportClosed() { dispatcher_.reportClosed(); }
+    void reportClosed()
+    {
+        const Taking taking = heard(input::ReportClosed{});
+        dispatcher_.reportClosed();
+    }
 
     // The element that receives a pointer event at a point (capture aside),
     // a shown panel's control or the panel itself over its rectangle.
@@ -186,6 +199,15 @@ public:
     std::vector<Rect> takeChanges();
 
 private:
+    // Each input is heard once, as it comes: what it sets off (a key
+    // released as the keyboard goes, the capture ended by a new battle) is
+    // its own doing, not another input.
+    struct Taking {
+        Form& form;
+        ~Taking() { --form.taking_; }
+    };
+    [[nodiscard]] Taking heard(const Input& input);
+    int taking_ = 0;
     void adopt(std::unique_ptr<Element> element, Panel* panel);
     Element* search(int x, int y, bool needEnabled) const;
     // The element a pointer event goes to: the captured one while the left button is held.

@@ -1,6 +1,7 @@
 #include "forms/virtual_clock.h"
 
 #include <algorithm>
+#include <set>
 
 namespace forms {
 
@@ -37,9 +38,41 @@ void VirtualClock::advance(std::int64_t ms)
         Entry& entry = entries_[timer];
         now_ = entry.due;
         entry.due += entry.interval;
+        ++ticksFired_;
         timer->tick();
     }
     now_ = target;
+}
+
+bool VirtualClock::catchUp(std::int64_t ms)
+{
+    const std::int64_t target = now_ + ms;
+    bool missed = false;
+    std::set<Timer*> ticked;
+    while (Timer* timer = earliestDueBy(target)) {
+        Entry& entry = entries_[timer];
+        if (ticked.count(timer)) {
+            // a period missed: the next tick is on the grid after the catch-up
+            entry.due += ((target - entry.due) / entry.interval + 1) * entry.interval;
+            missed = true;
+            continue;
+        }
+        ticked.insert(timer);
+        now_ = entry.due;
+        entry.due += entry.interval;
+        ++ticksFired_;
+        timer->tick();
+    }
+    now_ = target;
+    return missed;
+}
+
+std::map<std::string, std::int64_t> VirtualClock::dueTimes() const
+{
+    std::map<std::string, std::int64_t> result;
+    for (const auto& [timer, entry] : entries_)
+        result[timer->name()] = entry.due;
+    return result;
 }
 
 void VirtualClock::stall(std::int64_t ms)
@@ -57,8 +90,10 @@ void VirtualClock::stall(std::int64_t ms)
         return a.first.due != b.first.due ? a.first.due < b.first.due : a.first.order < b.first.order;
     });
     for (auto& [entry, timer] : overdue)
-        if (entries_.count(timer)) // an earlier handler may have stopped it
+        if (entries_.count(timer)) { // an earlier handler may have stopped it
+            ++ticksFired_;
             timer->tick();
+        }
 }
 
 std::int64_t VirtualClock::nextDue() const

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "battle/battle_tape.h"
 #include "forms/picture.h"
 #include "harness.h"
 
@@ -65,16 +66,23 @@ public:
     {
         event();
         note(what);
+        if (atEachMoment)
+            atEachMoment();
     }
     // Time passing in steps of 5 ms.
     void wait(std::int64_t ms)
     {
         for (std::int64_t waited = 0; waited < ms; waited += 5) {
             b_.advance(5);
-            if (moment(b_) != last_)
+            if (moment(b_) != last_) {
                 note("");
+                if (atEachMoment)
+                    atEachMoment();
+            }
         }
     }
+    // Called at each moment the screen changed, and after each input.
+    std::function<void()> atEachMoment;
     const std::string& trace() const { return trace_; }
     const std::string& events() const { return events_; }
 
@@ -188,6 +196,40 @@ TEST(RecordedBattle, ReadsAsItsEvents)
     Recorder r(b);
     play(b, r);
     expectAsCommitted(eventsFile, r.events());
+}
+
+// The same battle kept as a tape at each of its moments (mid-step, mid-shot,
+// the enemies' turn, the duel, the banner's seconds, the new battle), its
+// words read back and played into a screen of its own: the same screen, by
+// ==, its timers due at the same moments.
+TEST(RecordedBattle, KeptAtAnyMomentPlaysBackToTheSameBattle)
+{
+    Battle b;
+    b.dayTimeRuns = true; // each hit its own roll, as in play
+    battle::TapeRecorder recorder(b.clock, [&b] { return std::uint32_t(b.millisecond + b.clock.now()); });
+    recorder.attach(b.screen);
+    b.screen.newBattle(); // the recorder hears the start
+    Recorder r(b);
+    int moments = 0;
+    r.atEachMoment = [&] {
+        const battle::BattleTape kept = recorder.tape();
+        const auto read = battle::readTape(battle::tapeWords(kept));
+        ASSERT_TRUE(std::holds_alternative<battle::BattleTape>(read));
+        const auto& tape = std::get<battle::BattleTape>(read);
+        ASSERT_EQ(tape, kept);
+        Battle again(KROMBAT_PICS_DIR, Battle::Opening::BuiltOnly);
+        again.dayTimeRuns = true;
+        again.millisecond = tape.dayTime;
+        ASSERT_TRUE(battle::playTape(tape, again.screen, again.clock)) << "at " << b.clock.now();
+        ASSERT_TRUE(again.screen.state() == b.screen.state()) << "at " << b.clock.now();
+        std::map<std::string, std::int64_t> due;
+        for (const auto& [timer, at] : b.clock.dueTimes())
+            due[timer] = at - (b.clock.now() - tape.until);
+        ASSERT_EQ(again.clock.dueTimes(), due) << "at " << b.clock.now();
+        ++moments;
+    };
+    play(b, r);
+    EXPECT_EQ(moments, 293); // every line of the trace but its first
 }
 
 } // namespace
