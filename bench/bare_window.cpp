@@ -3,9 +3,12 @@
 // game never scales a picture), the rest of the client area in black. After
 // its first frame it plays one short sound through the PulseAudio client
 // library, as the game's sounds go, when a sound server answers (none: it
-// stays silent, as the game does).
+// stays silent, as the game does). The arrows walk a figure a step as the
+// game's do (its action points shown at once, its three frames on a precise
+// timer, 150 ms apart), and Ctrl+N begins again, for bench/player_feel.sh.
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -30,23 +33,64 @@ public:
     {
         setFixedSize(753, 537);
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::StrongFocus);
+        frames_.setTimerType(Qt::PreciseTimer);
+        frames_.setInterval(150);
+        QObject::connect(&frames_, &QTimer::timeout, this, [this] {
+            update(figure());
+            figureX_ += direction_ * 4;
+            update(figure());
+            if (++frame_ == 3)
+                frames_.stop();
+        });
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
         painter.drawImage(0, 0, image_);
         painter.fillRect(0, image_.height(), width(), height() - image_.height(), Qt::black);
+        if (event->region().intersects(figure()))
+            painter.fillRect(figure(), Qt::darkGreen);
+        if (event->region().intersects(points())) {
+            painter.setPen(Qt::yellow);
+            painter.drawText(points(), Qt::AlignLeft | Qt::AlignTop, QString::number(points_));
+        }
         if (afterFirstFrame) // once this frame has reached the screen
             QTimer::singleShot(0, this, std::exchange(afterFirstFrame, {}));
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_N && event->modifiers() & Qt::ControlModifier) {
+            points_ = 10;
+            update();
+            return;
+        }
+        if ((event->key() != Qt::Key_Right && event->key() != Qt::Key_Left) || event->isAutoRepeat() ||
+            frames_.isActive() || points_ == 0)
+            return;
+        --points_;
+        update(points());
+        direction_ = event->key() == Qt::Key_Right ? 1 : -1;
+        frame_ = 0;
+        frames_.start();
     }
 
 public:
     std::function<void()> afterFirstFrame;
 
 private:
+    QRect figure() const { return QRect(figureX_, 300, 40, 60); }
+    static QRect points() { return QRect(20, 20, 60, 20); }
+
     QImage image_;
+    QTimer frames_;
+    int frame_ = 0;
+    int direction_ = 1;
+    int figureX_ = 360;
+    int points_ = 10;
 };
 
 // One tenth of a second of a tone, played once on a stream of its own; the
@@ -127,6 +171,7 @@ int main(int argc, char** argv)
     area.moveCenter(window.screen()->availableGeometry().center());
     window.move(area.topLeft());
     window.show();
+    picture->setFocus();
     // after the first frame, as the game's sound comes
     std::unique_ptr<Sound> sound;
     picture->afterFirstFrame = [&sound] { sound = std::make_unique<Sound>(); };

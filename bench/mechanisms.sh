@@ -15,7 +15,7 @@ runs=${2:-15}
 work=$(mktemp -d)
 source "$here/virtual_display.sh"
 start_virtual_display
-all=(SOUND_MODULE PREFETCH KEPT_RIM KEPT_TEXT)
+all=(SOUND_MODULE PREFETCH KEPT_RIM KEPT_TEXT KEPT_LOOK)
 read -r -a mechanisms <<<"${MECHANISMS:-${all[*]}}"
 restore() { cmake "$build" $(printf -- '-DKROMBAT_%s=ON ' "${all[@]}") >/dev/null; }
 trap 'restore; kill "$XVFB_PID" ${BUS_PID:-} 2>/dev/null; rm -rf "$work"' EXIT

@@ -27,31 +27,35 @@ take() {
 }
 figures() { cat "$work/$1"; }
 
-echo "[1/6] ticks (Google Benchmark)..." >&2
+echo "[1/7] ticks (Google Benchmark)..." >&2
 take gbench "$here/gbench.sh" "$bin"
-echo "[2/6] battle replay, time: 5 passes..." >&2
+echo "[2/7] battle replay, time: 5 passes..." >&2
 take replay "$bin/battle-replay" 5
 replay() { awk -v key="$1" '$1 == key { printf "%.1f", $2 / 1e6 }' "$work/replay"; }
-echo "[3/6] battle replay, instructions (callgrind)..." >&2
+echo "[3/7] battle replay, instructions (callgrind)..." >&2
 take instructions "$here/instructions.sh" "$bin"
 read -r ir_game ir_plain ir_limit pt_game pt_plain pt_limit < "$work/instructions" || true
-echo "[4/6] start-up, 51 runs each, and its instructions (callgrind)..." >&2
+echo "[4/7] start-up, 51 runs each, and its instructions (callgrind)..." >&2
 take startup "$here/startup.sh" "$bin" 51
 read -r up_game up_bare < "$work/startup" || true
 take startup_ir "$here/startup_instructions.sh" "$bin"
 read -r up_ir_game up_ir_bare < "$work/startup_ir" || true
-echo "[5/6] idle and memory, 10 s, and memory with a sound server..." >&2
+echo "[5/7] idle and memory, 10 s, and memory with a sound server..." >&2
 take idle "$here/idle_memory.sh" "$bin" 10
 read -r cpu_game cpu_bare sw_game sw_bare kib_game kib_bare < "$work/idle" || true
 # memory again with a sound server of their own: the game's sounds ready, the
 # bare window playing one through the same client library
 take sound "env" BENCH_SOUND=1 "$here/idle_memory.sh" "$bin" 2
 read -r _ _ _ _ kib_sound_game kib_sound_bare < "$work/sound" || true
-echo "[6/6] timer lateness, 50 shots and 50 steps, and as many on a bare QTimer..." >&2
+echo "[6/7] timer lateness, 50 shots and 50 steps, and as many on a bare QTimer..." >&2
 take timers "$bin/timer-lateness" 50
+echo "[7/7] what a player feels: 30 steps by XTEST keys, quiet and under 24 busy loops..." >&2
+take feel "$here/player_feel.sh" "$bin" 30
 
 gb() { awk -v key="$1" '$1 == key { print $2 }' "$work/gbench"; }
 us() { local ns; ns=$(gb "$1"); [[ -n $ns ]] && awk -v ns="$ns" 'BEGIN { printf "%.1f", ns / 1000 }'; }
+# feel <quiet|load> <game|bare> <key|frames> <field>: 4 p50, 5 p95, 6 max, 7 seen, 8 due
+feel() { awk -v when="$1" -v who="$2" -v kind="$3" -v field="$4" '$1 == when && $2 == who && $3 == kind { print $field }' "$work/feel"; }
 late() { awk -v kind="$1" -v field="$2" '$1 == kind { print $field }' "$work/timers"; }
 
 # in this shell, not a pipe's: table_end's lists are kept here
@@ -86,6 +90,25 @@ for kind in shot walk; do
     info "$kind ticks late p50, ms ($(late $kind 5)/$(late $kind 6); vs bare QTimer)" "$(late $kind 2)" "$(late bare-$kind 2)"
     info "$kind ticks late p95, ms (vs bare QTimer)" "$(late $kind 3)" "$(late bare-$kind 3)"
 done
+# what a player feels, in the X server's time: from an XTEST key to the
+# window's first drawing after it, and each of the step's frames against the
+# time it was due after the key; the bare window on the same schedule
+for when in quiet load; do
+    said=quiet
+    [[ $when == quiet ]] || said="24 busy loops"
+    keys="$(feel $when game key 7)/$(feel $when game key 8)"
+    info "key to repaint p50, ms, $said ($keys keys)" "$(feel $when game key 4)" "$(feel $when bare key 4)"
+    if [[ $when == load ]]; then # the target: within one screen refresh
+        within "key to repaint p95, ms, $said" "$(feel $when game key 5)" "$(feel $when bare key 5)" 16.7
+    else
+        info "key to repaint p95, ms, $said" "$(feel $when game key 5)" "$(feel $when bare key 5)"
+    fi
+    info "key to repaint max, ms, $said" "$(feel $when game key 6)" "$(feel $when bare key 6)"
+    frames="$(feel $when game frames 7)/$(feel $when game frames 8)"
+    info "frames late p50, ms, $said ($frames frames)" "$(feel $when game frames 4)" "$(feel $when bare frames 4)"
+    info "frames late p95, ms, $said" "$(feel $when game frames 5)" "$(feel $when bare frames 5)"
+    info "frames late max, ms, $said" "$(feel $when game frames 6)" "$(feel $when bare frames 6)"
+done
 table_end || ended=1
 } >"$work/table"
 cat "$work/table"
@@ -105,6 +128,7 @@ Commands (bin = $bin):
   bench/idle_memory.sh bin 10   /proc/<pid>/stat utime+stime, task/*/status voluntary_ctxt_switches, VmHWM
   BENCH_SOUND=1 bench/idle_memory.sh bin 2   the same with a PulseAudio server of their own (null sink), both connected
   bin/timer-lateness 50         the real BattleWindow on QtTimerService: fireFromOwnFigure, onArrowRightClick/onArrowLeftClick
+  bench/player_feel.sh bin 30   bin/player-feel 30 bin/krombat | bin/bare-window: XTEST arrows, XDamage's server times; again under 24 busy loops
 Load during the run (other work on the machine): $(cut -d' ' -f1-3 /proc/loadavg)
 COMMANDS
 exit "${ended:-0}"

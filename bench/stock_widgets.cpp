@@ -58,11 +58,25 @@ QPixmap disabledLook(const QImage& picture, QStyle& style)
 // The look under a caption, a pixel wider each way than its box: the box's
 // background (unless see-through) and a rim, black or (for a colour that
 // reads poorly on black) white, on every pixel within a pixel of a letter,
-// opaque where a letter covers it by half.
+// opaque where a letter covers it by half; with LETTERS_IN_PIXMAP the letters
+// too, in their colour, and the label above it stays empty.
 QPixmap rimLook(const forms::Label::Settings& settings, const QString& caption, const QSize& box)
 {
     const QSize size = box + QSize(2, 2);
     const QRect area(QPoint(1, 1), box);
+    const QColor text = colorOf(settings.font.color);
+#ifdef LETTERS_IN_PIXMAP
+    // the letters drawn once, in their colour: their alpha is their cover
+    QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    if (!caption.isEmpty()) {
+        QPainter letters(&drawn);
+        letters.setFont(fontOf(settings.font));
+        letters.setPen(text);
+        letters.drawText(area, textFlags(settings), caption);
+    }
+    const QImage cover = drawn.convertToFormat(QImage::Format_Alpha8);
+#else
     QImage cover(size, QImage::Format_Alpha8);
     cover.fill(0);
     if (!caption.isEmpty()) {
@@ -71,7 +85,7 @@ QPixmap rimLook(const forms::Label::Settings& settings, const QString& caption, 
         letters.setPen(Qt::white);
         letters.drawText(area, textFlags(settings), caption);
     }
-    const QColor text = colorOf(settings.font.color);
+#endif
     auto linear = [](int channel) {
         const double c = channel / 255.0;
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -105,6 +119,11 @@ QPixmap rimLook(const forms::Label::Settings& settings, const QString& caption, 
         painter.fillRect(area, colorOf(settings.background));
     if (!caption.isEmpty())
         painter.drawImage(0, 0, rimPixels);
+#ifdef LETTERS_IN_PIXMAP
+    // and the letters themselves, so that a caption is one pixmap to draw
+    if (!caption.isEmpty())
+        painter.drawImage(0, 0, drawn);
+#endif
     painter.end();
     return QPixmap::fromImage(look);
 }
@@ -191,7 +210,9 @@ void StockWidgetsView::sync()
                 shown.area = bounds;
                 const QString caption = QString::fromStdString(shown.caption);
                 shown.rim->setPixmap(rimLook(text.settings(), caption, bounds.size()));
+#ifndef LETTERS_IN_PIXMAP
                 label.setText(caption);
+#endif
             }
             shown.rim->show();
         }

@@ -12,8 +12,10 @@ table_head() {
     table_line "----------------------------------------------------" "------------" "------------" "------" "------" "----"
 }
 
-# A number as the benchmarks print them: digits, a decimal point maybe.
-table_is_number() { [[ $1 =~ ^[0-9]+(\.[0-9]+)?$ ]]; }
+# A number as the benchmarks print them: digits, a decimal point maybe, a
+# minus sign maybe (a frame can show a millisecond before it was due, in the X
+# server's whole milliseconds); "-" alone is a figure not taken.
+table_is_number() { [[ $1 =~ ^-?[0-9]+(\.[0-9]+)?$ ]]; }
 table_is_positive() { table_is_number "$1" && awk -v v="$1" 'BEGIN { exit !(v > 0) }'; }
 
 # A row whose figures could not be taken: shown as such, remembered.
@@ -46,6 +48,20 @@ at_most() {
     ratio=$( (($3 > 0)) && awk -v g="$2" -v b="$3" 'BEGIN { printf "%.2f", g / b }' || echo "$2/$3")
     (($2 <= $3)) || met=NO
     table_line "$1" "$2" "$3" "$ratio" "<= base" "$met"
+    [[ $met == yes ]] || table_missed+=("$1")
+}
+
+# within <measure> <game> <baseline> <limit>: the game's figure held to a limit
+# of its own (one screen refresh, say), the baseline's beside it; both numbers.
+within() {
+    if ! table_is_number "$2" || ! table_is_number "$3"; then
+        table_fail "$1" "$2" "$3" "<= $4"
+        return 0
+    fi
+    local ratio=- met
+    table_is_positive "$3" && ratio=$(awk -v g="$2" -v b="$3" 'BEGIN { printf "%.2f", g / b }')
+    met=$(awk -v g="$2" -v t="$4" 'BEGIN { print (g <= t) ? "yes" : "NO" }')
+    table_line "$1" "$2" "$3" "$ratio" "<= $4" "$met"
     [[ $met == yes ]] || table_missed+=("$1")
 }
 

@@ -88,11 +88,67 @@ QColor rimFor(const QColor& text)
 }
 
 // The rim under a caption: every pixel within a pixel of its letters (at
-// the size drawn, in the device's pixels) in the rim's colour, whole
+// the size drawn, in the device's pixels: reach) in the rim's colour, whole
 // wherever a letter covers a neighbour by half, so that the letters' own
-// pixels stand against it and not against the ground. Made for the painter's
-// transform to the device, toDevice; place is where it goes there.
-// drawLetters draws the caption, in white, with the painter it is given.
+// pixels stand against it and not against the ground. cover is how much the
+// letters cover each pixel (an Alpha8 image, or the letters themselves,
+// premultiplied: their alpha).
+QImage rimAround(const QImage& cover, int reach, const QColor& rim)
+{
+    const int w = cover.width(), h = cover.height();
+    // the most any pixel within reach is covered: across, then down, a row
+    // at a time; a row the letters leave untouched stays 0 (most of a box)
+    std::vector<uchar> across(static_cast<std::size_t>(w) * h, 0);
+    std::vector<char> touched(static_cast<std::size_t>(h), 0);
+    std::vector<uchar> alpha(static_cast<std::size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        const uchar* line = cover.constScanLine(y);
+        if (cover.format() != QImage::Format_Alpha8) { // the letters' own alpha
+            const auto* pixels = reinterpret_cast<const QRgb*>(line);
+            for (int x = 0; x < w; ++x)
+                alpha[x] = static_cast<uchar>(qAlpha(pixels[x]));
+            line = alpha.data();
+        }
+        if (std::all_of(line, line + w, [](uchar a) { return a == 0; }))
+            continue;
+        touched[y] = 1;
+        uchar* out = across.data() + static_cast<std::size_t>(y) * w;
+        for (int d = -reach; d <= reach; ++d)
+            for (int x = std::max(0, -d); x < std::min(w, w - d); ++x)
+                out[x] = std::max(out[x], line[x + d]);
+    }
+    // the rim's colour at every cover, premultiplied once
+    const QRgb colour = rim.rgb();
+    std::array<QRgb, 256> shade;
+    for (int most = 0; most < 256; ++most)
+        shade[most] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), std::min(255, 2 * most)));
+    QImage rimPixels(cover.size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<uchar> most(static_cast<std::size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(rimPixels.scanLine(y));
+        const int from = std::max(0, y - reach), to = std::min(h - 1, y + reach);
+        if (std::none_of(touched.begin() + from, touched.begin() + to + 1, [](char t) { return t; })) {
+            std::fill(line, line + w, shade[0]);
+            continue;
+        }
+        std::fill(most.begin(), most.end(), uchar(0));
+        for (int dy = from; dy <= to; ++dy) {
+            const uchar* row = across.data() + static_cast<std::size_t>(dy) * w;
+            for (int x = 0; x < w; ++x)
+                most[x] = std::max(most[x], row[x]);
+        }
+        for (int x = 0; x < w; ++x)
+            line[x] = shade[most[x]];
+    }
+    return rimPixels;
+}
+
+// How far a rim reaches round the letters: a pixel at the size drawn.
+int rimReach(const QTransform& toDevice) { return std::max(1, qRound(toDevice.m11())); }
+
+// The rim made for the painter's transform to the device, toDevice; place is
+// where it goes there. drawLetters draws the caption with the painter it is
+// given (here in white).
 template <typename Letters>
 QImage makeRim(const QTransform& toDevice, const QRect& place, const QColor& rim, const Letters& drawLetters)
 {
@@ -105,36 +161,26 @@ QImage makeRim(const QTransform& toDevice, const QRect& place, const QColor& rim
         letters.setPen(Qt::white);
         drawLetters(letters);
     }
-    const int reach = std::max(1, qRound(toDevice.m11()));
-    const int w = cover.width(), h = cover.height();
-    // the most any pixel within reach is covered: across, then down, a row
-    // at a time
-    std::vector<uchar> across(static_cast<std::size_t>(w) * h, 0);
-    for (int y = 0; y < h; ++y) {
-        const uchar* line = cover.constScanLine(y);
-        uchar* out = across.data() + static_cast<std::size_t>(y) * w;
-        for (int d = -reach; d <= reach; ++d)
-            for (int x = std::max(0, -d); x < std::min(w, w - d); ++x)
-                out[x] = std::max(out[x], line[x + d]);
+    return rimAround(cover, rimReach(toDevice), rim);
+}
+
+// A caption's whole look: its letters drawn once in their colour, the rim
+// made from how much they cover, and the letters laid over the rim.
+template <typename Letters>
+QImage makeLook(const QTransform& toDevice, const QRect& place, const QColor& rim, const QColor& colour,
+                const Letters& drawLetters)
+{
+    QImage letters(place.size(), QImage::Format_ARGB32_Premultiplied);
+    letters.fill(Qt::transparent);
+    {
+        QPainter painter(&letters);
+        painter.setTransform(toDevice * QTransform::fromTranslate(-place.left(), -place.top()));
+        painter.setPen(colour);
+        drawLetters(painter);
     }
-    // the rim's colour at every cover, premultiplied once
-    std::array<QRgb, 256> shade;
-    for (int most = 0; most < 256; ++most)
-        shade[most] = qPremultiply(qRgba(rim.red(), rim.green(), rim.blue(), std::min(255, 2 * most)));
-    QImage rimPixels(place.size(), QImage::Format_ARGB32_Premultiplied);
-    std::vector<uchar> most(static_cast<std::size_t>(w));
-    for (int y = 0; y < h; ++y) {
-        std::fill(most.begin(), most.end(), uchar(0));
-        for (int dy = std::max(0, y - reach); dy <= std::min(h - 1, y + reach); ++dy) {
-            const uchar* row = across.data() + static_cast<std::size_t>(dy) * w;
-            for (int x = 0; x < w; ++x)
-                most[x] = std::max(most[x], row[x]);
-        }
-        auto* line = reinterpret_cast<QRgb*>(rimPixels.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = shade[most[x]];
-    }
-    return rimPixels;
+    QImage look = rimAround(letters, rimReach(toDevice), rim);
+    QPainter(&look).drawImage(0, 0, letters);
+    return look;
 }
 
 // The painter's transform to the device's pixels, from the painter's own
@@ -180,7 +226,11 @@ void paintRim(QPainter& painter, const QRect& area, int flags, const QString& ca
 // its rim (made pixel by pixel) and its layout cost more than drawing them.
 //   rim     the rim's pixels, for the painter's scale (KROMBAT_KEPT_RIM);
 //   layout  the letters laid out as QPainter::drawText(rect, flags, text)
-//           lays them out, drawn line by line (KROMBAT_KEPT_TEXT).
+//           lays them out, drawn line by line (KROMBAT_KEPT_TEXT);
+//   look    the letters drawn into the kept rim, the caption then one
+//           image (KROMBAT_KEPT_LOOK, with the kept rim): where a letter's
+//           edge falls on a rim less than whole, its pixel may differ from
+//           the letters drawn over the ground by a step of rounding.
 class KeptCaption {
 public:
     void paint(QPainter& painter, const forms::Label& label, const QRect& area, int flags, const QColor& colour)
@@ -215,17 +265,22 @@ public:
                 rimScale_ = QSizeF(device.m11(), device.m22());
                 rimWithin_ = within;
                 const bool laidOut = keptText && layOut(painter);
-                rim_ = makeRim(device, place, rimFor(colour), [&](QPainter& letters) {
+                auto drawLetters = [&](QPainter& letters) {
                     if (laidOut) {
                         drawLines(letters, area.topLeft());
                         return;
                     }
                     letters.setFont(QFont(qfont_, painter.device()));
                     letters.drawText(area, flags, text_);
-                });
+                };
+                // with the letters in it, the caption is one image to draw
+                rim_ = keptLook ? makeLook(device, place, rimFor(colour), colour, drawLetters)
+                                : makeRim(device, place, rimFor(colour), drawLetters);
                 rim_.setDevicePixelRatio(painter.device()->devicePixelRatioF());
             }
             drawRim(painter, rim_, place);
+            if (keptLook)
+                return;
         } else {
             paintRim(painter, area, flags, text_, rimFor(colour));
         }
@@ -246,6 +301,11 @@ private:
     static constexpr bool keptText = true;
 #else
     static constexpr bool keptText = false;
+#endif
+#ifdef KROMBAT_KEPT_LOOK
+    static constexpr bool keptLook = keptRim;
+#else
+    static constexpr bool keptLook = false;
 #endif
 
     // The lines as drawText places them; false for a caption drawText treats

@@ -11,7 +11,7 @@ set -euo pipefail
 run=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libpulse-dev qt6-wayland libgl1-mesa-dev fonts-liberation2)
 test=(
     "${run[@]}"
-    libgtest-dev libgmock-dev libbenchmark-dev libgif-dev libx11-dev libxtst-dev lld
+    libgtest-dev libgmock-dev libbenchmark-dev libgif-dev libx11-dev libxtst-dev libxdamage-dev lld
     xvfb xauth xdotool x11-utils x11-apps imagemagick openbox xclip x11-xkb-utils
     pulseaudio pulseaudio-utils
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
@@ -19,7 +19,7 @@ test=(
     weston libweston-10-dev
     appstream lintian
 )
-bench=("${run[@]}" libbenchmark-dev libx11-dev xvfb xauth x11-utils valgrind)
+bench=("${run[@]}" libbenchmark-dev libx11-dev libxtst-dev libxdamage-dev xvfb xauth x11-utils valgrind)
 # clang's libFuzzer and sanitizer runtimes are only recommended by clang
 fuzz=("${run[@]}" clang libclang-rt-14-dev)
 

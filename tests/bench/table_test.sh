@@ -25,7 +25,15 @@ cases=(
     "at_most|-|0||FAIL"
     "at_most|2.5|3||FAIL"
     "info|0.302|0.728||-"
+    "info|-1|2||-"            # a frame a rounding before it was due
+    "info|-|2||FAIL"
     "info||0.7||FAIL"
+    "within|4|1|16.7|yes"     # key to repaint against one screen refresh
+    "within|0|0|16.7|yes"
+    "within|17|1|16.7|NO"
+    "within|-|1|16.7|FAIL"    # player-feel saw no key answered
+    "within|3||16.7|FAIL"     # the bare window failed
+    "within|-3|1|16.7|yes"
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r kind game base target want <<<"$entry"
@@ -76,4 +84,16 @@ for tool in bash awk cat mktemp rm env; do ln -s "$(command -v $tool)" "$work/to
 if out=$(PATH="$work/tools" "$work/tools/bash" "$src/bench/instructions.sh" "$work/bin" 2>/dev/null); then
     fail "instructions.sh without valgrind succeeded, printing '$out'"
 fi
+# a program whose window never answered: player_feel.sh gives no figure for it
+mkdir "$work/feel"
+printf '#!/bin/sh\n[ "$2" = "$(dirname "$0")/krombat" ] && exit 1\necho "key 1 2 3 30 30"\necho "frames 1 2 3 90 90"\n' \
+    >"$work/feel/player-feel"
+chmod +x "$work/feel/player-feel"
+out=$(bash "$src/bench/player_feel.sh" "$work/feel" 2 2>/dev/null)
+grep -q ' game ' <<<"$out" && fail "player_feel.sh gave figures for a game that failed: $out"
+[[ $(grep -c '^quiet bare key 1 2 3 30 30$\|^load bare key 1 2 3 30 30$' <<<"$out") == 2 ]] ||
+    fail "player_feel.sh lost the bare window's figures: $out"
+table_failed=() table_missed=()
+within "key to repaint p95" "$(awk '$1 == "load" && $2 == "game" && $3 == "key" { print $5 }' <<<"$out")" 2 16.7 >/dev/null
+((${#table_failed[@]} == 1)) || fail "the key's row passed with no figure from the game"
 exit $status
