@@ -1,7 +1,8 @@
 // "Игра" → "Посмотреть битву снова", and `krombat --replay FILE`: a battle's
 // tape played in the window in time, frame for frame at the speed it was
 // played at. The player's input is refused but Escape, which stops it,
-// leaving and the menu's windows of their own ("Статистика", "Журнал битвы"); at its end or at Escape the battle that was in the window is
+// leaving and the menu's windows of their own ("Статистика", "Журнал
+// битвы"); at its end or at Escape the battle that was in the window is
 // given back as it stood (played again to that moment), and it goes on.
 #pragma once
 
