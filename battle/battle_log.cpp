@@ -10,20 +10,12 @@ namespace battle {
 
 namespace {
 
-// A text with two words in its %1 and %2, each put in whole.
-std::string said(const char* text, const std::string& first, const std::string& second)
-{
-    return QCoreApplication::translate("battle", text)
-        .arg(QString::fromStdString(first), QString::fromStdString(second))
-        .toStdString();
-}
+using battle::said;
 
 std::string said(const char* text, std::int32_t first, std::int32_t second)
 {
-    return said(text, std::to_string(first), std::to_string(second));
+    return battle::said(text, std::to_string(first), std::to_string(second));
 }
-
-using battle::said;
 
 // Who cried or shouted, as the log names them.
 std::string nameOf(Figure who)

@@ -12,19 +12,6 @@ namespace battle {
 
 namespace {
 
-// A text with two words or numbers in its %1 and %2.
-std::string said(const char* text, const std::string& first, const std::string& second)
-{
-    return QCoreApplication::translate("battle", text)
-        .arg(QString::fromStdString(first), QString::fromStdString(second))
-        .toStdString();
-}
-std::string said(const char* text, const std::string& word)
-{
-    return QCoreApplication::translate("battle", text).arg(QString::fromStdString(word)).toStdString();
-}
-using battle::said;
-
 // Said one after the other, each a sentence of its own.
 std::string joined(const std::vector<std::string>& parts)
 {

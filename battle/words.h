@@ -18,4 +18,19 @@ inline std::string said(const char* text, std::int32_t number)
     return QCoreApplication::translate("battle", text).arg(number).toStdString();
 }
 
+// A text with a word in its %1, put in whole.
+inline std::string said(const char* text, const std::string& word)
+{
+    return QCoreApplication::translate("battle", text).arg(QString::fromStdString(word)).toStdString();
+}
+
+// A text with two words in its %1 and %2, each put in whole (a word that
+// holds "%2" stays as it is).
+inline std::string said(const char* text, const std::string& first, const std::string& second)
+{
+    return QCoreApplication::translate("battle", text)
+        .arg(QString::fromStdString(first), QString::fromStdString(second))
+        .toStdString();
+}
+
 } // namespace battle
