@@ -41,7 +41,8 @@ QStringList filesIn(const QString& path)
 int main(int argc, char** argv)
 {
     if (argc < 3 || !fuzzing::outcomeOf(argv[1], nullptr, 0)) {
-        std::fprintf(stderr, "usage: %s <bmp|gif|jpeg|number|settings|record|tape|wave> <file or folder>...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <bmp|gif|jpeg|number|settings|record|tape|wave> <file or folder>...\n",
+                     argv[0]);
         return 2;
     }
     const std::string kind = argv[1];
