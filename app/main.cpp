@@ -9,8 +9,10 @@
 #include <memory>
 #include <utility>
 
+#include "app/kept_battle.h"
 #include "app/player_files.h"
 #include "battle/battle_screen.h"
+#include "battle/battle_tape.h"
 #include "battle/level_texts.h"
 #include "battle/narration.h"
 #include "desktop/battle_window.h"
@@ -65,7 +67,11 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
 {
     desktop::QtTimerService timers;
     desktop::MessageBoxReport report;
-    forms::Random random(forms::systemMillisecondClock());
+    // the battle's inputs at their moments are kept as they come; its rolls
+    // follow from the time of day it began at and its own clock since
+    battle::TapeRecorder recorder(timers.clock(), forms::systemMillisecondClock());
+    forms::Random random([&recorder] { return recorder.dayTime(); });
+    timers.onPeriodsMissed = [&recorder](std::int64_t from, std::int64_t to) { recorder.periodsMissed(from, to); };
 
     // made before the battle so that it outlives every cue
     desktop::SoundModule sounds(
@@ -85,6 +91,12 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
     battle::Setup kept;
     files.read(kept, battleScreen.record);
     battleScreen.startFrom(kept);
+    recorder.attach(battleScreen);
+    // the battle left when the window last closed goes on where it stood
+    // (played again before the choices are kept: its menu choices are the file's already)
+    app::KeptBattle keptBattle(app::battleFile(), battleScreen, recorder, timers);
+    keptBattle.resume(kept);
+    keptBattle.keepAtEachTurn();
     files.keepFor(battleScreen);
     battle::Narration narration(battleScreen); // before the window, whose view tells it each moment
     desktop::BattleWindow window(battleScreen.form, timers);
@@ -97,10 +109,14 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
     window.view().readouts = [&narration] { return narration.readouts(); };
     window.view().addListener([&narration, &window] { desktop::announce(window.view(), narration.moment()); });
 
-    window.create();
+    window.view().addListener([&keptBattle] { keptBattle.keepIfDue(); });
+    if (!keptBattle.started())
+        window.create();
     // what could not be kept is told in the window, in the language in use;
     // a file found damaged, in the box once the window is on the screen
     files.tellBy(
+        [&battleScreen](const QString& words) { battleScreen.form.tell(forms::Failure(words.toStdString())); });
+    keptBattle.tellBy(
         [&battleScreen](const QString& words) { battleScreen.form.tell(forms::Failure(words.toStdString())); });
     // its words are asked for whenever the language changes
     auto statisticsTexts = [] {
@@ -135,8 +151,12 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
     // a failure at start-up shows its box once the window is on the screen,
     // above it, not under it
     window.view().afterFirstFrame([&report] { report.windowShown(); });
+    // the session ending keeps it as closing the window does
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, [&keptBattle] { keptBattle.keep(); });
     window.showCentred();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    keptBattle.keep();
+    return code;
 }
 
 } // namespace

@@ -185,7 +185,7 @@ Settings loadSettings(const QString& file)
     return read.state == ReadWords::State::Read ? std::move(read.lines.words) : Settings{};
 }
 
-SaveOutcome updateWordFile(const QString& file, const WordsChange& change)
+SaveOutcome replaceFile(const QString& file, std::size_t largest, const ContentChange& change)
 {
     const std::string folderOfLink = QFile::encodeName(QFileInfo(file).absolutePath()).toStdString();
     if (const int error = makeFolders(folderOfLink))
@@ -215,23 +215,17 @@ SaveOutcome updateWordFile(const QString& file, const WordsChange& change)
     std::string bytes;
     if (replacing) {
         const Descriptor in{open(target->c_str(), O_RDONLY | O_CLOEXEC)};
-        std::optional<std::string> read = in.fd < 0 ? std::nullopt : readUpTo(in.fd, largestWordFile + 1);
+        std::optional<std::string> read = in.fd < 0 ? std::nullopt : readUpTo(in.fd, largest + 1);
         if (!read)
             return {Saved::Damaged, errno};
         bytes = std::move(*read);
     }
-    const std::optional<WordLines> now = readWordLines(bytes);
-    if (!now)
-        return {Saved::Damaged, 0};
-    const std::optional<Settings> changes = change(*now);
-    if (!changes)
-        return {Saved::Damaged, 0};
-    for (const auto& [key, word] : *changes)
-        if (!isKey(key) || !isWord(word))
-            return {Saved::Failed, EINVAL};
+    auto changed = change(replacing ? std::optional<std::string_view>(bytes) : std::nullopt);
+    if (auto* refused = std::get_if<SaveOutcome>(&changed))
+        return *refused;
+    const std::string& next = std::get<std::string>(changed);
     // first, so that what they hold is free for the new file
     removeStaleTemporaries(folder, base);
-    const std::string next = withWords(bytes, *changes);
     if (replacing && next == bytes)
         return {};
 
@@ -258,6 +252,51 @@ SaveOutcome updateWordFile(const QString& file, const WordsChange& change)
     return {};
 }
 
+SaveOutcome updateWordFile(const QString& file, const WordsChange& change)
+{
+    return replaceFile(file, largestWordFile,
+                       [&change](std::optional<std::string_view> now) -> std::variant<std::string, SaveOutcome> {
+                           const std::string bytes(now.value_or(std::string_view()));
+                           const std::optional<WordLines> lines = readWordLines(bytes);
+                           if (!lines)
+                               return SaveOutcome{Saved::Damaged, 0};
+                           const std::optional<Settings> changes = change(*lines);
+                           if (!changes)
+                               return SaveOutcome{Saved::Damaged, 0};
+                           for (const auto& [key, word] : *changes)
+                               if (!isKey(key) || !isWord(word))
+                                   return SaveOutcome{Saved::Failed, EINVAL};
+                           return withWords(bytes, *changes);
+                       });
+}
+
+SaveOutcome removeFile(const QString& file, const QString& asideAs)
+{
+    const std::optional<std::string> target = saveTarget(file);
+    if (!target)
+        return {Saved::Failed, ELOOP};
+    const std::size_t slash = target->rfind('/');
+    const std::string folder = slash == 0 ? "/" : target->substr(0, slash);
+    const Descriptor folderLock{open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (folderLock.fd < 0)
+        return errno == ENOENT ? SaveOutcome{} : failedWith(errno);
+    while (flock(folderLock.fd, LOCK_EX) != 0)
+        if (errno != EINTR)
+            return failedWith(errno);
+    struct stat kind {};
+    if (lstat(target->c_str(), &kind) != 0)
+        return errno == ENOENT ? SaveOutcome{} : failedWith(errno);
+    if (!S_ISREG(kind.st_mode))
+        return {Saved::Failed, EINVAL};
+    const int done = asideAs.isEmpty()
+                         ? unlink(target->c_str())
+                         : rename(target->c_str(), (*target + QFile::encodeName(asideAs).toStdString()).c_str());
+    if (done != 0)
+        return failedWith(errno);
+    fsync(folderLock.fd);
+    return {};
+}
+
 Saved saveSettings(const Settings& changes, const QString& file)
 {
     return updateWordFile(file, [&changes](const WordLines&) { return std::optional(changes); }).saved;
@@ -275,9 +314,18 @@ QString notKeptWords(PlayerFile which, const QString& path, const SaveOutcome& o
         break;
     case Saved::Failed: why = QString::fromLocal8Bit(std::strerror(outcome.error)); break;
     }
-    const QString what = which == PlayerFile::Choices
-                             ? QCoreApplication::translate("desktop::PlayerFiles", "Выбор в меню не сохранён в %1: %2.")
-                             : QCoreApplication::translate("desktop::PlayerFiles", "Рекорд битв не сохранён в %1: %2.");
+    QString what;
+    switch (which) {
+    case PlayerFile::Choices:
+        what = QCoreApplication::translate("desktop::PlayerFiles", "Выбор в меню не сохранён в %1: %2.");
+        break;
+    case PlayerFile::Record:
+        what = QCoreApplication::translate("desktop::PlayerFiles", "Рекорд битв не сохранён в %1: %2.");
+        break;
+    case PlayerFile::Battle:
+        what = QCoreApplication::translate("desktop::PlayerFiles", "Битва не сохранена в %1: %2.");
+        break;
+    }
     return what.arg(path, why);
 }
 

@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include <QString>
 
@@ -66,11 +68,22 @@ using WordsChange = std::function<std::optional<Settings>(const WordLines& now)>
 // game's own temporaries left by a copy killed mid-save are removed.
 SaveOutcome updateWordFile(const QString& file, const WordsChange& change);
 
+// The general form of a save, for a file of any text: given the file's
+// content now (none when it is not there), its new content, or why it is
+// not replaced. Written as updateWordFile writes (it is this with a file of
+// words), reading at most `largest` bytes of it.
+using ContentChange = std::function<std::variant<std::string, SaveOutcome>(std::optional<std::string_view> now)>;
+SaveOutcome replaceFile(const QString& file, std::size_t largest, const ContentChange& change);
+// The file removed (the one its links end at; the links stay), or, with
+// asideAs, renamed beside itself with that ending; under the same lock.
+// Nothing to do for a file that is not there.
+SaveOutcome removeFile(const QString& file, const QString& asideAs = {});
+
 // The file with these keys set to these words, every other line as it was.
 Saved saveSettings(const Settings& changes, const QString& file = settingsFile());
 
-// The player's two files, for what the player is told about them.
-enum class PlayerFile { Choices, Record };
+// The player's files, for what the player is told about them.
+enum class PlayerFile { Choices, Record, Battle };
 // What could not be kept and why, in the language of the catalogue installed.
 QString notKeptWords(PlayerFile which, const QString& path, const SaveOutcome& outcome);
 // A file damaged as a whole (its words cannot be read), left as it is.

@@ -25,6 +25,7 @@ pics=$(dirname "$program")/../share/krombat/pics
 export XDG_RUNTIME_DIR=$work/runtime
 export XDG_CONFIG_HOME=$work/config # the game keeps its speed here, not in the real home
 export XDG_DATA_HOME=$work/data     # and its record of battles
+export XDG_STATE_HOME=$work/state   # and a battle left mid-way
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_SOCKET QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
 export WAYLAND_DISPLAY=krombat-test QT_QPA_PLATFORM=wayland

@@ -7,7 +7,7 @@ mkdir -p "$artifacts"
 work=$(mktemp -d)
 # the game keeps its speed and its record of battles here: each test starts
 # from none and leaves none behind
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_STATE_HOME=$work/state
 # the game speaks the language of the player's list; these tests read its Russian words
 export LANGUAGE=${LANGUAGE:-ru}
 xvfb_pid= game_pid= bus_pid= wm_pid=
