@@ -1017,7 +1017,9 @@ bool Game::play(int eventBudget)
             std::cout << "   message: " << report_.messages[i] << "\n";
         if (!check(("after event " + std::to_string(events_)).c_str()))
             return false;
-        if ((battleBegan_ || (tapeEvery > 0 && events_ % tapeEvery == tapeEvery - 1)) && !checkTape(at))
+        // the budget's last event is the game's end, kept below
+        const bool every = tapeEvery > 0 && events_ % tapeEvery == tapeEvery - 1 && events_ + 1 < eventBudget;
+        if ((battleBegan_ || every) && !checkTape(at))
             return false;
     }
     // the player closes the boxes left: they come one by one and come to an end
