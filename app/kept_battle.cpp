@@ -41,20 +41,26 @@ bool KeptBattle::resume(const battle::Setup& kept)
         return false;
     QFile in(file_);
     if (!info.isFile() || !in.open(QIODevice::ReadOnly)) {
-        setAside(said("файл не читается"));
+        setAside(said(QT_TRANSLATE_NOOP("app::KeptBattle", "файл не читается")));
         return false;
     }
     const QByteArray bytes = in.read(qint64(largestBattleFile) + 1);
     if (in.error() != QFileDevice::NoError || std::size_t(bytes.size()) > largestBattleFile) {
-        setAside(said("файл повреждён"));
+        setAside(said(QT_TRANSLATE_NOOP("app::KeptBattle", "файл повреждён")));
         return false;
     }
     const auto read = battle::readTape(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (const auto* problem = std::get_if<battle::TapeProblem>(&read)) {
         switch (*problem) {
-        case battle::TapeProblem::Damaged: setAside(said("файл повреждён")); break;
-        case battle::TapeProblem::Foreign: setAside(said("это файл не этой игры")); break;
-        case battle::TapeProblem::Newer: setAside(said("его записала более новая версия игры")); break;
+        case battle::TapeProblem::Damaged:
+            setAside(said(QT_TRANSLATE_NOOP("app::KeptBattle", "файл повреждён")));
+            break;
+        case battle::TapeProblem::Foreign:
+            setAside(said(QT_TRANSLATE_NOOP("app::KeptBattle", "это файл не этой игры")));
+            break;
+        case battle::TapeProblem::Newer:
+            setAside(said(QT_TRANSLATE_NOOP("app::KeptBattle", "его записала более новая версия игры")));
+            break;
         }
         return false;
     }
@@ -66,7 +72,7 @@ bool KeptBattle::resume(const battle::Setup& kept)
     timers_.clockMoved();
     if (same)
         return true;
-    setAside(said("она не разыгрывается заново так, как была оставлена"));
+    setAside(said(QT_TRANSLATE_NOOP("app::KeptBattle", "она не разыгрывается заново так, как была оставлена")));
     // a battle of its own, the player's choices of now
     screen_.startFrom(kept);
     screen_.newBattle();
@@ -76,13 +82,17 @@ bool KeptBattle::resume(const battle::Setup& kept)
 
 void KeptBattle::setAside(const QString& why)
 {
-    const QString ending = QStringLiteral(".unplayable-") +
-                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString ending =
+        QStringLiteral(".unplayable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     const bool aside = desktop::removeFile(file_, ending).saved == desktop::Saved::Yes;
     const QString words =
-        aside ? said("Битву, оставленную в %1, не продолжить: %2. Файл отложен как %3, начата новая битва.")
+        aside ? said(QT_TRANSLATE_NOOP(
+                         "app::KeptBattle",
+                         "Битву, оставленную в %1, не продолжить: %2. Файл отложен как %3, начата новая битва."))
                     .arg(file_, why, QFileInfo(file_).fileName() + ending)
-              : said("Битву, оставленную в %1, не продолжить: %2. Начата новая битва.").arg(file_, why);
+              : said(QT_TRANSLATE_NOOP("app::KeptBattle",
+                                       "Битву, оставленную в %1, не продолжить: %2. Начата новая битва."))
+                    .arg(file_, why);
     told(words);
 }
 

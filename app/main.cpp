@@ -11,6 +11,7 @@
 
 #include "app/kept_battle.h"
 #include "app/player_files.h"
+#include "app/watch_again.h"
 #include "battle/battle_screen.h"
 #include "battle/battle_tape.h"
 #include "battle/level_texts.h"
@@ -95,7 +96,9 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
     // the battle left when the window last closed goes on where it stood
     // (played again before the choices are kept: its menu choices are the file's already)
     app::KeptBattle keptBattle(app::battleFile(), battleScreen, recorder, timers);
+    report.setQuiet(true);
     keptBattle.resume(kept);
+    report.setQuiet(false);
     keptBattle.keepAtEachTurn();
     files.keepFor(battleScreen);
     battle::Narration narration(battleScreen); // before the window, whose view tells it each moment
@@ -151,10 +154,19 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
     // a failure at start-up shows its box once the window is on the screen,
     // above it, not under it
     window.view().afterFirstFrame([&report] { report.windowShown(); });
+    // "Посмотреть битву снова": the last battle in the window, then this one back
+    app::WatchAgain watchAgain(battleScreen, recorder, timers, report,
+                               [&window](const std::function<void()>& change) { window.view().deliver(change); });
+    battleScreen.onWatchAgainAsked = [&watchAgain] { watchAgain.watchLast(); };
+    watchAgain.onStarted = watchAgain.onStopped = [&window] { window.showChoices(); };
     // the session ending keeps it as closing the window does
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, [&keptBattle] { keptBattle.keep(); });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, [&keptBattle, &watchAgain] {
+        watchAgain.stop();
+        keptBattle.keep();
+    });
     window.showCentred();
     const int code = QApplication::exec();
+    watchAgain.stop(); // the battle kept is the player's, not the one watched
     keptBattle.keep();
     return code;
 }

@@ -175,7 +175,8 @@ public:
 
     // ---- the menu (layout.cpp): each item the battle names, by its place ----
     struct MenuItems {
-        forms::MenuItem *game = nullptr, *newBattle = nullptr, *statistics = nullptr, *exit = nullptr;
+        forms::MenuItem *game = nullptr, *newBattle = nullptr, *statistics = nullptr, *watchAgain = nullptr,
+                        *exit = nullptr;
         forms::MenuItem *creditsMenu = nullptr, *credits = nullptr;
         forms::MenuItem *options = nullptr, *speed = nullptr, *difficultyMenu = nullptr, *sizeMenu = nullptr,
                         *languageMenu = nullptr;
@@ -204,6 +205,12 @@ public:
     void clearRecord();
     // Told when the player asks for "Статистика" (the front end shows recordTable()).
     std::function<void()> onStatisticsAsked;
+    // "Посмотреть битву снова": the front end plays the last battle's tape
+    // (battle_tape.h) into the screen, and gives the battle back after.
+    void watchAgain();
+    std::function<void()> onWatchAgainAsked;
+    // Off while a battle is watched again: its fall counts no battle.
+    bool countsBattles = true;
 
     // The state right after start-up, whatever came before: every element,
     // timer and value as built, the form's and the generator's memory

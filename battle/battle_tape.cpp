@@ -1,5 +1,6 @@
 #include "battle/battle_tape.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <sstream>
@@ -205,24 +206,45 @@ std::string battleCheck(const BattleScreen& screen, const forms::VirtualClock& c
     return digest(out.str());
 }
 
-void playTapeUntil(const BattleTape& tape, BattleScreen& screen, forms::VirtualClock& clock, std::int64_t until)
+TapePlayer::TapePlayer(BattleTape tape, BattleScreen& screen, forms::VirtualClock& clock)
+    : tape_(std::move(tape)), screen_(screen), clock_(clock), start_(clock.now())
 {
-    const std::int64_t start = clock.now();
-    screen.startFrom(tape.setup);
-    screen.form.create();
-    for (const TapeEntry& entry : tape.entries) {
-        if (entry.at > until)
-            break;
+    screen_.startFrom(tape_.setup);
+    screen_.form.create();
+}
+
+void TapePlayer::playUntil(std::int64_t clockTime)
+{
+    const std::int64_t until = std::min(clockTime - start_, tape_.until);
+    for (; next_ < tape_.entries.size() && tape_.entries[next_].at <= until; ++next_) {
+        const TapeEntry& entry = tape_.entries[next_];
         if (const auto* missed = std::get_if<PeriodsMissed>(&entry.what)) {
-            clock.advance(start + missed->from - clock.now());
-            clock.catchUp(entry.at - missed->from);
+            clock_.advance(start_ + missed->from - clock_.now());
+            clock_.catchUp(entry.at - missed->from);
         } else {
-            clock.advance(start + entry.at - clock.now());
-            screen.form.take(std::get<forms::Input>(entry.what));
+            clock_.advance(start_ + entry.at - clock_.now());
+            screen_.form.take(std::get<forms::Input>(entry.what));
         }
     }
-    if (start + until > clock.now())
-        clock.advance(start + until - clock.now());
+    if (start_ + until > clock_.now())
+        clock_.advance(start_ + until - clock_.now());
+}
+
+std::optional<std::int64_t> TapePlayer::nextMoment() const
+{
+    if (next_ < tape_.entries.size())
+        return start_ + tape_.entries[next_].at;
+    if (clock_.now() < start_ + tape_.until)
+        return start_ + tape_.until;
+    return std::nullopt;
+}
+
+bool TapePlayer::ended() const { return next_ == tape_.entries.size() && clock_.now() >= start_ + tape_.until; }
+
+void playTapeUntil(const BattleTape& tape, BattleScreen& screen, forms::VirtualClock& clock, std::int64_t until)
+{
+    TapePlayer player(tape, screen, clock);
+    player.playUntil(player.start() + until);
 }
 
 bool playTape(const BattleTape& tape, BattleScreen& screen, forms::VirtualClock& clock)
@@ -244,6 +266,10 @@ void TapeRecorder::attach(BattleScreen& screen)
     screen.listen([this](const Event& event) {
         if (!std::holds_alternative<event::BattleStarted>(event))
             return;
+        if (!paused && started_ && !tape_.entries.empty()) {
+            before_ = tape_; // as it ended, to be watched again
+            before_->until = clock_.now() - battleStart_;
+        }
         battleStart_ = clock_.now();
         started_ = true;
         lastMoveTarget_ = nullptr;
@@ -279,6 +305,11 @@ void TapeRecorder::heard(const forms::Input& input)
 {
     if (paused || !started_)
         return;
+    // leaving, a window of its own: no move of the battle (played again,
+    // leaving would close the window, watching again would watch again)
+    if (const auto* chosen = std::get_if<forms::input::MenuChosen>(&input))
+        if (const forms::MenuItem* item = screen_->form.findMenuItem(chosen->item); item && item->outsideTheForm)
+            return;
     if (const auto* move = std::get_if<forms::input::PointerMove>(&input)) {
         const forms::Form& form = screen_->form;
         const forms::Element* target = form.captured() ? form.captured() : form.elementAt(move->x, move->y);
@@ -293,6 +324,13 @@ void TapeRecorder::heard(const forms::Input& input)
         lastMoveTarget_ = nullptr;
     }
     tape_.entries.push_back({clock_.now() - battleStart_, input});
+}
+
+BattleTape TapeRecorder::lastBattle() const
+{
+    if (tape_.entries.empty() && before_)
+        return *before_;
+    return tape();
 }
 
 BattleTape TapeRecorder::tape() const

@@ -74,6 +74,32 @@ bool playTape(const BattleTape& tape, BattleScreen& screen, forms::VirtualClock&
 // As far as a moment only (no check); the screen goes on from there.
 void playTapeUntil(const BattleTape& tape, BattleScreen& screen, forms::VirtualClock& clock, std::int64_t until);
 
+// Plays a tape into a screen as its clock goes on, in time (a battle
+// watched again) or at once (playTape): built on a screen, it starts the
+// tape's battle at the clock's time now; each playUntil takes the inputs
+// due by then, each at its moment, the ticks between them on the clock.
+class TapePlayer {
+public:
+    TapePlayer(BattleTape tape, BattleScreen& screen, forms::VirtualClock& clock);
+    // Every input due by this time of the clock (the tape's end at most),
+    // the clock moved on to it.
+    void playUntil(std::int64_t clockTime);
+    // The clock's time of the next input, or of the tape's end; none once there.
+    std::optional<std::int64_t> nextMoment() const;
+    // Played to the moment the tape was kept at.
+    bool ended() const;
+    const BattleTape& tape() const { return tape_; }
+    // The battle's start on the clock.
+    std::int64_t start() const { return start_; }
+
+private:
+    BattleTape tape_;
+    BattleScreen& screen_;
+    forms::VirtualClock& clock_;
+    std::int64_t start_;
+    std::size_t next_ = 0;
+};
+
 // Keeps the tape of the battle under way: each input the form hears, at its
 // moment; a new one at each battle's start.
 class TapeRecorder {
@@ -91,6 +117,9 @@ public:
 
     // The battle under way as a tape, kept at this moment.
     BattleTape tape() const;
+    // The battle to watch again: the one under way, or, when it has just
+    // begun with nothing done in it, the one before (kept as it ended).
+    BattleTape lastBattle() const;
     // Whether a battle is under way: none before the first start.
     bool started() const { return started_; }
     // A tape played back into the screen goes on from its end (resumed):
@@ -106,6 +135,7 @@ private:
     forms::MillisecondClock timeOfDay_;
     BattleScreen* screen_ = nullptr;
     BattleTape tape_;
+    std::optional<BattleTape> before_; // the battle before this one
     std::int64_t battleStart_ = 0;
     bool started_ = false;
     // a move onto the same element as the one before, nothing between, does nothing anew

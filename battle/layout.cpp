@@ -181,7 +181,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
             form.cue(*sound);
     });
     listen([this](const Event& event) {
-        if (const auto* fell = std::get_if<event::Fell>(&event); fell && fell->endsBattle)
+        if (const auto* fell = std::get_if<event::Fell>(&event); fell && fell->endsBattle && countsBattles)
             countFall(fell->who == Figure::Mudokop);
     });
 

@@ -34,6 +34,7 @@ void BattleScreen::buildMenu()
            .items = {},
            .shortcut = "Ctrl+N"},
           {"statisticsItem", "", [this] { onStatisticsClick(); }, {}},
+          {"watchAgainItem", "", [this] { watchAgain(); }, {}},
           {"exitItem", "", [this] { onExitClick(); }, {}, true}}},
         {"creditsMenu", "", {}, {{"creditsItem", "", [this] { onCreditsClick(); }, {}}}},
         {"optionsMenu", "", {}, std::move(options)},
@@ -44,7 +45,11 @@ void BattleScreen::buildMenu()
     m.game = &form.menu[0];
     m.newBattle = &m.game->items[0];
     m.statistics = &m.game->items[1];
-    m.exit = &m.game->items[2];
+    m.watchAgain = &m.game->items[2];
+    m.exit = &m.game->items[3];
+    // windows of their own, and leaving: a battle's tape passes them by
+    for (forms::MenuItem* outside : {m.statistics, m.watchAgain, m.exit})
+        outside->outsideTheForm = true;
     m.creditsMenu = &form.menu[1];
     m.credits = &m.creditsMenu->items[0];
     m.options = &form.menu[2];

@@ -35,6 +35,12 @@ void BattleScreen::clearRecord()
     changeRecord([](Record& r) { r = {}; });
 }
 
+void BattleScreen::watchAgain()
+{
+    if (onWatchAgainAsked)
+        onWatchAgainAsked();
+}
+
 void BattleScreen::onStatisticsClick()
 {
     if (onStatisticsAsked)

@@ -42,6 +42,7 @@ void BattleScreen::sayWords()
     menuCaption(m.languages[1], QT_TRANSLATE_NOOP("battle", "Русский"));
     menuCaption(m.languages[2], QT_TRANSLATE_NOOP("battle", "English"));
     m.statistics->caption = texts::statisticsTitle();
+    menuCaption(m.watchAgain, QT_TRANSLATE_NOOP("battle", "Посмотреть битву снова"));
     m.difficultyMenu->caption = texts::difficultyTitle();
     for (std::size_t i = 0; i < std::size(difficulties); ++i)
         m.levels[i]->caption = texts::levelName(difficulties[i]);

@@ -31,6 +31,13 @@ public:
     void create();
     // Shows the window in the middle of its screen.
     void showCentred();
+    // The menu's marks and words shown again from the form, after the form
+    // changed other than through a menu action (a battle given back).
+    void showChoices()
+    {
+        showMarks();
+        showWords();
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -107,6 +107,8 @@ MessageBoxReport::~MessageBoxReport() { delete box_.data(); }
 
 void MessageBoxReport::show(const forms::ErrorMessage& message)
 {
+    if (quiet_)
+        return;
     if (holding_) {
         held_ = message;
         return;

@@ -32,6 +32,9 @@ public:
     // A box shown before the window would be mapped under it: from this call
     // until windowShown(), a failure's box waits (and counts as open).
     void holdUntilWindowShown() { holding_ = true; }
+    // While a battle is played again to where it stood, what it told was
+    // told when it happened: nothing is shown.
+    void setQuiet(bool quiet) { quiet_ = quiet; }
     void windowShown();
 
     // The text as the failure has it; a damaged file of the game is named
@@ -45,6 +48,7 @@ private:
     QPointer<QMessageBox> box_;
     std::function<void()> onClosed_;
     bool holding_ = false;
+    bool quiet_ = false;
     std::optional<forms::ErrorMessage> held_;
 };
 

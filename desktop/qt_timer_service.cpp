@@ -38,10 +38,16 @@ int QtTimerService::armedInterval(const forms::Timer& timer) const
 
 void QtTimerService::catchUp()
 {
-    const std::int64_t from = clock_.now();
     const std::int64_t to = now();
-    if (to <= from)
+    if (to <= clock_.now())
         return;
+    if (playInputs)
+        playInputs(to);
+    const std::int64_t from = clock_.now();
+    if (to <= from) {
+        arm();
+        return;
+    }
     if (clock_.catchUp(to - from) && onPeriodsMissed)
         onPeriodsMissed(from, to);
     arm();
@@ -56,7 +62,7 @@ void QtTimerService::clockMoved()
 void QtTimerService::wake()
 {
     // woken a moment early: nothing to hand over yet
-    if (const std::int64_t due = clock_.nextDue(); due < 0 || due > now()) {
+    if (const std::int64_t due = nextWake(); due < 0 || due > now()) {
         arm();
         return;
     }
@@ -68,9 +74,18 @@ void QtTimerService::wake()
 }
 
 // The wake is set for the next tick due; the ticks themselves run in catchUp.
+std::int64_t QtTimerService::nextWake() const
+{
+    std::int64_t due = clock_.nextDue();
+    if (nextInput)
+        if (const auto input = nextInput(); input && (due < 0 || *input < due))
+            due = *input;
+    return due;
+}
+
 void QtTimerService::arm()
 {
-    const std::int64_t due = clock_.nextDue();
+    const std::int64_t due = nextWake();
     if (due < 0) {
         wake_.stop();
         return;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -37,6 +38,11 @@ public:
     // Told when a catch-up left out a period some timer missed: from and to,
     // on the battle's clock.
     std::function<void(std::int64_t from, std::int64_t to)> onPeriodsMissed;
+    // Inputs played from data as the clock goes on (a battle watched
+    // again): handed each catch-up's time before the timers catch up, and
+    // asked the time of the next one, which wakes the loop as a tick does.
+    std::function<void(std::int64_t upTo)> playInputs;
+    std::function<std::optional<std::int64_t>()> nextInput;
     // The battle's clock was moved on without the real one (a battle played
     // again to where it stood): its time now is where it stands.
     void clockMoved();
@@ -47,6 +53,8 @@ public:
 
 private:
     void arm();
+    // The battle's time of the next tick or input played, -1 for none.
+    std::int64_t nextWake() const;
     void wake();
 
     Deliver deliver_;

@@ -77,7 +77,7 @@ std::vector<MenuItem*> Form::menuGroup(const std::string& groupName)
 void Form::create()
 {
     ++taking_; // what the create handler sets off is no input
-    const Taking taking{*this};
+    const Taking taking{*this, true};
     dispatch(onCreate);
 }
 
@@ -154,15 +154,21 @@ bool Form::deliver(Element* target, const Handler Element::*handler) { return !t
 
 Form::Taking Form::heard(const Input& input)
 {
-    if (taking_ == 0 && onInput)
-        onInput(input);
+    const bool fresh = taking_ == 0;
     ++taking_;
-    return Taking{*this};
+    // a player's input while the form admits none (what data plays is taken)
+    if (fresh && !fromData_ && admits && !admits(input))
+        return Taking{*this, false};
+    if (fresh && onInput)
+        onInput(input);
+    return Taking{*this, true};
 }
 
 void Form::mouseDown(int x, int y, MouseButton button, bool secondOfDouble)
 {
     const Taking taking = heard(input::PointerDown{x, y, button, secondOfDouble});
+    if (!taking.admitted)
+        return;
     if (button == MouseButton::Left) {
         // a second left press means the release of the first never reached us;
         // a box that what it held back opens takes this press
@@ -193,6 +199,8 @@ Element*& Form::otherButtonPress(MouseButton button)
 void Form::mouseUp(int x, int y, MouseButton button)
 {
     const Taking taking = heard(input::PointerUp{x, y, button});
+    if (!taking.admitted)
+        return;
     if (button == MouseButton::Left) {
         Element* disabled = std::exchange(disabledPressed_, nullptr);
         releaseLeft(x, y);
@@ -237,6 +245,8 @@ void Form::mouseMove(int x, int y)
     if (!target || !target->onMouseMove)
         return;
     const Taking taking = heard(input::PointerMove{x, y});
+    if (!taking.admitted)
+        return;
     deliver(target, &Element::onMouseMove);
 }
 
@@ -250,6 +260,8 @@ void Form::endCapture()
 void Form::pointerLost()
 {
     const Taking taking = heard(input::PointerLost{});
+    if (!taking.admitted)
+        return;
     letPointerGo();
 }
 
@@ -264,6 +276,8 @@ Element* Form::pointerTarget(int x, int y) const { return captured_ ? captured_ 
 void Form::keyDown(int key, unsigned shift)
 {
     const Taking taking = heard(input::KeyDown{key, shift});
+    if (!taking.admitted)
+        return;
     if (std::find(keysDown_.begin(), keysDown_.end(), key) == keysDown_.end())
         keysDown_.push_back(key);
     if (onKeyDown)
@@ -273,6 +287,8 @@ void Form::keyDown(int key, unsigned shift)
 void Form::keyUp(int key, unsigned shift)
 {
     const Taking taking = heard(input::KeyUp{key, shift});
+    if (!taking.admitted)
+        return;
     std::erase(keysDown_, key);
     if (onKeyUp)
         dispatch([&] { onKeyUp(key, shift); });
@@ -283,6 +299,8 @@ void Form::keyboardLost()
     if (keysDown_.empty())
         return;
     const Taking taking = heard(input::KeyboardLost{});
+    if (!taking.admitted)
+        return;
     while (!keysDown_.empty())
         keyUp(keysDown_.front());
 }
@@ -290,6 +308,8 @@ void Form::keyboardLost()
 void Form::chooseMenu(const std::string& itemName)
 {
     const Taking taking = heard(input::MenuChosen{itemName});
+    if (!taking.admitted)
+        return;
     if (MenuItem* item = findMenuItem(itemName); item && menuItemAvailable(*item)) {
         if (!item->group.empty())
             for (MenuItem* member : menuGroup(item->group))
@@ -303,6 +323,8 @@ void Form::chooseMenu(const std::string& itemName)
 void Form::press(Element& element)
 {
     const Taking taking = heard(input::Pressed{element.name()});
+    if (!taking.admitted)
+        return;
     if (!element.visible())
         return;
     if (element.enabled())
@@ -314,35 +336,50 @@ void Form::press(Element& element)
 void Form::checkRadio(RadioButton& button)
 {
     const Taking taking = heard(input::RadioChecked{button.name()});
+    if (!taking.admitted)
+        return;
     button.setChecked(true);
 }
 
 void Form::typeText(Edit& edit, const std::string& text)
 {
     const Taking taking = heard(input::TextTyped{edit.name(), text});
+    if (!taking.admitted)
+        return;
     edit.setText(text);
 }
 
 void Form::returnIn(Edit& edit)
 {
     const Taking taking = heard(input::ReturnIn{edit.name()});
+    if (!taking.admitted)
+        return;
     dispatch(edit.onReturn);
 }
 
 void Form::clickButton(Button& button)
 {
     const Taking taking = heard(input::ButtonClicked{button.name()});
+    if (!taking.admitted)
+        return;
     dispatch(button.onClick);
 }
 
 void Form::cancelPanel(Panel& panel)
 {
     const Taking taking = heard(input::PanelCancelled{panel.name()});
+    if (!taking.admitted)
+        return;
     dispatch(panel.onCancel);
 }
 
 void Form::take(const Input& in)
 {
+    fromData_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{fromData_};
     // the elements an input names, of the kind it names; another is no input
     auto named = [this]<class T>(const std::string& elementName) { return dynamic_cast<T*>(find(elementName)); };
     std::visit(

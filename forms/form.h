@@ -25,6 +25,9 @@ struct MenuItem {
     std::vector<MenuItem> items;
     // Chosen even while the error report is open: leaving the game.
     bool whileReporting = false;
+    // Changes nothing of the form (it opens a window of its own, or leaves):
+    // a record of the form's inputs passes it by.
+    bool outsideTheForm = false;
     // A check mark that each choice turns over before onClick runs.
     bool checkable = false;
     bool checked = false;
@@ -143,6 +146,9 @@ public:
     // Hears every input before it is taken (and a pointer move only where
     // an element has a handler for it: elsewhere it does nothing).
     std::function<void(const Input&)> onInput;
+    // Asked of each input the player makes (not those taken from data):
+    // false refuses it, as if it had not come (a battle watched again).
+    std::function<bool(const Input&)> admits;
     // A screen reader's press of a shown element: its whole click gesture
     // (playClick), or onDisabledClick while it is disabled.
     void press(Element& element);
@@ -162,7 +168,8 @@ public:
     void reportClosed()
     {
         const Taking taking = heard(input::ReportClosed{});
-        dispatcher_.reportClosed();
+        if (taking.admitted)
+            dispatcher_.reportClosed();
     }
 
     // The element that receives a pointer event at a point (capture aside),
@@ -204,10 +211,12 @@ private:
     // its own doing, not another input.
     struct Taking {
         Form& form;
+        bool admitted;
         ~Taking() { --form.taking_; }
     };
     [[nodiscard]] Taking heard(const Input& input);
     int taking_ = 0;
+    bool fromData_ = false; // an input taken from data (take)
     void adopt(std::unique_ptr<Element> element, Panel* panel);
     Element* search(int x, int y, bool needEnabled) const;
     // The element a pointer event goes to: the captured one while the left button is held.

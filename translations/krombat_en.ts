@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>app::KeptBattle</name>
+    <message>
+        <source>файл не читается</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>файл повреждён</source>
+        <translation>the file is damaged</translation>
+    </message>
+    <message>
+        <source>это файл не этой игры</source>
+        <translation>it is not this game&apos;s file</translation>
+    </message>
+    <message>
+        <source>его записала более новая версия игры</source>
+        <translation>a newer version of the game wrote it</translation>
+    </message>
+    <message>
+        <source>она не разыгрывается заново так, как была оставлена</source>
+        <translation>it no longer plays back to the battle it was left as</translation>
+    </message>
+    <message>
+        <source>Битву, оставленную в %1, не продолжить: %2. Файл отложен как %3, начата новая битва.</source>
+        <translation>The battle left in %1 cannot go on: %2. The file is set aside as %3; a new battle begins.</translation>
+    </message>
+    <message>
+        <source>Битву, оставленную в %1, не продолжить: %2. Начата новая битва.</source>
+        <translation>The battle left in %1 cannot go on: %2. A new battle begins.</translation>
+    </message>
+</context>
+<context>
     <name>battle</name>
     <message>
         <source>Тебе конец!</source>
@@ -308,6 +339,10 @@
         <source>Новая битва</source>
         <translation>New battle</translation>
     </message>
+    <message>
+        <source>Посмотреть битву снова</source>
+        <translation>Watch the battle again</translation>
+    </message>
 </context>
 <context>
     <name>battle::texts</name>
@@ -485,6 +520,10 @@ It is missing or damaged; reinstalling the game will restore it.</translation>
     <message>
         <source>Файл рекорда битв %1 повреждён: он оставлен как есть, и битвы не сохраняются.</source>
         <translation>The record file %1 is damaged: it is left as it is, and battles are not kept.</translation>
+    </message>
+    <message>
+        <source>Битва не сохранена в %1: %2.</source>
+        <translation>The battle is not kept in %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="ru_RU">
 <context>
+    <name>app::KeptBattle</name>
+    <message>
+        <source>файл не читается</source>
+        <translation>файл не читается</translation>
+    </message>
+    <message>
+        <source>файл повреждён</source>
+        <translation>файл повреждён</translation>
+    </message>
+    <message>
+        <source>это файл не этой игры</source>
+        <translation>это файл не этой игры</translation>
+    </message>
+    <message>
+        <source>его записала более новая версия игры</source>
+        <translation>его записала более новая версия игры</translation>
+    </message>
+    <message>
+        <source>она не разыгрывается заново так, как была оставлена</source>
+        <translation>она не разыгрывается заново так, как была оставлена</translation>
+    </message>
+    <message>
+        <source>Битву, оставленную в %1, не продолжить: %2. Файл отложен как %3, начата новая битва.</source>
+        <translation>Битву, оставленную в %1, не продолжить: %2. Файл отложен как %3, начата новая битва.</translation>
+    </message>
+    <message>
+        <source>Битву, оставленную в %1, не продолжить: %2. Начата новая битва.</source>
+        <translation>Битву, оставленную в %1, не продолжить: %2. Начата новая битва.</translation>
+    </message>
+</context>
+<context>
     <name>battle</name>
     <message>
         <source>Тебе конец!</source>
@@ -308,6 +339,10 @@
         <source>Новая битва</source>
         <translation>Новая битва</translation>
     </message>
+    <message>
+        <source>Посмотреть битву снова</source>
+        <translation>Посмотреть битву снова</translation>
+    </message>
 </context>
 <context>
     <name>battle::texts</name>
@@ -485,6 +520,10 @@
     <message>
         <source>Файл рекорда битв %1 повреждён: он оставлен как есть, и битвы не сохраняются.</source>
         <translation>Файл рекорда битв %1 повреждён: он оставлен как есть, и битвы не сохраняются.</translation>
+    </message>
+    <message>
+        <source>Битва не сохранена в %1: %2.</source>
+        <translation>Битва не сохранена в %1: %2.</translation>
     </message>
 </context>
 <context>

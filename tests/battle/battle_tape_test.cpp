@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_tape.h"
+#include "harness.h"
 
 namespace {
 
@@ -111,6 +112,29 @@ TEST(BattleTape, WordsThatAreNoTapeOfOursAreRefusedSayingWhy)
         ASSERT_TRUE(std::holds_alternative<TapeProblem>(read));
         EXPECT_EQ(std::get<TapeProblem>(read), c.problem);
     }
+}
+
+// "Выход" ends the run, not the battle: kept as the window closes, the
+// battle plays back to an open window, the step before it under way.
+TEST(BattleTape, LeavingIsNoMoveOfTheBattle)
+{
+    test::Battle b;
+    b.dayTimeRuns = true;
+    battle::TapeRecorder recorder(b.clock, [&b] { return std::uint32_t(b.millisecond + b.clock.now()); });
+    recorder.attach(b.screen);
+    b.screen.newBattle();
+    b.key(battle::VK_RIGHT);
+    b.release(battle::VK_RIGHT);
+    b.advance(200);
+    b.screen.form.chooseMenu(b.screen.menuItems().exit->name);
+    ASSERT_TRUE(b.screen.form.closed());
+    const BattleTape tape = recorder.tape();
+    test::Battle again(KROMBAT_PICS_DIR, test::Battle::Opening::BuiltOnly);
+    again.dayTimeRuns = true;
+    again.millisecond = tape.dayTime;
+    EXPECT_TRUE(battle::playTape(tape, again.screen, again.clock));
+    EXPECT_FALSE(again.screen.form.closed());
+    EXPECT_EQ(again.runningTimers(), std::vector<std::string>{"walkRightTimer"});
 }
 
 } // namespace

@@ -8,7 +8,8 @@
 #                      system ends the program with code 0
 # told_once:           a walk whose frame is missing is told once: after the
 #                      box is closed the walk goes on, a second step opens no
-#                      other box, and "Выход" leaves; in a new run a shot
+#                      other box, and "Выход" leaves; the battle resumed
+#                      in a new run tells it no more; in a new battle a shot
 #                      whose frame is missing opens one
 #                      box, never a second over it; then "Выход" with it open
 # pressed_look_ru, pressed_look_en: the pressed look of "ХОД" cut short (in
@@ -138,6 +139,15 @@ told_once)
     # leave, and try the shot in a battle of its own
     choose_exit
     expect_exit
+    # the walk's battle goes on at the next start, its damaged frame told
+    # already: played again to where it stood, it opens no box
+    start_game "$work/prefix/bin/krombat"
+    until_boxes 0 15
+    boxes_stay 0 2
+    choose_exit
+    expect_exit
+    # the shot in a battle of its own: the kept one goes
+    rm "$XDG_STATE_HOME/krombat/unfinished-battle"
     start_game "$work/prefix/bin/krombat"
     until_boxes 0 15
     place_main
