@@ -185,6 +185,7 @@ std::string describe(const Event& e)
     case Event::Kind::Advance: out << "advance " << e.ms << " ms"; break;
     case Event::Kind::Stall: out << "stall " << e.ms << " ms"; break;
     case Event::Kind::CloseBox: out << "close the box"; break;
+    case Event::Kind::Input: out << "input " << e.text; break;
     }
     return out.str();
 }
@@ -201,7 +202,8 @@ const std::pair<Event::Kind, const char*> eventNames[] = {
     {Event::Kind::Keys, "keys"},    {Event::Kind::KeyDown, "key-down"},
     {Event::Kind::KeyUp, "key-up"}, {Event::Kind::Menu, "menu"},
     {Event::Kind::Type, "type"},    {Event::Kind::Advance, "advance"},
-    {Event::Kind::Stall, "stall"},  {Event::Kind::CloseBox, "close-box"}};
+    {Event::Kind::Stall, "stall"},  {Event::Kind::CloseBox, "close-box"},
+    {Event::Kind::Input, "input"}};
 const std::pair<forms::MouseButton, const char*> buttonNames[] = {
     {forms::MouseButton::Left, "left"}, {forms::MouseButton::Right, "right"}, {forms::MouseButton::Middle, "middle"}};
 
@@ -256,6 +258,7 @@ std::string toText(const Replay& replay)
         case Event::Kind::Advance:
         case Event::Kind::Stall: out << " " << e.ms; break;
         case Event::Kind::CloseBox: break;
+        case Event::Kind::Input: out << " " << e.text; break;
         }
         out << "\n";
     }
@@ -306,6 +309,13 @@ Replay readReplay(const std::string& text)
             case Event::Kind::Advance:
             case Event::Kind::Stall: read = bool(in >> e.ms); break;
             case Event::Kind::CloseBox: break;
+            case Event::Kind::Input: {
+                const std::size_t words = line.find_first_not_of(' ', line.find("input") + 5);
+                e.text = words == std::string::npos ? "" : line.substr(words);
+                read = forms::inputFromWords(e.text).has_value();
+                in.setstate(std::ios::eofbit);
+                break;
+            }
             }
             replay.events.push_back(e);
         } else {
@@ -431,6 +441,30 @@ Event Game::pointerEvent(Event::Kind kind)
     return e;
 }
 
+// A screen reader's press of an element, the speed panel's controls while
+// it shows, or the window losing the keyboard or the pointer.
+Event Game::formInput()
+{
+    auto& t = screen_;
+    std::string words;
+    const int r = below(100);
+    if (r < 20) {
+        words = "keyboard-lost";
+    } else if (r < 30) {
+        words = "pointer-lost";
+    } else if (t.speedPanel.visible() && r < 75) {
+        const char* const panel[] = {"return customSpeedEdit", "cancel speedPanel", "check fastButton",
+                                     "check normalButton",     "check slowButton",  "button doneButton"};
+        words = panel[below(static_cast<int>(std::size(panel)))];
+    } else {
+        const forms::Element* const pressed[] = {&t.endTurn,     &t.mudokop,         &t.player,        &t.plasmaGunIcon,
+                                                 &t.minigunIcon, &t.arrowUp,         &t.arrowRight,    &t.clawBeast,
+                                                 &t.doneButton,  &t.speedRangeLabel, &t.directionCross};
+        words = "press " + pressed[below(static_cast<int>(std::size(pressed)))]->name();
+    }
+    return Event{.kind = Event::Kind::Input, .text = words};
+}
+
 Event Game::nextEvent()
 {
     if (replaying_)
@@ -494,7 +528,9 @@ Event Game::nextEvent()
         e.shift = shifts[below(static_cast<int>(std::size(shifts)))];
         return e;
     }
-    if (r < 960) {
+    if (r < 935)
+        return formInput();
+    if (r < 975) {
         // "Выход" is rare, so most games end by a fall
         const int m = below(400);
         const char* item = m < 3     ? "exitItem"
@@ -520,8 +556,10 @@ Event Game::nextEvent()
 void Game::apply(const Event& e)
 {
     forms::Form& form = screen_.form;
+    // the window loses the keyboard or the pointer to an open box too
+    const bool lost = e.kind == Event::Kind::Input && (e.text == "keyboard-lost" || e.text == "pointer-lost");
     const bool pointerOrKeys = e.kind != Event::Kind::Menu && e.kind != Event::Kind::Advance &&
-                               e.kind != Event::Kind::Stall && e.kind != Event::Kind::CloseBox;
+                               e.kind != Event::Kind::Stall && e.kind != Event::Kind::CloseBox && !lost;
     if (pointerOrKeys && !inputTaken())
         return; // the front end gives the form no input while a box is open
     playerAnimatingBefore_ = playerAnimating();
@@ -573,6 +611,10 @@ void Game::apply(const Event& e)
         form.reportClosed();
         break;
     case Event::Kind::Type: form.typeText(screen_.customSpeedEdit, e.text); break;
+    case Event::Kind::Input:
+        if (const auto input = forms::inputFromWords(e.text))
+            form.take(*input);
+        break;
     case Event::Kind::Advance: advance(e.ms); break;
     case Event::Kind::Stall: stall(e.ms); break;
     }

@@ -42,13 +42,30 @@ void damageFolder(const std::string& source, const std::string& target, const st
 std::string describe(const Damage& damage);
 
 struct Event {
-    enum class Kind { Click, DoubleClick, Drag, Move, Keys, KeyDown, KeyUp, Menu, Type, Advance, Stall, CloseBox };
+    // Input: one the front end gives the form apart from the pointer and
+    // keys (a screen reader's press, the speed panel's controls, the
+    // keyboard or the pointer lost), as its words (forms::inputWords).
+    enum class Kind {
+        Click,
+        DoubleClick,
+        Drag,
+        Move,
+        Keys,
+        KeyDown,
+        KeyUp,
+        Menu,
+        Type,
+        Advance,
+        Stall,
+        CloseBox,
+        Input
+    };
     Kind kind = Kind::Advance;
     int x = 0, y = 0, x2 = 0, y2 = 0;
     forms::MouseButton button = forms::MouseButton::Left;
     int key = 0, repeats = 1;
     unsigned shift = 0;
-    std::string text = {}; // the menu item or the typed text
+    std::string text = {}; // the menu item, the typed text or the input's words
     std::string aim = {};  // the element aimed at, for the log only
     std::int64_t ms = 0;
 };
@@ -115,6 +132,7 @@ private:
          std::vector<Damage> damage);
     Event nextEvent();
     Event pointerEvent(Event::Kind kind);
+    Event formInput();
     void aim(Event& event, bool interesting);
     void apply(const Event& event);
     void advance(std::int64_t ms);

@@ -280,18 +280,21 @@ TEST(Soak, AReplayFileReadsBackAsWritten)
                              "type \"\"\n"
                              "advance 1500\n"
                              "stall 20\n"
-                             "close-box\n";
+                             "close-box\n"
+                             "input press endTurn\n"
+                             "input keyboard-lost\n";
     const soak::Replay replay = soak::readReplay(text);
-    ASSERT_EQ(replay.events.size(), 13u);
+    ASSERT_EQ(replay.events.size(), 15u);
     EXPECT_EQ(replay.millisecond, 4660u);
     ASSERT_EQ(replay.damage.size(), 3u);
     EXPECT_EQ(replay.damage[0].keep, 812u);
     EXPECT_EQ(replay.events[8].text, " $FF ");
     EXPECT_EQ(replay.events[2].x2, 752);
     EXPECT_EQ(replay.events[4].repeats, 3);
+    EXPECT_EQ(replay.events[13].text, "press endTurn");
     EXPECT_EQ(soak::toText(replay), text.substr(text.find('\n') + 1));
     for (const char* bad : {"click 1 2\n", "jump 1 2\n", "damage cut a.bmp\n", "advance\n", "move 1 2 3\n",
-                            "type \"unclosed\n", "millisecond x\n"})
+                            "type \"unclosed\n", "millisecond x\n", "input jump\n", "input\n"})
         EXPECT_THROW(soak::readReplay(bad), std::runtime_error) << bad;
 }
 
