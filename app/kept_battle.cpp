@@ -34,34 +34,50 @@ KeptBattle::KeptBattle(QString file, battle::BattleScreen& screen, battle::TapeR
 
 bool KeptBattle::started() const { return recorder_.started(); }
 
+void KeptBattle::claim()
+{
+    constexpr int places = 8;
+    auto place = [this](int n) { return n == 1 ? file_ : file_ + QStringLiteral("-%1").arg(n); };
+    for (const bool kept : {true, false})
+        for (int n = 1; n <= places; ++n)
+            if (QFileInfo::exists(place(n)) == kept)
+                if (auto claimed = desktop::claimFile(place(n) + QStringLiteral(".lock"))) {
+                    file_ = place(n);
+                    claim_ = std::move(claimed);
+                    return;
+                }
+    // no lock to be had (a folder that takes no writing): the first place, unclaimed
+}
+
+std::variant<battle::BattleTape, QString> readBattleFile(const QString& file)
+{
+    const QFileInfo info(file);
+    QFile in(file);
+    if (!info.isFile() || !in.open(QIODevice::ReadOnly))
+        return said(QT_TRANSLATE_NOOP("app::KeptBattle", "файл не читается"));
+    const QByteArray bytes = in.read(qint64(largestBattleFile) + 1);
+    if (in.error() != QFileDevice::NoError || std::size_t(bytes.size()) > largestBattleFile)
+        return said(QT_TRANSLATE_NOOP("app::KeptBattle", "файл повреждён"));
+    auto read = battle::readTape(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (auto* tape = std::get_if<battle::BattleTape>(&read))
+        return std::move(*tape);
+    switch (std::get<battle::TapeProblem>(read)) {
+    case battle::TapeProblem::Foreign: return said(QT_TRANSLATE_NOOP("app::KeptBattle", "это файл не этой игры"));
+    case battle::TapeProblem::Newer:
+        return said(QT_TRANSLATE_NOOP("app::KeptBattle", "его записала более новая версия игры"));
+    case battle::TapeProblem::Damaged: break;
+    }
+    return said(QT_TRANSLATE_NOOP("app::KeptBattle", "файл повреждён"));
+}
+
 bool KeptBattle::resume(const battle::Setup& kept)
 {
-    const QFileInfo info(file_);
-    if (!info.exists())
+    claim();
+    if (!QFileInfo::exists(file_))
         return false;
-    QFile in(file_);
-    if (!info.isFile() || !in.open(QIODevice::ReadOnly)) {
-        setAside(said(QT_TRANSLATE_NOOP("app::KeptBattle", "файл не читается")));
-        return false;
-    }
-    const QByteArray bytes = in.read(qint64(largestBattleFile) + 1);
-    if (in.error() != QFileDevice::NoError || std::size_t(bytes.size()) > largestBattleFile) {
-        setAside(said(QT_TRANSLATE_NOOP("app::KeptBattle", "файл повреждён")));
-        return false;
-    }
-    const auto read = battle::readTape(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (const auto* problem = std::get_if<battle::TapeProblem>(&read)) {
-        switch (*problem) {
-        case battle::TapeProblem::Damaged:
-            setAside(said(QT_TRANSLATE_NOOP("app::KeptBattle", "файл повреждён")));
-            break;
-        case battle::TapeProblem::Foreign:
-            setAside(said(QT_TRANSLATE_NOOP("app::KeptBattle", "это файл не этой игры")));
-            break;
-        case battle::TapeProblem::Newer:
-            setAside(said(QT_TRANSLATE_NOOP("app::KeptBattle", "его записала более новая версия игры")));
-            break;
-        }
+    auto read = readBattleFile(file_);
+    if (const auto* why = std::get_if<QString>(&read)) {
+        setAside(*why);
         return false;
     }
     const battle::BattleTape& tape = std::get<battle::BattleTape>(read);

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <utility>
 
+#include "app/command_line.h"
 #include "app/kept_battle.h"
 #include "app/player_files.h"
 #include "app/watch_again.h"
@@ -64,7 +66,9 @@ QString catalogueOf(battle::Language language)
 }
 
 // The battle in its window until the window closes; its exit code.
-int playBattle(const QString& pictures, desktop::Translation& translation)
+// replayFile: a saved battle the command line asked to play back, watched
+// once the window is on the screen; the player's own battle after it.
+int playBattle(const QString& pictures, desktop::Translation& translation, const std::optional<QString>& replayFile)
 {
     desktop::QtTimerService timers;
     desktop::MessageBoxReport report;
@@ -164,6 +168,17 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
         watchAgain.stop();
         keptBattle.keep();
     });
+    if (replayFile)
+        window.view().afterFirstFrame([&watchAgain, &battleScreen, file = *replayFile] {
+            auto read = app::readBattleFile(file);
+            if (auto* tape = std::get_if<battle::BattleTape>(&read))
+                watchAgain.watch(*tape);
+            else
+                battleScreen.form.tell(
+                    forms::Failure(QCoreApplication::translate("app::KeptBattle", "Битву из %1 не показать: %2.")
+                                       .arg(file, std::get<QString>(read))
+                                       .toStdString()));
+        });
     window.showCentred();
     const int code = QApplication::exec();
     watchAgain.stop(); // the battle kept is the player's, not the one watched
@@ -175,7 +190,15 @@ int playBattle(const QString& pictures, desktop::Translation& translation)
 
 int main(int argc, char** argv)
 {
-    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) {
+    // --help, --version and a bad argument are answered in the terminal,
+    // before anything needs a display
+    const app::CommandLine line = app::readCommandLine(argc, argv);
+    if (const std::optional<int> answered = app::answerInTerminal(line, argc, argv))
+        return *answered;
+    // Qt is given its own options alone: -platform or -display names the display itself
+    app::ArgumentsForQt forQt(argv[0], line.options);
+
+    if (!line.options.displayNamed && !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) {
         // the program as it was started: build-game/bin/krombat, /usr/games/krombat
         std::fprintf(stderr,
                      "krombat: there is no display to open the window on; "
@@ -184,7 +207,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    QApplication app(argc, argv);
+    QApplication app(forQt.argc(), forQt.argv());
     // X11 takes the window's class from it (WM_CLASS "krombat", "Krombat": the
     // instance is the program's file name): ASCII, as the desktop entry's
     // StartupWMClass says, so docks and window rules find it. The name a
@@ -205,5 +228,5 @@ int main(int argc, char** argv)
         return leave(1);
     }
 
-    return leave(playBattle(pictures, translation));
+    return leave(playBattle(pictures, translation, line.options.replayFile));
 }

@@ -297,6 +297,36 @@ SaveOutcome removeFile(const QString& file, const QString& asideAs)
     return {};
 }
 
+FileClaim& FileClaim::operator=(FileClaim&& other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0)
+            close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+FileClaim::~FileClaim()
+{
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+std::optional<FileClaim> claimFile(const QString& lockFile)
+{
+    if (makeFolders(QFile::encodeName(QFileInfo(lockFile).absolutePath()).toStdString()) != 0)
+        return std::nullopt;
+    const int fd = open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return std::nullopt;
+    FileClaim claim(fd);
+    while (flock(fd, LOCK_EX | LOCK_NB) != 0)
+        if (errno != EINTR)
+            return std::nullopt;
+    return claim;
+}
+
 Saved saveSettings(const Settings& changes, const QString& file)
 {
     return updateWordFile(file, [&changes](const WordLines&) { return std::optional(changes); }).saved;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include <QString>
@@ -78,6 +79,22 @@ SaveOutcome replaceFile(const QString& file, std::size_t largest, const ContentC
 // asideAs, renamed beside itself with that ending; under the same lock.
 // Nothing to do for a file that is not there.
 SaveOutcome removeFile(const QString& file, const QString& asideAs = {});
+
+// A file this copy of the game holds for as long as it runs (or until the
+// claim goes): a lock on `lockFile` that no other copy can take meanwhile;
+// the kernel lets go of it when a copy dies. Nothing when another copy
+// holds it, or the lock cannot be made.
+class FileClaim {
+public:
+    explicit FileClaim(int fd) : fd_(fd) {}
+    FileClaim(FileClaim&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileClaim& operator=(FileClaim&& other) noexcept;
+    ~FileClaim();
+
+private:
+    int fd_;
+};
+std::optional<FileClaim> claimFile(const QString& lockFile);
 
 // The file with these keys set to these words, every other line as it was.
 Saved saveSettings(const Settings& changes, const QString& file = settingsFile());

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>неизвестный параметр «%1»</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>параметру «%1» нужно значение</source>
+        <translation>option &apos;%1&apos; needs a value</translation>
+    </message>
+    <message>
+        <source>параметр «%1» не принимает значения</source>
+        <translation>option &apos;%1&apos; takes no value</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1»</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>нет файла «%1»</source>
+        <translation>there is no file &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>файл «%1» не читается</source>
+        <translation>cannot read the file &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1. Справка: «%2 --help».</source>
+        <translation>%1. Try &apos;%2 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Использование: %1 [ПАРАМЕТР]...
+Пошаговая битва солдата с Мудокопом и двумя чудищами.
+
+  -h, --help          показать эту справку и выйти
+  -v, --version       показать название и версию программы и выйти
+      --replay ФАЙЛ   показать снова битву, сохранённую игрой в ФАЙЛЕ
+
+Параметры самой Qt тоже принимаются, например -platform ИМЯ и -display ДИСПЛЕЙ.
+</source>
+        <translation>Usage: %1 [OPTION]...
+A turn-based battle of a soldier against Mudokop and two beasts.
+
+  -h, --help          show this help and end
+  -v, --version       show the program&apos;s name and version and end
+      --replay FILE   watch again the battle the game saved in FILE
+
+Qt&apos;s own options are taken too, such as -platform NAME and -display DISPLAY.
+</translation>
+    </message>
+</context>
+<context>
     <name>app::KeptBattle</name>
     <message>
         <source>файл не читается</source>
@@ -30,6 +81,10 @@
     <message>
         <source>Битву, оставленную в %1, не продолжить: %2. Начата новая битва.</source>
         <translation>The battle left in %1 cannot go on: %2. A new battle begins.</translation>
+    </message>
+    <message>
+        <source>Битву из %1 не показать: %2.</source>
+        <translation>The battle in %1 cannot be shown: %2.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="ru_RU">
 <context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>неизвестный параметр «%1»</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>параметру «%1» нужно значение</source>
+        <translation>параметру «%1» нужно значение</translation>
+    </message>
+    <message>
+        <source>параметр «%1» не принимает значения</source>
+        <translation>параметр «%1» не принимает значения</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1»</source>
+        <translation>лишний аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>нет файла «%1»</source>
+        <translation>нет файла «%1»</translation>
+    </message>
+    <message>
+        <source>файл «%1» не читается</source>
+        <translation>файл «%1» не читается</translation>
+    </message>
+    <message>
+        <source>%1. Справка: «%2 --help».</source>
+        <translation>%1. Справка: «%2 --help».</translation>
+    </message>
+    <message>
+        <source>Использование: %1 [ПАРАМЕТР]...
+Пошаговая битва солдата с Мудокопом и двумя чудищами.
+
+  -h, --help          показать эту справку и выйти
+  -v, --version       показать название и версию программы и выйти
+      --replay ФАЙЛ   показать снова битву, сохранённую игрой в ФАЙЛЕ
+
+Параметры самой Qt тоже принимаются, например -platform ИМЯ и -display ДИСПЛЕЙ.
+</source>
+        <translation>Использование: %1 [ПАРАМЕТР]...
+Пошаговая битва солдата с Мудокопом и двумя чудищами.
+
+  -h, --help          показать эту справку и выйти
+  -v, --version       показать название и версию программы и выйти
+      --replay ФАЙЛ   показать снова битву, сохранённую игрой в ФАЙЛЕ
+
+Параметры самой Qt тоже принимаются, например -platform ИМЯ и -display ДИСПЛЕЙ.
+</translation>
+    </message>
+</context>
+<context>
     <name>app::KeptBattle</name>
     <message>
         <source>файл не читается</source>
@@ -30,6 +81,10 @@
     <message>
         <source>Битву, оставленную в %1, не продолжить: %2. Начата новая битва.</source>
         <translation>Битву, оставленную в %1, не продолжить: %2. Начата новая битва.</translation>
+    </message>
+    <message>
+        <source>Битву из %1 не показать: %2.</source>
+        <translation>Битву из %1 не показать: %2.</translation>
     </message>
 </context>
 <context>

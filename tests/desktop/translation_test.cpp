@@ -150,7 +150,7 @@ TEST_F(English, EveryKindOfTextTheBattleShows)
         {"the report of a hit on Mudokop", "Mudokop loses 50 hit points. Mudokop looks in a bad way..."},
         {"the report of the fall", "You lose 35 hit points and fall dead..."},
         {"the banner", "Victory! / Ctrl+N — new battle"},
-        {"the menus", "Game: New game Statistics Exit;Credits: Credits;Options: Speed Difficulty Sound Close the "
+        {"the menus", "Game: New game Statistics Watch the battle again Exit;Credits: Credits;Options: Speed Difficulty Sound Close the "
                       "window after a battle Size Language;"},
         {"the speed panel", "Fast Normal Slow (From 0 to 200) Done"},
         {"the hints", "THAT'S YOU!!!! DON'T SHOOT!!! / Very angry Deathtalon"},

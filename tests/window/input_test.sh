@@ -424,8 +424,7 @@ menu_keys)
     panel_closed
     press F10
     until_popups 1 "F10 opened no menu"
-    press Down # past "Новая игра" and "Статистика" to "Выход"
-    press Down
+    press Up # round to "Выход", the last item of "Игра"
     press Return
     wait_exit 15
     [[ $status -eq 0 ]] || fail "the program ended with code $status"
