@@ -660,6 +660,7 @@ void Game::battleStarted()
     step_ = shot_ = Paid{};
     still_ = Still{};
     battleFirstMessage_ = report_.messages.size();
+    recordAtStart_ = screen_.record;
 }
 
 namespace {
@@ -677,6 +678,8 @@ std::string looksWords(const forms::ElementLooks& looks)
 // Where two screens differ, in a few words.
 std::string difference(const battle::ScreenState& played, const battle::ScreenState& game)
 {
+    if (!(played.values.shown == game.values.shown))
+        return "the words the labels say (the report, the cries, the banner and its record)";
     if (!(played.values == game.values))
         return "the battle's values";
     if (!(played.setup == game.setup))
@@ -721,6 +724,8 @@ bool Game::checkTape(const std::string& moment)
             return static_cast<std::uint32_t>((tape.dayTime + std::uint64_t(clock.now())) % millisecondsPerDay);
         });
         battle::BattleScreen again(screen_.picFolder, clock, report, random);
+        // the record is the player's file, no part of the battle: as it stood when this one began
+        again.record = recordAtStart_;
         again.form.onInput = [&report](const forms::Input& input) {
             if (std::holds_alternative<forms::input::ReportClosed>(input))
                 report.open = false;

@@ -178,6 +178,7 @@ private:
     std::int64_t battles_ = 0, tapesPlayed_ = 0;
     bool battleBegan_ = false; // during the event being applied
     std::size_t battleFirstMessage_ = 0;
+    battle::Record recordAtStart_; // the record of battles the screen had as this battle began
     bool exited_ = false, exitedWithABoxOpen_ = false;
 
     // what the checks remember between events
