@@ -18,6 +18,7 @@
 #include "battle/battle_tape.h"
 #include "battle/level_texts.h"
 #include "battle/narration.h"
+#include "battle/statistics.h"
 #include "desktop/battle_window.h"
 #include "desktop/form_accessible.h"
 #include "desktop/form_view.h"
@@ -94,7 +95,7 @@ int playBattle(const QString& pictures, desktop::Translation& translation, const
     // window copies the menu's marks; each change goes into its file at once
     app::PlayerFiles files(desktop::settingsFile(), desktop::recordFile());
     battle::Setup kept;
-    files.read(kept, battleScreen.record);
+    files.read(kept, battleScreen.recordOfBattles().record);
     battleScreen.startFrom(kept);
     recorder.attach(battleScreen);
     // the battle left when the window last closed goes on where it stood
@@ -141,11 +142,11 @@ int playBattle(const QString& pictures, desktop::Translation& translation, const
     battleScreen.onStatisticsAsked = [&statistics, statisticsTexts, &window, &battleScreen] {
         if (!statistics)
             statistics = std::make_unique<desktop::StatisticsWindow>(
-                window, statisticsTexts, [&battleScreen] { return battleScreen.recordTable(); },
-                [&battleScreen] { battleScreen.clearRecord(); });
+                window, statisticsTexts, [&battleScreen] { return battleScreen.recordOfBattles().table(); },
+                [&battleScreen] { battleScreen.recordOfBattles().clear(); });
         statistics->showRecord();
     };
-    battleScreen.onRecordChanged = [&statistics] {
+    battleScreen.recordOfBattles().onRecordChanged = [&statistics] {
         if (statistics)
             statistics->recordChanged();
     };

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "battle/kept_choices.h"
 #include "battle/record.h"
+#include "battle/statistics.h"
 #include "desktop/record_file.h"
 
 namespace app {
@@ -54,10 +54,14 @@ void PlayerFiles::read(battle::Setup& kept, battle::Record& record)
 
 void PlayerFiles::keepFor(battle::BattleScreen& screen)
 {
-    screen.onChoiceKept = [this](const battle::KeptChoice& choice, const std::string& word) {
-        keepChoice(choice.key, word);
+    // each choice as the battle tells it made
+    screen.listen([this](const battle::Event& event) {
+        if (const auto* made = std::get_if<battle::event::ChoiceMade>(&event))
+            keepChoice(battle::keyOf(made->choice), made->word);
+    });
+    screen.recordOfBattles().onRecordChange = [this](const std::function<void(battle::Record&)>& change) {
+        return changeRecord(change);
     };
-    screen.onRecordChange = [this](const std::function<void(battle::Record&)>& change) { return changeRecord(change); };
 }
 
 void PlayerFiles::tellBy(Tell tell)

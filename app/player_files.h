@@ -16,6 +16,7 @@
 #include <QString>
 
 #include "battle/battle_screen.h"
+#include "battle/record.h"
 #include "desktop/settings.h"
 
 namespace app {

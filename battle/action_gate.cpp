@@ -32,8 +32,6 @@ void BattleScreen::refuse(Refusal why)
     if (battleOver())
         return;
     tell(event::MoveRefused{why});
-    if (onRefused)
-        onRefused(why);
 }
 
 // Only the enemies' turn disables the player's controls.

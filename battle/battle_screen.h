@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/battle_values.h"
 #include "battle/events.h"
-#include "battle/record.h"
 #include "battle/setup.h"
 #include "forms/form.h"
 #include "forms/keys.h"
@@ -30,7 +30,7 @@ using forms::Label;
 using forms::Timer;
 
 struct WeaponMode;
-struct KeptChoice;
+class RecordOfBattles;
 
 // The battle window's client area.
 constexpr int windowWidth = 753, windowHeight = 537;
@@ -76,6 +76,7 @@ class BattleScreen : public BattleValues, public Setup {
 public:
     // picFolder is the picture folder, ending in a separator.
     BattleScreen(std::string picFolder, forms::TimerService& timers, forms::ErrorReport& report, forms::Random& random);
+    ~BattleScreen();
 
     forms::Form form;
     forms::Random& random;
@@ -166,10 +167,9 @@ public:
     // What the next battle starts from: a choice that waits for it is made here.
     Setup& nextBattle() { return nextBattle_; }
     // Once the player has made a kept choice, in setup() or, for one that
-    // waits, in nextBattle(): shown if it takes effect at once, and told.
-    void chosen(const KeptChoice& choice);
-    // Told each choice the player makes, as its word (the front end keeps it).
-    std::function<void(const KeptChoice& choice, const std::string& word)> onChoiceKept;
+    // waits, in nextBattle(): shown if it takes effect at once, and told as
+    // event::ChoiceMade (the front end keeps its word).
+    void chosen(Choice choice);
     // The speed panel's radio button that gives a speed.
     forms::RadioButton& speedButton(SpeedButton button);
 
@@ -188,22 +188,10 @@ public:
     };
     MenuItems& menuItems() { return menuItems_; }
 
-    // ---- the record of battles (record.h): the front end's kept one, from start-up ----
-    Record record;
-    // The front end keeps the record: handed each change (a battle counted,
-    // the record cleared), it makes it to the record it keeps as that stands
-    // now (another copy of the game may have counted too) and gives the
-    // result, which the screen shows from then on; nothing, without calling
-    // the change, when it keeps none: the change is then the screen's own.
-    std::function<std::optional<Record>(const std::function<void(Record&)>& change)> onRecordChange;
-    // Told once the record in use has changed (a battle counted, the record
-    // cleared), kept or not: "Статистика", open, shows it at once.
-    std::function<void()> onRecordChanged;
-    // "Статистика": the record as a table, a header and a row a level (record.cpp).
-    std::vector<std::vector<std::string>> recordTable() const;
-    // The record cleared, every level, and told as a count is.
-    void clearRecord();
-    // Told when the player asks for "Статистика" (the front end shows recordTable()).
+    // ---- the record of battles (statistics.h): the front end's kept one, counted and shown ----
+    RecordOfBattles& recordOfBattles() { return *recordOfBattles_; }
+    const RecordOfBattles& recordOfBattles() const { return *recordOfBattles_; }
+    // Told when the player asks for "Статистика" (the front end shows the record's table).
     std::function<void()> onStatisticsAsked;
     // "Посмотреть битву снова": the front end plays the last battle's tape
     // (battle_tape.h) into the screen, and gives the battle back after.
@@ -219,8 +207,6 @@ public:
     // It is the form's create handler (a picture that cannot be read leaves
     // its figure as built); a new battle calls it again.
     void start();
-    // Told once a battle has started (the first and every new one).
-    std::function<void()> onStarted;
     ScreenState state() const;
     // The words that stand from the start (the caption, the menus, the hints,
     // the weapon line, the panel) and those play put up (shown), in the
@@ -248,12 +234,10 @@ public:
     std::optional<Refusal> actionRefusal() const;
     // A weapon or fire mode may be taken: no shot runs, nobody has fallen.
     bool playerMayChangeWeapon() const;
-    // A move refused before the battle is over: heard as a sound of its own
-    // (through the form's cues, so "Звук" rules it) and told why. After a
-    // fall nothing is the player's to do, and nothing is told.
+    // A move refused before the battle is over: told why (event::MoveRefused,
+    // which has a sound of its own). After a fall nothing is the player's to
+    // do, and nothing is told.
     void refuse(Refusal why);
-    // Told each refused move, and why.
-    std::function<void(Refusal why)> onRefused;
     // A click on a control that is disabled now: "ХОД", the cross, a figure.
     void onDisabledControlClick();
 
@@ -287,12 +271,8 @@ public:
     // a size under "Масштаб", in hundredths (window_size.cpp).
     void chooseWindowSize(int percent);
 
-    // ---- handlers ----
-    // walking
-    void onFormKeyDown(int key, unsigned shift);
-    void onFormKeyUp(int key, unsigned shift);
-    void onWalkTimer(Direction direction);
-    Timer& walkTimer(Direction direction);
+    // ---- handlers (the walk's, Mudokop's turn's and the duel's: movement.h,
+    // enemy_turn.h, duel.h) ----
     // weapons
     const WeaponMode& weaponInHand() const;
     // what a shot with the weapon in hand costs, in action points
@@ -316,11 +296,6 @@ public:
     // the end-turn button's looks
     void onEndTurnMouseDown();
     void onEndTurnMouseUp();
-    // the enemies' turn
-    void onMudokopTurnTimer();
-    void onShoutTimer();
-    void onClawBeastStrikeTimer();
-    void onLizardStrikeTimer();
     // the keys that stand for a click: the same move (keyboard.cpp)
     void onActionKey(int key, unsigned shift);
     // What a key of keyClicks does: the moves its element's click makes.
@@ -366,40 +341,22 @@ private:
     Setup nextBattle_; // the kept choices as last made
     MenuItems menuItems_;
     std::vector<Listener> listeners_; // the sound cues and the record first (layout.cpp)
+    std::unique_ptr<RecordOfBattles> recordOfBattles_;
     // Makes the menu and takes the handles of its items.
     void buildMenu();
-    bool mayStep(Direction direction) const;
-    // Why a step cannot start now, if it cannot: one rule for the cross and the keys.
-    std::optional<Refusal> stepRefusal(Direction direction) const;
-    void startStep(Direction direction);
     void takeWeapon(Weapon taken);
     std::int32_t roll(Damage damage);
-    // a tick of the strike of the beast whose timer it is (duel.cpp)
-    void strikeTick(Figure striker, Timer& timer);
     void fall(Image& figure);
     void showOutcome(bool won);
-    // The battle ended by a fall counted at its level, and the banner's record lines (record.cpp).
-    void countFall(bool won);
-    // A change of the record, made where the front end keeps it (onRecordChange).
-    void changeRecord(const std::function<void(Record&)>& change);
     void placeCry(const Image& frame, const Image& figure);
     void showCry(Figure who);
-    // Moves a cry or a shout left and up as far as it needs to lie whole in the field.
-    void keepInField(Label& words);
     // Each label play writes words into, said from shown in the language spoken.
     void sayCondition();
     void sayReport();
     // The message screen's report written, told and said.
     void report(const Report& written);
     void sayCry();
-    void sayShout();
     void sayOutcome();
-    void sayRecordLines();
-    // A cry or a shout at its place, whole in the field; none leaves the label empty where it stood.
-    void sayOutcry(Label& label, const Outcry& outcry, const char* const (&words)[4]);
-    void shout(Figure who);
-    void handOverToDuel();
-    void returnTurn();
 };
 
 } // namespace battle

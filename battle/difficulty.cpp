@@ -1,7 +1,6 @@
 #include "battle/difficulty.h"
 
 #include "battle/battle_screen.h"
-#include "battle/kept_choices.h"
 #include "battle/level_texts.h"
 
 namespace battle {
@@ -57,7 +56,7 @@ void BattleScreen::chooseDifficulty(Difficulty level)
     // the battle under way keeps its Mudokop: the level is the next battle's
     nextBattle().difficulty = level;
     report({.kind = Report::Kind::LevelChosen, .level = level, .fromNextBattle = level != difficulty});
-    chosen(keptChoice(Choice::Difficulty));
+    chosen(Choice::Difficulty);
 }
 
 } // namespace battle

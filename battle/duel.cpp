@@ -1,8 +1,11 @@
 // The background duel: clawBeast strikes lizard four times, lizard strikes
 // clawBeast three times, and the last strike gives the turn back to the player.
-#include "battle/battle_screen.h"
+#include "battle/duel.h"
 
 #include <string>
+
+#include "battle/battle_screen.h"
+#include "battle/enemy_turn.h"
 
 namespace battle {
 
@@ -24,59 +27,72 @@ constexpr std::int32_t strikeFrames = 6, clawStrikeFrame = 4;
 
 const Beast& beastOf(Figure figure) { return figure == Figure::ClawBeast ? beasts[0] : beasts[1]; }
 
+Timer& strikeTimer(BattleScreen& screen, Figure striker)
+{
+    return striker == Figure::ClawBeast ? screen.clawBeastStrikeTimer : screen.lizardStrikeTimer;
+}
+
+// The last strike: the player's controls and points back, the next turn.
+void returnTurn(BattleScreen& screen)
+{
+    screen.lizardStrikeTimer.setInterval(0);
+    for (Image* control : {&screen.endTurn, &screen.arrowUp, &screen.arrowDown, &screen.arrowRight, &screen.arrowLeft,
+                           &screen.mudokop, &screen.player})
+        control->setEnabled(true);
+    screen.actionPoints = actionPointsATurn;
+    screen.showActionPoints();
+    screen.playersTurn = true;
+    ++screen.turn;
+    screen.tell(event::TurnPassed{.toPlayer = true});
+}
+
 } // namespace
 
-void BattleScreen::onClawBeastStrikeTimer() { strikeTick(Figure::ClawBeast, clawBeastStrikeTimer); }
-void BattleScreen::onLizardStrikeTimer() { strikeTick(Figure::Lizard, lizardStrikeTimer); }
+void startDuel(BattleScreen& screen)
+{
+    screen.strikesLeft = 4;
+    screen.clawBeastStrikeTimer.setInterval(screen.speed + 25);
+    screen.strikeFrame = 1;
+}
 
-void BattleScreen::strikeTick(Figure striker, Timer& timer)
+void onStrikeTimer(BattleScreen& screen, Figure striker)
 {
     const Beast& beast = beastOf(striker);
-    if (battleOver()) {
+    Timer& timer = strikeTimer(screen, striker);
+    if (screen.battleOver()) {
         timer.setInterval(0);
         return;
     }
-    Image& figure = figureOf(beast.figure);
-    if (strikeFrame <= strikeFrames) {
-        loadPicture(figure, pic("an/" + std::string(beast.frames) + std::to_string(strikeFrame) + ".bmp"));
-        if (strikeFrame == clawStrikeFrame) // the claws come down
-            tell(event::ClawsStruck{beast.figure});
-        if (strikeFrame == 1)
-            shout(beast.figure);
-        strikeFrame = strikeFrame + 1;
+    Image& figure = screen.figureOf(beast.figure);
+    std::int32_t& frame = screen.strikeFrame;
+    if (frame <= strikeFrames) {
+        screen.loadPicture(figure, screen.pic("an/" + std::string(beast.frames) + std::to_string(frame) + ".bmp"));
+        if (frame == clawStrikeFrame) // the claws come down
+            screen.tell(event::ClawsStruck{beast.figure});
+        if (frame == 1)
+            shout(screen, beast.figure);
+        frame = frame + 1;
         return;
     }
     // each strike hits once: it is counted whatever fails after the hit
     forms::settleAfter(
         [&] {
-            applyHit(beast.strikes, harmless, 1, false);
-            loadPicture(figure, pic(beast.atRest));
+            screen.applyHit(beast.strikes, harmless, 1, false);
+            screen.loadPicture(figure, screen.pic(beast.atRest));
         },
         [&] {
-            strikesLeft = strikesLeft - 1;
-            if (strikesLeft > 0) {
-                strikeFrame = 1;
+            screen.strikesLeft = screen.strikesLeft - 1;
+            if (screen.strikesLeft > 0) {
+                frame = 1;
             } else if (beast.figure == Figure::ClawBeast) {
-                clawBeastStrikeTimer.setInterval(0);
-                strikesLeft = 3;
-                lizardStrikeTimer.setInterval(speed + 25);
-                strikeFrame = 1;
+                screen.clawBeastStrikeTimer.setInterval(0);
+                screen.strikesLeft = 3;
+                screen.lizardStrikeTimer.setInterval(screen.speed + 25);
+                frame = 1;
             } else {
-                returnTurn();
+                returnTurn(screen);
             }
         });
-}
-
-void BattleScreen::returnTurn()
-{
-    lizardStrikeTimer.setInterval(0);
-    for (Image* control : {&endTurn, &arrowUp, &arrowDown, &arrowRight, &arrowLeft, &mudokop, &player})
-        control->setEnabled(true);
-    actionPoints = actionPointsATurn;
-    showActionPoints();
-    playersTurn = true;
-    ++turn;
-    tell(event::TurnPassed{.toPlayer = true});
 }
 
 } // namespace battle

@@ -1,9 +1,12 @@
 // Mudokop's turn: the plan from his distance to the player, his walk to the
 // left, his shot with its shout, and the hand-over to the duel.
-#include "battle/battle_screen.h"
+#include "battle/enemy_turn.h"
 
 #include <algorithm>
 
+#include "battle/battle_screen.h"
+#include "battle/captions.h"
+#include "battle/duel.h"
 #include "battle/words.h"
 #include "forms/convert.h"
 
@@ -29,19 +32,28 @@ constexpr const char* mudokopShot[] = {"an/gs1l.bmp", "an/gs2l.bmp", "an/gs2l.bm
                                        "an/gs1l.bmp", "an/gs1l.bmp", "an/gs1l.bmp"};
 constexpr std::int32_t shotHits = std::size(mudokopShot) + 1;
 
+// His turn done: the duel, unless his hit felled the player.
+void handOverToDuel(BattleScreen& screen)
+{
+    screen.mudokopTurnTimer.setInterval(0);
+    if (screen.battleOver()) // no duel, no return
+        return;
+    startDuel(screen);
+}
+
 } // namespace
 
 // The shout above the attacker's frame, drawn without a reseed.
-void BattleScreen::shout(Figure who)
+void shout(BattleScreen& screen, Figure who)
 {
-    shoutTimer.setInterval(3600);
-    const Image& frame = frameOf(who);
-    shown.shout = {random.below(4), frame.left(), frame.top() - 12};
-    tell(event::Cry{.who = who, .shout = true, .which = shown.shout.which});
-    sayShout();
+    screen.shoutTimer.setInterval(3600);
+    const Image& frame = screen.frameOf(who);
+    screen.shown.shout = {screen.random.below(4), frame.left(), frame.top() - 12};
+    screen.tell(event::Cry{.who = who, .shout = true, .which = screen.shown.shout.which});
+    sayShout(screen);
 }
 
-void BattleScreen::sayShout() { sayOutcry(shoutLabel, shown.shout, shouts); }
+void sayShout(BattleScreen& screen) { sayOutcry(screen, screen.shoutLabel, screen.shown.shout, shouts); }
 
 // He walks up to his action points towards the player's reach, and fires
 // once if the steps that bring him within his own leave the points for a shot.
@@ -70,70 +82,60 @@ void BattleScreen::endPlayersTurn()
     mudokopShotFrame = 1;
 }
 
-void BattleScreen::onMudokopTurnTimer()
+void onMudokopTurnTimer(BattleScreen& screen)
 {
-    if (battleOver()) { // Mudokop stops where he is
-        mudokopTurnTimer.setInterval(0);
+    if (screen.battleOver()) { // Mudokop stops where he is
+        screen.mudokopTurnTimer.setInterval(0);
         return;
     }
-    if (mudokopStepsLeft > 0) {
-        if (mudokopStepFrame < stepEnds) {
-            const StepFrame& frame = mudokopStep[mudokopStepFrame - 1];
-            loadPicture(mudokop, pic(frame.picture));
-            if (mudokopStepFrame == 1)
-                tell(event::StepTaken{Figure::Mudokop, Direction::Left});
-            mudokopFrame.setLeft(mudokopFrame.left() - 4);
-            mudokopStepFrame = mudokopStepFrame + 1;
-            mudokopTurnTimer.setInterval(speed + frame.heldMs);
+    if (screen.mudokopStepsLeft > 0) {
+        if (screen.mudokopStepFrame < stepEnds) {
+            const StepFrame& frame = mudokopStep[screen.mudokopStepFrame - 1];
+            screen.loadPicture(screen.mudokop, screen.pic(frame.picture));
+            if (screen.mudokopStepFrame == 1)
+                screen.tell(event::StepTaken{Figure::Mudokop, Direction::Left});
+            screen.mudokopFrame.setLeft(screen.mudokopFrame.left() - 4);
+            screen.mudokopStepFrame = screen.mudokopStepFrame + 1;
+            screen.mudokopTurnTimer.setInterval(screen.speed + frame.heldMs);
         } else {
             // the step is done: the shot, if any, goes on in this same tick
-            mudokopStepFrame = 1;
-            mudokopStepsLeft = mudokopStepsLeft - 1;
-            mudokopShotFrame = 1;
+            screen.mudokopStepFrame = 1;
+            screen.mudokopStepsLeft = screen.mudokopStepsLeft - 1;
+            screen.mudokopShotFrame = 1;
         }
-        mudokop.setLeft(mudokopFrame.left());
+        screen.mudokop.setLeft(screen.mudokopFrame.left());
     }
-    if (mudokopStepsLeft > 0)
+    if (screen.mudokopStepsLeft > 0)
         return;
 
-    loadPicture(mudokop, pic("staygunl.bmp"));
-    if (mudokopShots == 0) {
-        handOverToDuel();
+    screen.loadPicture(screen.mudokop, screen.pic("staygunl.bmp"));
+    if (screen.mudokopShots == 0) {
+        handOverToDuel(screen);
         return;
     }
-    if (mudokopShotFrame < shotHits) {
-        loadPicture(mudokop, pic(mudokopShot[mudokopShotFrame - 1]));
-        if (mudokopShotFrame == 1) {
-            tell(event::ShotFired{Figure::Mudokop, Weapon::PlasmaGun, FireMode::Plain});
-            shout(Figure::Mudokop);
+    if (screen.mudokopShotFrame < shotHits) {
+        screen.loadPicture(screen.mudokop, screen.pic(mudokopShot[screen.mudokopShotFrame - 1]));
+        if (screen.mudokopShotFrame == 1) {
+            screen.tell(event::ShotFired{Figure::Mudokop, Weapon::PlasmaGun, FireMode::Plain});
+            shout(screen, Figure::Mudokop);
         }
-        mudokopShotFrame = mudokopShotFrame + 1;
+        screen.mudokopShotFrame = screen.mudokopShotFrame + 1;
         return;
     }
     // his shot hits once: the turn goes on to the duel whatever fails after the hit
     forms::settleAfter(
-        [this] {
-            applyHit(Figure::Player, enemy.damage, 1, false);
-            loadPicture(mudokop, pic("staygunl.bmp"));
+        [&screen] {
+            screen.applyHit(Figure::Player, screen.enemy.damage, 1, false);
+            screen.loadPicture(screen.mudokop, screen.pic("staygunl.bmp"));
         },
-        [this] { handOverToDuel(); });
+        [&screen] { handOverToDuel(screen); });
 }
 
-void BattleScreen::handOverToDuel()
+void onShoutTimer(BattleScreen& screen)
 {
-    mudokopTurnTimer.setInterval(0);
-    if (battleOver()) // Mudokop's hit felled the player: no duel, no return
-        return;
-    strikesLeft = 4;
-    clawBeastStrikeTimer.setInterval(speed + 25);
-    strikeFrame = 1;
-}
-
-void BattleScreen::onShoutTimer()
-{
-    shown.shout.which = -1;
-    sayShout();
-    shoutTimer.setInterval(0);
+    screen.shown.shout.which = -1;
+    sayShout(screen);
+    screen.shoutTimer.setInterval(0);
 }
 
 } // namespace battle

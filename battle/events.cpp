@@ -1,7 +1,5 @@
 #include "battle/events.h"
 
-#include "battle/kept_choices.h"
-
 #include <sstream>
 
 namespace battle {
@@ -60,7 +58,7 @@ std::string describe(const Event& event)
             [&](const event::TurnPassed& e) { out << (e.toPlayer ? "turn player" : "turn Mudokop"); },
             [&](const event::Fell& e) { out << "fall " << nameOf(e.who) << (e.endsBattle ? " ends" : ""); },
             [&](const event::Outcome& e) { out << (e.won ? "outcome won" : "outcome lost"); },
-            [&](const event::ChoiceMade& e) { out << "choice " << keptChoice(e.choice).key << "=" << e.word; },
+            [&](const event::ChoiceMade& e) { out << "choice " << keyOf(e.choice) << "=" << e.word; },
             [&](const event::MoveRefused& e) { out << "refused " << nameOf(e.why); },
         },
         event);

@@ -2,6 +2,7 @@
 // figure, and for the player or Mudokop the fall and the end of the game.
 #include "battle/battle_screen.h"
 
+#include "battle/captions.h"
 #include "battle/level_texts.h"
 #include "battle/words.h"
 #include "forms/convert.h"
@@ -32,7 +33,7 @@ void BattleScreen::showCry(Figure who)
     sayCry();
 }
 
-void BattleScreen::sayCry() { sayOutcry(cryLabel, shown.cry, cries); }
+void BattleScreen::sayCry() { sayOutcry(*this, cryLabel, shown.cry, cries); }
 
 void BattleScreen::report(const Report& written)
 {

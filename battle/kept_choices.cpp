@@ -121,6 +121,16 @@ const std::vector<KeptChoice>& keptChoices() { return choices; }
 
 const KeptChoice& keptChoice(Choice choice) { return choices.at(static_cast<std::size_t>(choice)); }
 
+const char* keyOf(Choice choice) { return keptChoice(choice).key; }
+
+KeptWords keptWords(const Setup& setup)
+{
+    KeptWords words;
+    for (const KeptChoice& choice : choices)
+        words[choice.key] = choice.word(setup);
+    return words;
+}
+
 KeptWords readKept(const KeptWords& words, Setup& into)
 {
     KeptWords taken;
@@ -145,18 +155,16 @@ void BattleScreen::turnOver(Choice choice)
     in.*row.mark = !(in.*row.mark);
     if (row.turned)
         row.turned(*this);
-    chosen(row);
+    chosen(choice);
 }
 
-void BattleScreen::chosen(const KeptChoice& choice)
+void BattleScreen::chosen(Choice choice)
 {
-    const bool atOnce = choice.effect == Takes::AtOnce;
+    const KeptChoice& row = keptChoice(choice);
+    const bool atOnce = row.effect == Takes::AtOnce;
     if (atOnce)
-        choice.show(*this);
-    const std::string word = choice.word(atOnce ? setup() : nextBattle_);
-    tell(event::ChoiceMade{choice.choice, word});
-    if (onChoiceKept)
-        onChoiceKept(choice, word);
+        row.show(*this);
+    tell(event::ChoiceMade{choice, row.word(atOnce ? setup() : nextBattle_)});
 }
 
 } // namespace battle

@@ -40,8 +40,4 @@ struct KeptChoice {
 const std::vector<KeptChoice>& keptChoices();
 const KeptChoice& keptChoice(Choice choice);
 
-// Puts into a setup every word that is a value of its choice; gives those
-// words alone (a word that is not sound, or of no choice, is left out).
-KeptWords readKept(const KeptWords& words, Setup& into);
-
 } // namespace battle

@@ -1,7 +1,6 @@
 #include "battle/language_option.h"
 
 #include "battle/battle_screen.h"
-#include "battle/kept_choices.h"
 
 namespace battle {
 
@@ -51,7 +50,7 @@ bool readLanguage(const std::string& word, Setup& into)
 void BattleScreen::chooseLanguage(Language chosenLanguage)
 {
     language = chosenLanguage;
-    chosen(keptChoice(Choice::Language));
+    chosen(Choice::Language);
 }
 
 void BattleScreen::speakLanguage()

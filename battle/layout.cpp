@@ -1,9 +1,13 @@
 // The battle screen's elements with their places, looks and handlers, and
 // its menu and timers, all made in the order of creation.
 #include "battle/battle_screen.h"
+#include "battle/duel.h"
+#include "battle/enemy_turn.h"
 #include "battle/level_texts.h"
+#include "battle/movement.h"
 #include "battle/shot.h"
 #include "battle/sound_cues.h"
+#include "battle/statistics.h"
 #include "battle/stored_pictures.h"
 #include "forms/picture.h"
 #include "forms/picture_prefetch.h"
@@ -160,16 +164,16 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
       newBattleHintLabel(form.add<Label>("newBattleHintLabel", Rect{198, 114, 356, 38}, "", outcome(16, colors::lime))),
       recordLabel(form.add<Label>("recordLabel", Rect{198, 4, 356, 22}, "", outcome(16, colors::lime))),
       bestLabel(form.add<Label>("bestLabel", Rect{198, 26, 356, 22}, "", outcome(16, colors::yellow))),
-      walkUpTimer(form.addTimer("walkUpTimer", [this] { onWalkTimer(Direction::Up); })),
-      walkRightTimer(form.addTimer("walkRightTimer", [this] { onWalkTimer(Direction::Right); })),
-      walkLeftTimer(form.addTimer("walkLeftTimer", [this] { onWalkTimer(Direction::Left); })),
-      walkDownTimer(form.addTimer("walkDownTimer", [this] { onWalkTimer(Direction::Down); })),
+      walkUpTimer(form.addTimer("walkUpTimer", [this] { onWalkTimer(*this, Direction::Up); })),
+      walkRightTimer(form.addTimer("walkRightTimer", [this] { onWalkTimer(*this, Direction::Right); })),
+      walkLeftTimer(form.addTimer("walkLeftTimer", [this] { onWalkTimer(*this, Direction::Left); })),
+      walkDownTimer(form.addTimer("walkDownTimer", [this] { onWalkTimer(*this, Direction::Down); })),
       shotTimer(form.addTimer("shotTimer", [this] { onShotTimer(*this); })),
       cryTimer(form.addTimer("cryTimer", [this] { onCryTimer(); })),
-      shoutTimer(form.addTimer("shoutTimer", [this] { onShoutTimer(); })),
-      mudokopTurnTimer(form.addTimer("mudokopTurnTimer", [this] { onMudokopTurnTimer(); })),
-      lizardStrikeTimer(form.addTimer("lizardStrikeTimer", [this] { onLizardStrikeTimer(); })),
-      clawBeastStrikeTimer(form.addTimer("clawBeastStrikeTimer", [this] { onClawBeastStrikeTimer(); })),
+      shoutTimer(form.addTimer("shoutTimer", [this] { onShoutTimer(*this); })),
+      mudokopTurnTimer(form.addTimer("mudokopTurnTimer", [this] { onMudokopTurnTimer(*this); })),
+      lizardStrikeTimer(form.addTimer("lizardStrikeTimer", [this] { onStrikeTimer(*this, Figure::Lizard); })),
+      clawBeastStrikeTimer(form.addTimer("clawBeastStrikeTimer", [this] { onStrikeTimer(*this, Figure::ClawBeast); })),
       gameOverTimer(form.addTimer("gameOverTimer", [this] { onGameOverTimer(); })),
       creditsTimer(form.addTimer("creditsTimer", [this] { onCreditsTimer(); }))
 {
@@ -180,10 +184,7 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
         if (const auto sound = soundOf(event))
             form.cue(*sound);
     });
-    listen([this](const Event& event) {
-        if (const auto* fell = std::get_if<event::Fell>(&event); fell && fell->endsBattle && countsBattles)
-            countFall(fell->who == Figure::Mudokop);
-    });
+    recordOfBattles_ = std::make_unique<RecordOfBattles>(*this);
 
     form.name = "battleScreen";
     form.clientWidth = windowWidth;
@@ -191,8 +192,8 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     form.color = colors::black;
     form.font.pixelSize = 10;
     form.onCreate = [this] { start(); };
-    form.onKeyDown = [this](int key, unsigned shift) { onFormKeyDown(key, shift); };
-    form.onKeyUp = [this](int key, unsigned shift) { onFormKeyUp(key, shift); };
+    form.onKeyDown = [this](int key, unsigned shift) { onFormKeyDown(*this, key, shift); };
+    form.onKeyUp = [this](int key, unsigned) { onFormKeyUp(*this, key); };
     buildMenu();
 
     ground.setPicture(stored("ground.jpg"));
@@ -266,6 +267,8 @@ BattleScreen::BattleScreen(std::string folder, forms::TimerService& timers, form
     builtLooks_ = form.looks(); // what start() puts back
     builtWordsFolder_ = wordsFolder_;
 }
+
+BattleScreen::~BattleScreen() = default;
 
 const Image& BattleScreen::frameOf(Figure figure) const
 {

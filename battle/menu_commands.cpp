@@ -49,7 +49,7 @@ void BattleScreen::onDoneClick()
             speed = typed;
     }
     speedPanel.setVisible(false);
-    chosen(keptChoice(Choice::Speed));
+    chosen(Choice::Speed);
 }
 
 void BattleScreen::onSpeedCancel()

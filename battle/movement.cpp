@@ -1,8 +1,8 @@
 // The player's walk: a step of 12 pixels for one action point, asked for by
 // the direction cross or an arrow key and played out in three timer ticks.
-#include "battle/battle_screen.h"
+#include "battle/movement.h"
 
-#include "forms/convert.h"
+#include "battle/battle_screen.h"
 
 namespace battle {
 
@@ -31,132 +31,134 @@ const Walk& walkTo(Direction direction)
     return walks[0];
 }
 
-} // namespace
-
-Timer& BattleScreen::walkTimer(Direction direction)
+Timer& walkTimer(BattleScreen& screen, Direction direction)
 {
     switch (direction) {
-    case Direction::Up: return walkUpTimer;
-    case Direction::Down: return walkDownTimer;
-    case Direction::Right: return walkRightTimer;
-    case Direction::Left: return walkLeftTimer;
+    case Direction::Up: return screen.walkUpTimer;
+    case Direction::Down: return screen.walkDownTimer;
+    case Direction::Right: return screen.walkRightTimer;
+    case Direction::Left: return screen.walkLeftTimer;
     }
-    return walkUpTimer;
+    return screen.walkUpTimer;
 }
 
 // The step is taken only inside the field: tested when it is asked for, it
 // then always makes its full 12 pixels.
-bool BattleScreen::mayStep(Direction direction) const
+bool mayStep(const BattleScreen& screen, Direction direction)
 {
+    const Image& frame = screen.playerFrame;
     switch (direction) {
-    case Direction::Up: return playerFrame.top() > 0;
-    case Direction::Down: return playerFrame.top() < 376;
-    case Direction::Right: return playerFrame.left() < 672;
-    case Direction::Left: return playerFrame.left() > 0;
+    case Direction::Up: return frame.top() > 0;
+    case Direction::Down: return frame.top() < 376;
+    case Direction::Right: return frame.left() < 672;
+    case Direction::Left: return frame.left() > 0;
     }
     return false;
 }
 
-void BattleScreen::startStep(Direction direction)
+void startStep(BattleScreen& screen, Direction direction)
 {
-    actionPoints = actionPoints - 1;
-    showActionPoints();
-    walkTimer(direction).setInterval(speed + 50);
-    stepFrame = 1;
+    screen.actionPoints = screen.actionPoints - 1;
+    screen.showActionPoints();
+    walkTimer(screen, direction).setInterval(screen.speed + 50);
+    screen.stepFrame = 1;
 }
 
-std::optional<Refusal> BattleScreen::stepRefusal(Direction direction) const
+// Why a step cannot start now, if it cannot: one rule for the cross and the keys.
+std::optional<Refusal> stepRefusal(const BattleScreen& screen, Direction direction)
 {
-    if (const auto refused = actionRefusal())
+    if (const auto refused = screen.actionRefusal())
         return refused;
-    if (!mayStep(direction))
+    if (!mayStep(screen, direction))
         return Refusal::EdgeOfField;
-    if (actionPoints <= 0)
+    if (screen.actionPoints <= 0)
         return Refusal::NoPointsForStep;
     return std::nullopt;
 }
 
+} // namespace
+
 bool BattleScreen::step(Direction direction)
 {
-    if (const auto refused = stepRefusal(direction)) {
+    if (const auto refused = stepRefusal(*this, direction)) {
         refuse(*refused);
         return false;
     }
-    startStep(direction);
+    startStep(*this, direction);
     return true;
 }
 
-void BattleScreen::onFormKeyDown(int key, unsigned shift)
+void onFormKeyDown(BattleScreen& screen, int key, unsigned shift)
 {
     const Walk* walk = nullptr;
     for (const Walk& w : walks)
         if (w.key == key)
             walk = &w;
     if (!walk) {
-        onActionKey(key, shift);
+        screen.onActionKey(key, shift);
         return;
     }
     // one step per press: the key's auto-repeat is refused until it is released;
     // a refused press takes nothing, and its repeats are not told again
-    if (keysTaken.contains(key))
+    if (screen.keysTaken.contains(key))
         return;
-    if (keysRefused.contains(key) && stepRefusal(walk->direction))
+    if (screen.keysRefused.contains(key) && stepRefusal(screen, walk->direction))
         return; // told at its first press
-    if (step(walk->direction))
-        keysTaken.insert(key);
+    if (screen.step(walk->direction))
+        screen.keysTaken.insert(key);
     else
-        keysRefused.insert(key);
+        screen.keysRefused.insert(key);
 }
 
-void BattleScreen::onFormKeyUp(int key, unsigned /*shift*/)
+void onFormKeyUp(BattleScreen& screen, int key)
 {
-    keysTaken.erase(key);
-    keysRefused.erase(key);
+    screen.keysTaken.erase(key);
+    screen.keysRefused.erase(key);
 }
 
 // Two moves of 6 pixels with the walking pictures, then the figure stands:
 // after a step up or down with the picture it had (kept in savedPicture),
 // after a step sideways with the stand picture of its new facing.
-void BattleScreen::onWalkTimer(Direction direction)
+void onWalkTimer(BattleScreen& screen, Direction direction)
 {
     const Walk& walk = walkTo(direction);
-    Timer& timer = walkTimer(direction);
-    if (battleOver()) {
+    Timer& timer = walkTimer(screen, direction);
+    if (screen.battleOver()) {
         timer.setInterval(0);
         return;
     }
     const bool sideways = walk.dx != 0;
-    switch (stepFrame) {
+    switch (screen.stepFrame) {
     case 1:
     case 2:
-        if (stepFrame == 1 && !sideways)
-            savedPicture.assign(player);
-        loadPicture(player, pic(walk.frames[stepFrame - 1]));
-        if (stepFrame == 1)
-            tell(event::StepTaken{Figure::Player, direction});
+        if (screen.stepFrame == 1 && !sideways)
+            screen.savedPicture.assign(screen.player);
+        screen.loadPicture(screen.player, screen.pic(walk.frames[screen.stepFrame - 1]));
+        if (screen.stepFrame == 1)
+            screen.tell(event::StepTaken{Figure::Player, direction});
         if (sideways)
-            playerFrame.setLeft(playerFrame.left() + walk.dx);
+            screen.playerFrame.setLeft(screen.playerFrame.left() + walk.dx);
         else
-            playerFrame.setTop(playerFrame.top() + walk.dy);
-        stepFrame = stepFrame + 1;
+            screen.playerFrame.setTop(screen.playerFrame.top() + walk.dy);
+        screen.stepFrame = screen.stepFrame + 1;
         break;
     case 3:
         if (sideways) {
-            facing = walk.dx > 0 ? Facing::Right : Facing::Left;
-            loadPicture(player, pic(standPicture()));
+            screen.facing = walk.dx > 0 ? Facing::Right : Facing::Left;
+            screen.loadPicture(screen.player, screen.pic(screen.standPicture()));
         } else {
-            player.assign(savedPicture);
+            screen.player.assign(screen.savedPicture);
         }
         timer.setInterval(0);
         break;
     }
     // the figure follows its frame along the step's way only
     if (sideways)
-        player.setLeft(playerFrame.left());
+        screen.player.setLeft(screen.playerFrame.left());
     else
-        player.setTop(playerFrame.top());
+        screen.player.setTop(screen.playerFrame.top());
     if (!timer.running())
-        tell(event::ActionEnded{});
+        screen.tell(event::ActionEnded{});
 }
 
 } // namespace battle

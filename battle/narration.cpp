@@ -39,12 +39,12 @@ std::string joined(const std::vector<std::string>& parts)
     return text;
 }
 
-std::string refusalWords(const BattleScreen& battle, Refusal why)
+std::string refusalWords(Refusal why, bool shotUnderWay)
 {
     switch (why) {
     case Refusal::ActionUnderWay:
-        return battle.shotFrame > 0 ? said(QT_TRANSLATE_NOOP("battle", "Идёт выстрел"))
-                                    : said(QT_TRANSLATE_NOOP("battle", "Идёт шаг"));
+        return shotUnderWay ? said(QT_TRANSLATE_NOOP("battle", "Идёт выстрел"))
+                            : said(QT_TRANSLATE_NOOP("battle", "Идёт шаг"));
     case Refusal::EnemiesTurn: return said(QT_TRANSLATE_NOOP("battle", "Ходит Mudokop"));
     case Refusal::EdgeOfField: return said(QT_TRANSLATE_NOOP("battle", "Край поля"));
     case Refusal::NoPointsForStep:
@@ -91,30 +91,55 @@ std::vector<std::string> bannerLines(const BattleScreen& battle)
 
 } // namespace
 
-Narration::Narration(BattleScreen& battle) : battle_(battle), heard_(now())
+Narration::Narration(BattleScreen& battle) : battle_(battle), shown_(shownNow()), lastReport_(battle.shown.report)
 {
-    battle_.onRefused = [this](Refusal why) {
-        if (!refused_) // the first reason of a moment is the one that stopped it
-            refused_ = why;
-    };
+    battle_.listen([this](const Event& event) { hear(event); });
     battle_.onStatusAsked = [this] { statusAsked_ = true; };
-    battle_.onStarted = [this] { started_ = true; };
 }
 
-Narration::Heard Narration::now() const
+void Narration::hear(const Event& event)
+{
+    Told& t = told_;
+    std::visit(Overloaded{
+                   [&](const event::MoveRefused& e) {
+                       if (!t.refused) {
+                           t.refused = e.why;
+                           t.shotUnderWay = battle_.shotTimer.running();
+                       }
+                   },
+                   // a new battle puts everything back: it is told as such, not as changes
+                   [&](const event::BattleStarted&) {
+                       Told fresh;
+                       fresh.refused = t.refused;
+                       fresh.shotUnderWay = t.shotUnderWay;
+                       fresh.started = true;
+                       t = fresh;
+                       lastReport_ = {};
+                   },
+                   [&](const event::WeaponTaken&) { t.weaponTaken = true; },
+                   [&](const event::Hit& e) {
+                       if (e.damage != 0 && e.target == Figure::Player)
+                           t.playerHurt = true;
+                       if (e.damage != 0 && e.target == Figure::Mudokop)
+                           t.mudokopHurt = true;
+                   },
+                   [&](const event::ReportWritten& e) { t.report = e.report; },
+                   [&](const event::TurnPassed& e) { (e.toPlayer ? t.toPlayer : t.toMudokop) = true; },
+                   [&](const event::Fell& e) { t.fell = t.fell || e.endsBattle; },
+                   [&](const event::Cry& e) { (e.shout ? t.shout : t.cry) = true; },
+                   [](const auto&) {},
+               },
+               event);
+}
+
+Narration::Shown Narration::shownNow() const
 {
     const BattleScreen& b = battle_;
-    return {.hitPoints = b.hitPoints,
-            .actionPoints = b.actionPoints,
-            .mudokopHitPoints = b.enemy.hitPoints,
-            .turn = b.turn,
-            .playersTurn = b.playersTurn,
-            .fallen = b.figureFallen,
+    return {.distance = b.measuredDistance,
+            .condition = b.shown.condition,
             .credits = b.creditsLabel.visible(),
-            .weapon = b.weapon,
-            .fireMode = b.fireMode,
-            .distance = b.measuredDistance,
-            .shown = b.shown,
+            .cry = b.shown.cry,
+            .shout = b.shown.shout,
             .weaponKeyDown = b.keysTaken.contains('1') || b.keysTaken.contains('2')};
 }
 
@@ -134,10 +159,10 @@ std::vector<std::string> Narration::readouts() const
     lines.push_back(weaponLine(b));
     lines.push_back(!b.measuredDistance ? said(QT_TRANSLATE_NOOP("battle", "Расстояние до Mudokop не измерено"))
                                         : distanceLine(b));
-    lines.push_back(b.conditionLabel.caption().empty()
+    lines.push_back(b.shown.condition == Condition::None
                         ? said(QT_TRANSLATE_NOOP("battle", "Состояние Mudokop не измерено"))
                         : conditionLine(b));
-    if (!b.messageLabel.caption().empty())
+    if (b.shown.report.kind != Report::Kind::None)
         lines.push_back(said(QT_TRANSLATE_NOOP("battle", "Сообщение: %1"), b.messageLabel.caption()));
     return lines;
 }
@@ -145,55 +170,55 @@ std::vector<std::string> Narration::readouts() const
 std::string Narration::moment()
 {
     const BattleScreen& b = battle_;
-    const Heard was = std::exchange(heard_, now());
-    const Heard& is = heard_;
+    const Told told = std::exchange(told_, {});
+    const Shown was = std::exchange(shown_, shownNow());
+    const Shown& is = shown_;
+    const Report before = std::exchange(lastReport_, told.report.value_or(lastReport_));
     std::vector<std::string> parts;
 
-    const bool refused = refused_.has_value();
-    if (refused_)
-        parts.push_back(refusalWords(b, *std::exchange(refused_, std::nullopt)));
-    // a new battle puts everything back: it is told as such, not as changes
-    const bool newBattle = std::exchange(started_, false);
-    if (newBattle) {
+    if (told.refused)
+        parts.push_back(refusalWords(*told.refused, told.shotUnderWay));
+    if (told.started) {
         parts.push_back(said(QT_TRANSLATE_NOOP("battle", "Новая битва")));
         parts.push_back(yourTurnLine(b));
     }
     if (std::exchange(statusAsked_, false))
         for (const std::string& line : readouts())
             parts.push_back(line);
-    if (newBattle)
+    if (told.started)
         return joined(parts);
 
     // a weapon's key says what is in hand, even where it was in hand already
-    if (is.weapon != was.weapon || is.fireMode != was.fireMode || (is.weaponKeyDown && !was.weaponKeyDown && !refused))
+    if (told.weaponTaken || (is.weaponKeyDown && !was.weaponKeyDown && !told.refused))
         parts.push_back(weaponLine(b));
     // a hit with the same damage as the last leaves the report as it was: the hit points tell it
-    const bool hit = is.hitPoints != was.hitPoints || is.mudokopHitPoints != was.mudokopHitPoints;
-    const bool report = is.shown.report.kind != Report::Kind::None && (is.shown.report != was.shown.report || hit);
+    const bool hurt = told.playerHurt || told.mudokopHurt;
+    const bool report = told.report && told.report->kind != Report::Kind::None && (*told.report != before || hurt);
     if (report)
         parts.push_back(b.messageLabel.caption());
-    if (is.hitPoints != was.hitPoints)
+    if (told.playerHurt)
         parts.push_back(hitPointsLine(b));
-    if (was.playersTurn && !is.playersTurn)
+    if (told.toMudokop)
         parts.push_back(said(QT_TRANSLATE_NOOP("battle", "Ходит Mudokop")));
-    if (is.fallen && !was.fallen) {
+    if (told.fell) {
         for (const std::string& line : bannerLines(b))
             parts.push_back(line);
     } else {
         if (is.distance != was.distance && is.distance)
             parts.push_back(distanceLine(b));
-        if (is.shown.condition != was.shown.condition && is.shown.condition != Condition::None)
+        if (is.condition != was.condition && is.condition != Condition::None)
             parts.push_back(conditionLine(b));
     }
-    if (!was.playersTurn && is.playersTurn && !is.fallen)
+    if (told.toPlayer && !b.figureFallen)
         parts.push_back(yourTurnLine(b));
     if (is.credits && !was.credits)
         parts.push_back(b.creditsLabel.caption());
-    // a cry or a shout only where no report is said over it
+    // a cry or a shout only where no report is said over it, and where its
+    // words did not stand there already
     if (!report && parts.empty()) {
-        if (is.shown.cry.which >= 0 && is.shown.cry != was.shown.cry)
+        if (told.cry && is.cry.which >= 0 && is.cry != was.cry)
             parts.push_back(b.cryLabel.caption());
-        if (is.shown.shout.which >= 0 && is.shown.shout != was.shown.shout)
+        if (told.shout && is.shout.which >= 0 && is.shout != was.shout)
             parts.push_back(b.shoutLabel.caption());
     }
     return joined(parts);

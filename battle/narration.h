@@ -1,8 +1,10 @@
 // What a player who cannot see the field hears: the status as lines a
 // screen reader reads at any moment, and what happened in each moment (one
-// input or tick), all its changes said as one text. It watches the values
-// the battle keeps and compares them after each moment, and hears the
-// battle's refusals; the front end hands the texts to the screen reader.
+// input or tick), said as one text. It listens to what the battle tells
+// (events.h) and, for what the readouts show that nothing tells (the
+// distance and condition measured, the credits, the words of a cry), looks
+// at them as each moment ends; the front end hands the texts to the screen
+// reader.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +18,8 @@ namespace battle {
 
 class Narration {
 public:
-    // Takes the battle's onRefused, onStatusAsked and onStarted.
+    // Listens to the battle and takes its onStatusAsked; made after the
+    // battle, and gone before it.
     explicit Narration(BattleScreen& battle);
     Narration(const Narration&) = delete;
     Narration& operator=(const Narration&) = delete;
@@ -28,22 +31,31 @@ public:
     std::string moment();
 
 private:
-    // What the player has been told of, as the battle stood then.
-    struct Heard {
-        std::int32_t hitPoints = 0, actionPoints = 0, mudokopHitPoints = 0, turn = 0;
-        bool playersTurn = true, fallen = false, credits = false;
-        Weapon weapon = Weapon::PlasmaGun;
-        FireMode fireMode = FireMode::Plain;
+    // What the battle told in this moment, as it came.
+    struct Told {
+        std::optional<Refusal> refused; // the first: the one that stopped the moment's move
+        bool shotUnderWay = false;      // as the refusal came
+        bool started = false, weaponTaken = false, toMudokop = false, toPlayer = false, fell = false;
+        bool playerHurt = false, mudokopHurt = false; // hit points taken
+        bool cry = false, shout = false;
+        std::optional<Report> report; // the last written
+    };
+    // What the readouts show that no event tells, as the moment ended.
+    struct Shown {
         std::optional<std::int32_t> distance;
-        ShownWords shown;
+        Condition condition = Condition::None;
+        bool credits = false;
+        Outcry cry, shout;
         bool weaponKeyDown = false; // 1 or 2, its press taken
     };
-    Heard now() const;
+    void hear(const Event& event);
+    Shown shownNow() const;
 
     BattleScreen& battle_;
-    Heard heard_;
-    std::optional<Refusal> refused_;
-    bool statusAsked_ = false, started_ = false;
+    Told told_;
+    Shown shown_;
+    Report lastReport_; // the report last written (none since the battle began)
+    bool statusAsked_ = false;
 };
 
 } // namespace battle

@@ -56,7 +56,15 @@ enum class Takes { AtOnce, FromNextBattle };
 // Each kept choice, by which its row is reached (the table's order).
 enum class Choice { Speed, Sound, Difficulty, Language, CloseAfterBattle, WindowSize };
 
-// Kept choices as the settings file holds them: words by key.
+// Kept choices as the settings file holds them: words by key. What the
+// player's files need of the choices' rows (kept_choices.cpp):
 using KeptWords = std::map<std::string, std::string>;
+// a choice's key in the file ("speed");
+const char* keyOf(Choice choice);
+// every choice of a setup as its word, by key;
+KeptWords keptWords(const Setup& setup);
+// every word that is a value of its choice put into a setup, and those
+// words alone given back (a word that is not sound, or of no choice, is left out).
+KeptWords readKept(const KeptWords& words, Setup& into);
 
 } // namespace battle

@@ -30,8 +30,6 @@ void BattleScreen::start()
     enemy = level.mudokop;
     ownFigureFiresFromAnywhere = level.ownFigureFiresFromAnywhere;
     tell(event::BattleStarted{});
-    if (onStarted)
-        onStarted();
 }
 
 void BattleScreen::tell(const Event& event)

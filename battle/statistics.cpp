@@ -1,13 +1,22 @@
 // The record of battles as the battle screen keeps and shows it: counted at
 // the fall (a listener of it), the banner's record lines, "Статистика"'s table.
+#include "battle/statistics.h"
+
 #include "battle/battle_screen.h"
 #include "battle/difficulty.h"
 #include "battle/level_texts.h"
-#include "battle/record.h"
 
 namespace battle {
 
-std::vector<std::vector<std::string>> BattleScreen::recordTable() const
+RecordOfBattles::RecordOfBattles(BattleScreen& screen) : screen_(screen)
+{
+    screen.listen([this](const Event& event) {
+        if (const auto* fell = std::get_if<event::Fell>(&event); fell && fell->endsBattle && screen_.countsBattles)
+            countFall(fell->who == Figure::Mudokop);
+    });
+}
+
+std::vector<std::vector<std::string>> RecordOfBattles::table() const
 {
     std::vector<std::vector<std::string>> table{texts::statisticsHeader()};
     for (const Difficulty level : difficulties) {
@@ -19,7 +28,7 @@ std::vector<std::vector<std::string>> BattleScreen::recordTable() const
     return table;
 }
 
-void BattleScreen::changeRecord(const std::function<void(Record&)>& change)
+void RecordOfBattles::change(const std::function<void(Record&)>& change)
 {
     std::optional<Record> kept = onRecordChange ? onRecordChange(change) : std::nullopt;
     if (kept)
@@ -30,9 +39,37 @@ void BattleScreen::changeRecord(const std::function<void(Record&)>& change)
         onRecordChanged();
 }
 
-void BattleScreen::clearRecord()
+void RecordOfBattles::clear()
 {
-    changeRecord([](Record& r) { r = {}; });
+    change([](Record& r) { r = {}; });
+}
+
+void RecordOfBattles::countFall(bool won)
+{
+    BattleScreen& s = screen_;
+    NewBest best;
+    change([&](Record& r) { best = countBattle(r.at(s.difficulty), won, s.turn); });
+    const LevelRecord& level = record.at(s.difficulty);
+    s.shown.record = {.afterWin = won,
+                      .winsInARow = level.winsInARow,
+                      .longestRunYet = best.mostWinsInARow && level.winsInARow > 1,
+                      .won = level.won,
+                      .lost = level.lost,
+                      .fewestTurns = won && best.fewestTurns ? level.fewestTurns : 0};
+    sayLines();
+    s.recordLabel.setVisible(true);
+    s.bestLabel.setVisible(true);
+}
+
+void RecordOfBattles::sayLines()
+{
+    const BattleScreen& s = screen_;
+    if (!s.figureFallen) // counted at the fall
+        return;
+    const RecordLines& r = s.shown.record;
+    screen_.recordLabel.setCaption(r.afterWin ? texts::winsInARowLine(r.winsInARow, r.longestRunYet)
+                                              : texts::tallyLine(r.won, r.lost));
+    screen_.bestLabel.setCaption(r.fewestTurns ? texts::fewestTurnsLine(r.fewestTurns) : "");
 }
 
 void BattleScreen::watchAgain()
@@ -45,32 +82,6 @@ void BattleScreen::onStatisticsClick()
 {
     if (onStatisticsAsked)
         onStatisticsAsked();
-}
-
-void BattleScreen::countFall(bool won)
-{
-    NewBest best;
-    changeRecord([&](Record& r) { best = countBattle(r.at(difficulty), won, turn); });
-    const LevelRecord& level = record.at(difficulty);
-    shown.record = {.afterWin = won,
-                    .winsInARow = level.winsInARow,
-                    .longestRunYet = best.mostWinsInARow && level.winsInARow > 1,
-                    .won = level.won,
-                    .lost = level.lost,
-                    .fewestTurns = won && best.fewestTurns ? level.fewestTurns : 0};
-    sayRecordLines();
-    recordLabel.setVisible(true);
-    bestLabel.setVisible(true);
-}
-
-void BattleScreen::sayRecordLines()
-{
-    if (!figureFallen) // counted at the fall
-        return;
-    const RecordLines& r = shown.record;
-    recordLabel.setCaption(r.afterWin ? texts::winsInARowLine(r.winsInARow, r.longestRunYet)
-                                      : texts::tallyLine(r.won, r.lost));
-    bestLabel.setCaption(r.fewestTurns ? texts::fewestTurnsLine(r.fewestTurns) : "");
 }
 
 } // namespace battle

@@ -1,7 +1,6 @@
 #include "battle/window_size.h"
 
 #include "battle/battle_screen.h"
-#include "battle/kept_choices.h"
 
 namespace battle {
 
@@ -65,7 +64,7 @@ void showWindowSize(BattleScreen& screen)
 void BattleScreen::chooseWindowSize(int percent)
 {
     windowSize = percent;
-    chosen(keptChoice(Choice::WindowSize));
+    chosen(Choice::WindowSize);
 }
 
 } // namespace battle

@@ -8,8 +8,10 @@
 
 #include "battle/battle_screen.h"
 #include "battle/difficulty.h"
+#include "battle/enemy_turn.h"
 #include "battle/kept_choices.h"
 #include "battle/level_texts.h"
+#include "battle/statistics.h"
 #include "battle/weapons.h"
 #include "forms/picture.h"
 
@@ -75,9 +77,9 @@ void BattleScreen::sayWords()
     sayCondition();
     sayReport();
     sayCry();
-    sayShout();
+    sayShout(*this);
     sayOutcome();
-    sayRecordLines();
+    recordOfBattles_->sayLines();
 }
 
 } // namespace battle

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "battle/battle_tape.h"
-#include "battle/kept_choices.h"
 #include "battle/record.h"
 #include "desktop/word_lines.h"
 
@@ -77,17 +76,15 @@ std::string settingsOutcome(const std::uint8_t* data, std::size_t size)
     next.soundOn = !read.soundOn;
     next.difficulty = read.difficulty == battle::Difficulty::Hard ? battle::Difficulty::Easy : battle::Difficulty::Hard;
     next.language = read.language == battle::Language::English ? battle::Language::Russian : battle::Language::English;
-    desktop::Settings changes;
-    for (const battle::KeptChoice& choice : battle::keptChoices())
-        changes[choice.key] = choice.word(next);
+    const desktop::Settings changes = battle::keptWords(next);
     // one choice at a time, as the player makes them, and then all at once
     for (const auto& [key, word] : changes)
         writtenBack(bytes, *lines, {{key, word}});
     const desktop::WordLines after = writtenBack(bytes, *lines, changes);
     battle::Setup reread;
     const battle::KeptWords takenAgain = battle::readKept(after.words, reread);
-    if (takenAgain.size() != battle::keptChoices().size() || reread.speed != next.speed ||
-        reread.soundOn != next.soundOn || reread.difficulty != next.difficulty || reread.language != next.language)
+    if (takenAgain.size() != changes.size() || reread.speed != next.speed || reread.soundOn != next.soundOn ||
+        reread.difficulty != next.difficulty || reread.language != next.language)
         if (bytes.size() + 200 <= desktop::largestWordFile)
             broken("the choices written are not the choices read");
     return wordsOf(taken) + " damaged lines: " + std::to_string(lines->damagedLines);

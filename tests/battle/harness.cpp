@@ -24,9 +24,12 @@ Battle::Battle(forms::ErrorReport& reportTo, const std::string& picFolder) : scr
 
 void Battle::open(Opening opening)
 {
-    screen.onChoiceKept = [this](const battle::KeptChoice& choice, const std::string& word) {
-        kept.push_back(std::string(choice.key) + "=" + word);
-    };
+    screen.listen([this](const battle::Event& event) {
+        if (const auto* made = std::get_if<battle::event::ChoiceMade>(&event))
+            kept.push_back(std::string(battle::keyOf(made->choice)) + "=" + made->word);
+        if (const auto* refusal = std::get_if<battle::event::MoveRefused>(&event))
+            refused.push_back(refusal->why);
+    });
     if (opening == Opening::Started)
         screen.form.create();
 }

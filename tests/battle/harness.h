@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_screen.h"
-#include "battle/kept_choices.h"
 #include "forms/virtual_clock.h"
 #include "support/recording_report.h"
 #include "support/run_until.h"
@@ -45,6 +44,8 @@ public:
     battle::BattleScreen screen;
     // Every kept choice the screen told the front end, as the file's line ("speed=42").
     std::vector<std::string> kept;
+    // Every move the screen told refused, why, in order.
+    std::vector<battle::Refusal> refused;
 
     // Stands the player or Mudokop at a place: the frame and the figure together.
     void placePlayer(int left, int top) { place(screen.playerFrame, screen.player, left, top); }

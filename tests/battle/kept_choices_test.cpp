@@ -3,6 +3,7 @@
 // keeps the choices in use.
 #include <string>
 
+#include "battle/kept_choices.h"
 #include "harness.h"
 
 using test::Battle;

@@ -276,11 +276,10 @@ TEST(Moves, EachMoveRefusesItselfInTheEnemiesTurn)
         b.hover(t.mudokop);
         b.click(t.endTurn);
         ASSERT_FALSE(t.playersTurn);
-        std::vector<battle::Refusal> told;
-        t.onRefused = [&told](battle::Refusal why) { told.push_back(why); };
+        b.refused.clear();
         const battle::BattleValues before = t.values();
         m.move(t);
-        EXPECT_EQ(told, std::vector<battle::Refusal>{battle::Refusal::EnemiesTurn});
+        EXPECT_EQ(b.refused, std::vector<battle::Refusal>{battle::Refusal::EnemiesTurn});
         EXPECT_EQ(t.values(), before);
         EXPECT_FALSE(t.shotTimer.running());
     }

@@ -161,7 +161,7 @@ TEST(KeptSpeed, SelectsItsRadioButtonAndTimesTheNextStep)
         {10, "fastButton"}, {100, "normalButton"}, {200, "slowButton"}, {150, "normalButton"}, {1, "normalButton"}};
     for (const auto& c : cases) {
         battle::Setup kept;
-        ASSERT_TRUE(battle::keptChoice(battle::Choice::Speed).read(std::to_string(c.kept), kept));
+        ASSERT_EQ(battle::readKept({{"speed", std::to_string(c.kept)}}, kept).size(), 1u);
         Battle b(kept);
         auto& t = b.screen;
         EXPECT_EQ(t.speed, c.kept);

@@ -99,6 +99,11 @@ TEST_F(Narrated, AHitItsRefusalsTheTurnAndTheWin)
                            }),
               turn.end())
         << hitPoints;
+    // after the shots, a step is what is under way
+    EXPECT_EQ(pressed(battle::VK_UP), "");
+    EXPECT_EQ(pressed(battle::VK_UP), "Идёт шаг.");
+    battle.runUntil([&] { return !s.playerActionRunning(); });
+    narration.moment();
 
     s.enemy.hitPoints = 10;
     narration.moment();
@@ -131,6 +136,17 @@ TEST_F(Narrated, ALevelChosenAndTheCredits)
     EXPECT_EQ(narration.moment(), "Новая битва. Ваш ход: 10 очков действия.");
     battle.screen.form.chooseMenu("creditsItem");
     EXPECT_EQ(narration.moment().rfind("КРОМБАТ. Пошаговая битва", 0), 0u);
+}
+
+// It hears what the battle tells, whoever tells it (a move, a tape played
+// again): a refusal and a battle begun are said from their events alone.
+TEST_F(Narrated, SaysWhatTheBattleTells)
+{
+    battle.screen.tell(battle::event::MoveRefused{battle::Refusal::EdgeOfField});
+    EXPECT_EQ(narration.moment(), "Край поля.");
+    battle.screen.tell(battle::event::BattleStarted{});
+    EXPECT_EQ(narration.moment(), "Новая битва. Ваш ход: 10 очков действия.");
+    EXPECT_EQ(narration.moment(), "");
 }
 
 TEST_F(Narrated, TheReadoutsFollowTheBattle)

@@ -1,6 +1,7 @@
 // Requests that come while something else happens: one action of the player
 // at a time, the own figure only in the player's turn, and nothing after a
 // fall but leaving.
+#include "battle/statistics.h"
 #include "harness.h"
 
 #include <functional>
@@ -360,7 +361,7 @@ TEST(AFallEndsTheBattle, FromTheOutcomeThatStaysTheMenuWorks)
     const std::int64_t fallAt = fell(b, {"the player falls", true, 100});
     b.advance(fallAt + 10000 - b.clock.now());
     ASSERT_FALSE(t.form.closed());
-    EXPECT_EQ(t.record.at(battle::Difficulty::Normal).lost, 1) << "counted at the fall";
+    EXPECT_EQ(t.recordOfBattles().record.at(battle::Difficulty::Normal).lost, 1) << "counted at the fall";
     t.form.chooseMenu("statisticsItem");
     EXPECT_EQ(statisticsAsked, 1);
     t.form.chooseMenu("newBattleItem");

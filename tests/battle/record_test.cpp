@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/record.h"
+#include "battle/statistics.h"
 #include "harness.h"
 
 using battle::Difficulty;
@@ -43,8 +44,8 @@ struct Told {
     std::vector<battle::Record> records;
     explicit Told(battle::BattleScreen& t)
     {
-        t.onRecordChange = [this, &t](const std::function<void(battle::Record&)>& change) {
-            battle::Record r = kept.value_or(t.record);
+        t.recordOfBattles().onRecordChange = [this, &t](const std::function<void(battle::Record&)>& change) {
+            battle::Record r = kept.value_or(t.recordOfBattles().record);
             change(r);
             kept = r;
             records.push_back(r);
@@ -103,13 +104,13 @@ TEST(RecordOfBattles, OnlyABattleEndedByAFallCounts)
         auto& t = b.screen;
         Told told(t);
         c.ends(b);
-        EXPECT_EQ(t.record.at(Difficulty::Normal), c.normal);
-        EXPECT_EQ(t.record.at(Difficulty::Easy), LevelRecord{});
-        EXPECT_EQ(t.record.at(Difficulty::Hard), LevelRecord{});
+        EXPECT_EQ(t.recordOfBattles().record.at(Difficulty::Normal), c.normal);
+        EXPECT_EQ(t.recordOfBattles().record.at(Difficulty::Easy), LevelRecord{});
+        EXPECT_EQ(t.recordOfBattles().record.at(Difficulty::Hard), LevelRecord{});
         const bool counted = !(c.normal == LevelRecord{});
         ASSERT_EQ(told.records.size(), counted ? 1u : 0u) << "told once a counted battle";
         if (counted) {
-            EXPECT_TRUE(told.records.back() == t.record);
+            EXPECT_TRUE(told.records.back() == t.recordOfBattles().record);
         }
         if (c.line) {
             EXPECT_TRUE(t.recordLabel.visible());
@@ -128,12 +129,12 @@ TEST(RecordOfBattles, ABattleCountsAtItsOwnLevel)
     auto& t = b.screen;
     t.form.chooseMenu("easyItem");
     winNow(b);
-    EXPECT_EQ(t.record.at(Difficulty::Hard).won, 1);
-    EXPECT_EQ(t.record.at(Difficulty::Easy).won, 0);
+    EXPECT_EQ(t.recordOfBattles().record.at(Difficulty::Hard).won, 1);
+    EXPECT_EQ(t.recordOfBattles().record.at(Difficulty::Easy).won, 0);
     t.form.chooseMenu("newBattleItem");
     loseNow(b);
-    EXPECT_EQ(t.record.at(Difficulty::Easy).lost, 1);
-    EXPECT_EQ(t.record.at(Difficulty::Hard),
+    EXPECT_EQ(t.recordOfBattles().record.at(Difficulty::Easy).lost, 1);
+    EXPECT_EQ(t.recordOfBattles().record.at(Difficulty::Hard),
               (LevelRecord{.won = 1, .lost = 0, .winsInARow = 1, .mostWinsInARow = 1, .fewestTurns = 1}));
 }
 
@@ -166,7 +167,7 @@ TEST(RecordOfBattles, TurnsRunsAndBestsThroughBattles)
     winNow(b);
     EXPECT_EQ(t.recordLabel.caption(), "Побед подряд: 1");
     EXPECT_EQ(t.bestLabel.caption(), "");
-    EXPECT_EQ(t.record.at(Difficulty::Normal),
+    EXPECT_EQ(t.recordOfBattles().record.at(Difficulty::Normal),
               (LevelRecord{.won = 3, .lost = 1, .winsInARow = 1, .mostWinsInARow = 2, .fewestTurns = 1}));
 }
 
@@ -196,7 +197,7 @@ TEST(RecordOfBattles, TheBestLineSaysTurnsAsRussianDoes)
         {12, "12 ходов"}, {21, "21 ход"}, {22, "22 хода"}, {112, "112 ходов"}, {101, "101 ход"}};
     for (const auto& [turns, said] : cases) {
         Battle b;
-        b.screen.record.at(Difficulty::Normal) =
+        b.screen.recordOfBattles().record.at(Difficulty::Normal) =
             LevelRecord{.won = 1, .lost = 0, .winsInARow = 0, .mostWinsInARow = 1, .fewestTurns = turns + 1};
         b.screen.turn = turns;
         winNow(b);
@@ -285,7 +286,7 @@ TEST(RecordOfBattles, ABattleCountsOnTheRecordKeptNow)
     winNow(b);
     const LevelRecord expected{.won = 5, .lost = 0, .winsInARow = 5, .mostWinsInARow = 5, .fewestTurns = 1};
     EXPECT_EQ(told.kept->at(Difficulty::Normal), expected);
-    EXPECT_EQ(b.screen.record.at(Difficulty::Normal), expected) << "the screen shows the record kept";
+    EXPECT_EQ(b.screen.recordOfBattles().record.at(Difficulty::Normal), expected) << "the screen shows the record kept";
     EXPECT_EQ(b.screen.recordLabel.caption(), "Побед подряд: 5 — рекорд!");
 }
 
@@ -322,21 +323,22 @@ TEST(RecordOfBattles, StatisticsShowAndResetTheRecord)
     Told told(t);
     int asked = 0;
     t.onStatisticsAsked = [&asked] { ++asked; };
-    t.record.at(Difficulty::Hard) = {.won = 4, .lost = 2, .winsInARow = 1, .mostWinsInARow = 3, .fewestTurns = 6};
+    t.recordOfBattles().record.at(Difficulty::Hard) = {
+        .won = 4, .lost = 2, .winsInARow = 1, .mostWinsInARow = 3, .fewestTurns = 6};
     winNow(b);
     t.form.chooseMenu("statisticsItem");
     EXPECT_EQ(asked, 1);
     using Table = std::vector<std::vector<std::string>>;
-    EXPECT_EQ(t.recordTable(),
+    EXPECT_EQ(t.recordOfBattles().table(),
               (Table{{"Сложность", "Побед", "Поражений", "Побед подряд", "Лучшая серия", "Меньше всего ходов"},
                      {"Лёгкая", "0", "0", "0", "0", "—"},
                      {"Обычная", "1", "0", "1", "1", "1"},
                      {"Трудная", "4", "2", "1", "3", "6"}}));
-    t.clearRecord();
-    EXPECT_EQ(t.record, battle::Record{});
+    t.recordOfBattles().clear();
+    EXPECT_EQ(t.recordOfBattles().record, battle::Record{});
     ASSERT_EQ(told.records.size(), 2u);
     EXPECT_EQ(told.records.back(), battle::Record{});
-    EXPECT_EQ(t.recordTable()[2], (std::vector<std::string>{"Обычная", "0", "0", "0", "0", "—"}));
+    EXPECT_EQ(t.recordOfBattles().table()[2], (std::vector<std::string>{"Обычная", "0", "0", "0", "0", "—"}));
 }
 
 } // namespace

@@ -309,8 +309,8 @@ TEST(SoundCues, ARefusedMoveIsHeardAndToldWhy)
         auto& t = b.screen;
         c.before(b);
         CueRecorder heard(b);
-        std::vector<Refusal> told;
-        t.onRefused = [&told](Refusal why) { told.push_back(why); };
+        const std::vector<Refusal>& told = b.refused;
+        b.refused.clear();
         const battle::BattleValues before = t.values();
         c.move(b);
         if (!c.why) {
@@ -338,8 +338,7 @@ TEST(SoundCues, ARefusalIsHeardOnceAPressWithTheSoundOnAndBeforeAFall)
     Battle b;
     auto& t = b.screen;
     CueRecorder heard(b);
-    std::vector<battle::Refusal> told;
-    t.onRefused = [&told](battle::Refusal why) { told.push_back(why); };
+    const std::vector<battle::Refusal>& told = b.refused;
     b.click(t.endTurn);
     heard.cues.clear();
     for (int repeat = 0; repeat < 3; ++repeat)
@@ -359,15 +358,14 @@ TEST(SoundCues, ARefusalIsHeardOnceAPressWithTheSoundOnAndBeforeAFall)
     Battle fallen;
     CueRecorder heardAfterFall(fallen);
     auto& f = fallen.screen;
-    f.onRefused = [&told](battle::Refusal why) { told.push_back(why); };
     f.enemy.hitPoints = 1;
     fallen.placeMudokopSteps(10);
     fallen.click(f.mudokop);
     fallen.runUntil([&f] { return f.battleOver(); });
     heardAfterFall.cues.clear();
-    told.clear();
+    fallen.refused.clear();
     fallen.click(f.arrowRight);
     fallen.click(f.mudokop);
-    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(fallen.refused.empty());
     EXPECT_TRUE(heardAfterFall.cues.empty());
 }

@@ -23,6 +23,8 @@
 #include "app/player_files.h"
 #include "battle/record.h"
 #include "desktop/record_file.h"
+#include "forms/virtual_clock.h"
+#include "support/recording_report.h"
 
 namespace {
 
@@ -129,6 +131,24 @@ TEST_F(PlayerFiles, TwoCopiesKeepEachOnesChoice)
         EXPECT_EQ(p->exitCode(), 0);
     }
     EXPECT_EQ(bytesOf(settings), "[General]\nspeed=42\nvolume=7\nsound=false\ndifficulty=hard\n");
+}
+
+// The files keep each choice as the battle tells it made, whatever made it:
+// a move of the player's or a battle played again from its tape.
+TEST_F(PlayerFiles, KeepEachChoiceTheBattleTells)
+{
+    put(settings, "[General]\nvolume=7\n");
+    forms::VirtualClock clock;
+    test_support::RecordingReport report;
+    forms::Random random{[] { return 1u; }};
+    battle::BattleScreen screen(KROMBAT_PICS_DIR, clock, report, random);
+    app::PlayerFiles files(settings, record);
+    files.keepFor(screen);
+    screen.form.create();
+    screen.turnOver(battle::Choice::Sound);
+    screen.tell(battle::event::ChoiceMade{battle::Choice::Speed, "42"});
+    EXPECT_EQ(bytesOf(settings), "[General]\nvolume=7\nsound=false\nspeed=42\n");
+    EXPECT_TRUE(report.messages.empty());
 }
 
 // A copy killed at any moment of its saves leaves the old record or the new

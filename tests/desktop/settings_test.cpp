@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/kept_choices.h"
+#include "battle/setup.h"
 #include "desktop/settings.h"
 
 namespace {

@@ -25,6 +25,7 @@
 
 #include "../battle/harness.h"
 #include "battle/difficulty.h"
+#include "battle/statistics.h"
 #include "desktop/battle_window.h"
 #include "desktop/failure_words.h"
 #include "desktop/help.h"
@@ -150,7 +151,8 @@ TEST_F(English, EveryKindOfTextTheBattleShows)
         {"the report of a hit on Mudokop", "Mudokop loses 50 hit points. Mudokop looks in a bad way..."},
         {"the report of the fall", "You lose 35 hit points and fall dead..."},
         {"the banner", "Victory! / Ctrl+N — new battle"},
-        {"the menus", "Game: New game Statistics Watch the battle again Exit;Credits: Credits;Options: Speed Difficulty Sound Close the "
+        {"the menus", "Game: New game Statistics Watch the battle again Exit;Credits: Credits;Options: Speed "
+                      "Difficulty Sound Close the "
                       "window after a battle Size Language;"},
         {"the speed panel", "Fast Normal Slow (From 0 to 200) Done"},
         {"the hints", "THAT'S YOU!!!! DON'T SHOOT!!! / Very angry Deathtalon"},
@@ -586,20 +588,20 @@ const std::pair<const char*, std::function<void(test::Battle&, const Check&)>> m
     {"a win, the longest run and the fewest turns",
      [](test::Battle& b, const Check& check) {
          auto& t = b.screen;
-         t.record.at(t.difficulty) = {INT32_MAX - 1, INT32_MAX, INT32_MAX - 1, INT32_MAX - 1, 0};
+         t.recordOfBattles().record.at(t.difficulty) = {INT32_MAX - 1, INT32_MAX, INT32_MAX - 1, INT32_MAX - 1, 0};
          t.turn = INT32_MAX;
          t.enemy.hitPoints = 1;
          t.applyHit(battle::Figure::Mudokop, {35, 35}, 1, false);
          check("a win");
          t.newBattle();
-         t.record.at(t.difficulty) = {1, 0, 1, 1, 2};
+         t.recordOfBattles().record.at(t.difficulty) = {1, 0, 1, 1, 2};
          t.enemy.hitPoints = 1;
          t.applyHit(battle::Figure::Mudokop, {35, 35}, 1, false);
      }},
     {"a loss",
      [](test::Battle& b, const Check&) {
          auto& t = b.screen;
-         t.record.at(t.difficulty) = {INT32_MAX, INT32_MAX - 1, 0, INT32_MAX, 1};
+         t.recordOfBattles().record.at(t.difficulty) = {INT32_MAX, INT32_MAX - 1, 0, INT32_MAX, 1};
          t.hitPoints = 1;
          t.applyHit(battle::Figure::Player, {35, 35}, 1, false);
      }},

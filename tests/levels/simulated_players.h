@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "battle/battle_values.h"
-#include "battle/kept_choices.h"
+#include "battle/setup.h"
 
 namespace levels {
 
