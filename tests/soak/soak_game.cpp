@@ -660,7 +660,7 @@ void Game::battleStarted()
     step_ = shot_ = Paid{};
     still_ = Still{};
     battleFirstMessage_ = report_.messages.size();
-    recordAtStart_ = screen_.record;
+    recordAtStart_ = screen_.recordOfBattles().record;
 }
 
 namespace {
@@ -725,7 +725,7 @@ bool Game::checkTape(const std::string& moment)
         });
         battle::BattleScreen again(screen_.picFolder, clock, report, random);
         // the record is the player's file, no part of the battle: as it stood when this one began
-        again.record = recordAtStart_;
+        again.recordOfBattles().record = recordAtStart_;
         again.form.onInput = [&report](const forms::Input& input) {
             if (std::holds_alternative<forms::input::ReportClosed>(input))
                 report.open = false;

@@ -13,6 +13,7 @@
 
 #include "battle/battle_screen.h"
 #include "battle/battle_tape.h"
+#include "battle/statistics.h"
 #include "forms/virtual_clock.h"
 #include "support/recording_report.h"
 
