@@ -114,6 +114,9 @@ template <class... Ways>
 struct Overloaded : Ways... {
     using Ways::operator()...;
 };
+// spelled out for the compilers that deduce no aggregate's arguments (clang 14)
+template <class... Ways>
+Overloaded(Ways...) -> Overloaded<Ways...>;
 
 // The event in words, one line: "Hit Mudokop 67 108 Hurt" (for logs and tests).
 std::string describe(const Event& event);

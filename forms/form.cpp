@@ -131,7 +131,7 @@ bool Form::dispatch(const Handler& handler, const void* timer)
     const bool ran = dispatcher_.run(handler, timer);
     // a box that the handler opened, or one still open when it failed, has the pointer now
     if (dispatcher_.shown() != shownBefore || (!ran && reportOpen()))
-        pointerLost();
+        letPointerGo();
     return ran;
 }
 
@@ -173,7 +173,7 @@ void Form::mouseDown(int x, int y, MouseButton button, bool secondOfDouble)
         // a second left press means the release of the first never reached us;
         // a box that what it held back opens takes this press
         const auto shownBefore = dispatcher_.shown();
-        pointerLost();
+        letPointerGo();
         if (dispatcher_.shown() != shownBefore)
             return;
         Element* target = elementAt(x, y);
@@ -262,6 +262,11 @@ void Form::pointerLost()
     const Taking taking = heard(input::PointerLost{});
     if (!taking.admitted)
         return;
+    letPointerGo();
+}
+
+void Form::letPointerGo()
+{
     endCapture();
     tellHeld();
 }
@@ -454,7 +459,7 @@ Form::Memory Form::memory() const
 void Form::reset()
 {
     heldTells_.clear();
-    pointerLost();
+    letPointerGo();
     lastLeftPress_ = nullptr;
     dispatcher_.reset();
 }

@@ -224,6 +224,9 @@ private:
     Element*& otherButtonPress(MouseButton button);
     // The held left button ends, nothing told yet; then what it held back is told.
     void endCapture();
+    // The pointer let go by the form itself (a box it opened, a reset): as
+    // pointerLost(), but no input of the player's.
+    void letPointerGo();
     // The left button's release: the click and mouse-up of the element it was pressed on.
     void releaseLeft(int x, int y);
     void tellHeld();

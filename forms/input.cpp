@@ -31,9 +31,11 @@ std::optional<MouseButton> buttonOf(std::string_view word)
     return std::nullopt;
 }
 
+// A text as one word: "-" alone stands for the empty text, so a '-' of the
+// text is encoded too.
 std::string encoded(const std::string& text)
 {
-    return QByteArray(text.data(), qsizetype(text.size())).toPercentEncoding().toStdString();
+    return QByteArray(text.data(), qsizetype(text.size())).toPercentEncoding({}, "-").toStdString();
 }
 
 std::string decoded(std::string_view text)

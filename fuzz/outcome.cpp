@@ -83,6 +83,8 @@ std::optional<std::string> outcomeOf(const std::string& kind, const std::uint8_t
         return settingsOutcome(data, size);
     if (kind == "record")
         return recordOutcome(data, size);
+    if (kind == "tape")
+        return tapeOutcome(data, size);
     if (kind == "wave")
         return waveOutcome(data, size);
     return std::nullopt;

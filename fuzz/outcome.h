@@ -11,7 +11,7 @@
 
 namespace fuzzing {
 
-// "bmp", "gif", "jpeg", "number", "settings", "record" or "wave"; nothing for another name.
+// "bmp", "gif", "jpeg", "number", "settings", "record", "tape" or "wave"; nothing for another name.
 std::optional<std::string> outcomeOf(const std::string& kind, const std::uint8_t* data, std::size_t size);
 
 } // namespace fuzzing

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "battle/battle_tape.h"
 #include "battle/record.h"
 #include "desktop/word_lines.h"
 
@@ -115,6 +116,30 @@ std::string recordOutcome(const std::uint8_t* data, std::size_t size)
             broken("the record written is not the record read");
     }
     return wordsOf(battle::recordWords(*record)) + " damaged lines: " + std::to_string(lines->damagedLines);
+}
+
+std::string tapeOutcome(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const auto read = battle::readTape(bytes);
+    if (const auto* problem = std::get_if<battle::TapeProblem>(&read)) {
+        switch (*problem) {
+        case battle::TapeProblem::Damaged: return "refused: damaged";
+        case battle::TapeProblem::Foreign: return "refused: foreign";
+        case battle::TapeProblem::Newer: return "refused: newer";
+        }
+    }
+    const battle::BattleTape& tape = std::get<battle::BattleTape>(read);
+    const std::string words = battle::tapeWords(tape);
+    const auto again = battle::readTape(words);
+    if (!std::holds_alternative<battle::BattleTape>(again))
+        broken("a battle written does not read back");
+    if (std::get<battle::BattleTape>(again) != tape)
+        broken("a battle written reads back as another");
+    if (battle::tapeWords(std::get<battle::BattleTape>(again)) != words)
+        broken("a battle read back is written in other words");
+    return std::to_string(tape.entries.size()) + " entries until " + std::to_string(tape.until) + ", day " +
+           std::to_string(tape.dayTime) + ", check " + tape.check;
 }
 
 } // namespace fuzzing

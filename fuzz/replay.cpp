@@ -1,7 +1,7 @@
 // Replays inputs of one kind through the game's own loader, each twice with
 // fresh memory filled unlike; prints each outcome. Fails when the two
 // outcomes of an input differ.
-//   fuzz-replay <bmp|gif|jpeg|number|settings|record|wave> <file or folder>...
+//   fuzz-replay <bmp|gif|jpeg|number|settings|record|tape|wave> <file or folder>...
 #include <cstdio>
 #include <string>
 
@@ -41,7 +41,8 @@ QStringList filesIn(const QString& path)
 int main(int argc, char** argv)
 {
     if (argc < 3 || !fuzzing::outcomeOf(argv[1], nullptr, 0)) {
-        std::fprintf(stderr, "usage: %s <bmp|gif|jpeg|number|settings|record|wave> <file or folder>...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <bmp|gif|jpeg|number|settings|record|tape|wave> <file or folder>...\n",
+                     argv[0]);
         return 2;
     }
     const std::string kind = argv[1];

@@ -13,7 +13,7 @@ mkdir -p "$build/crashes"
 export QT_IMAGEIO_MAXALLOC=0 QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS=suppressions=$here/../tests/window/lsan.supp
 failed=()
-for kind in bmp gif jpeg number settings record wave; do
+for kind in bmp gif jpeg number settings record tape wave; do
     mkdir -p "$build/corpus/$kind"
     seeds=("$here/corpus/$kind")
     [[ -d $here/regressions/$kind ]] && seeds+=("$here/regressions/$kind")

@@ -56,6 +56,22 @@ TEST(BattleTape, ItsWordsReadBackAsTheSameTape)
     EXPECT_EQ(battle::tapeWords(std::get<BattleTape>(read)), words);
 }
 
+// A text typed into the speed box reads back as typed, whatever it holds:
+// the word that stands for an empty box too.
+TEST(BattleTape, EveryTypedTextReadsBackAsTyped)
+{
+    for (const std::string text : {"", "-", "--", "-5", "- ", "%", "%2D", "+", "~", "1e3", " 150 ", "$FF"}) {
+        SCOPED_TRACE("typed \"" + text + "\"");
+        BattleTape tape;
+        tape.entries = {{5, in::TextTyped{"customSpeedEdit", text}}};
+        tape.until = 5;
+        tape.check = "0123456789abcdef";
+        const auto read = battle::readTape(battle::tapeWords(tape));
+        ASSERT_TRUE(std::holds_alternative<BattleTape>(read));
+        EXPECT_EQ(std::get<BattleTape>(read), tape);
+    }
+}
+
 TEST(BattleTape, WordsThatAreNoTapeOfOursAreRefusedSayingWhy)
 {
     const std::string good = battle::tapeWords(everyKindOfInput());

@@ -201,9 +201,11 @@ TEST(RecordedBattle, ReadsAsItsEvents)
 // The same battle kept as a tape at each of its moments (mid-step, mid-shot,
 // the enemies' turn, the duel, the banner's seconds, the new battle), its
 // words read back and played into a screen of its own: the same screen, by
-// ==, its timers due at the same moments.
+// ==, its timers due at the same moments. KROMBAT_WRITE_TAPES=<folder>
+// writes the words of every 40th moment there (the kept battle's fuzz seeds).
 TEST(RecordedBattle, KeptAtAnyMomentPlaysBackToTheSameBattle)
 {
+    const char* tapesFolder = std::getenv("KROMBAT_WRITE_TAPES");
     Battle b;
     b.dayTimeRuns = true; // each hit its own roll, as in play
     battle::TapeRecorder recorder(b.clock, [&b] { return std::uint32_t(b.millisecond + b.clock.now()); });
@@ -226,6 +228,9 @@ TEST(RecordedBattle, KeptAtAnyMomentPlaysBackToTheSameBattle)
         for (const auto& [timer, at] : b.clock.dueTimes())
             due[timer] = at - (b.clock.now() - tape.until);
         ASSERT_EQ(again.clock.dueTimes(), due) << "at " << b.clock.now();
+        if (tapesFolder && moments % 40 == 0)
+            std::ofstream(std::string(tapesFolder) + "/recorded-at-" + std::to_string(b.clock.now()), std::ios::binary)
+                << battle::tapeWords(kept);
         ++moments;
     };
     play(b, r);

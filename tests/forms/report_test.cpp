@@ -223,6 +223,22 @@ TEST_F(ReportTest, AFailureToldUnderAHeldButtonWaitsForTheGesturesEnd)
     EXPECT_EQ(form.captured(), nullptr);
 }
 
+// A box a timer's failure opens takes the pointer, and a reset lets it go:
+// the form's own doing, heard as no input of the player's (a battle played
+// again from its inputs has its own timers open the same box).
+TEST_F(ReportTest, TheFormLettingThePointerGoIsNoInput)
+{
+    std::vector<std::string> heard;
+    form.onInput = [&heard](const forms::Input& input) { heard.push_back(forms::inputWords(input)); };
+    const bool fail = true;
+    failing("walk", "Cannot open file an/go1p.bmp", fail).setInterval(50);
+    clock.advance(60);
+    ASSERT_TRUE(report.open);
+    close();
+    form.reset();
+    EXPECT_EQ(heard, std::vector<std::string>{"box-closed"});
+}
+
 TEST(SettleAfter, TheSettlingStepsRunAfterTheRestAndAfterAFailureInIt)
 {
     test_support::RecordingReport report;

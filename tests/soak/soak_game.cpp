@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -184,6 +185,7 @@ std::string describe(const Event& e)
     case Event::Kind::Advance: out << "advance " << e.ms << " ms"; break;
     case Event::Kind::Stall: out << "stall " << e.ms << " ms"; break;
     case Event::Kind::CloseBox: out << "close the box"; break;
+    case Event::Kind::Input: out << "input " << e.text; break;
     }
     return out.str();
 }
@@ -200,7 +202,8 @@ const std::pair<Event::Kind, const char*> eventNames[] = {
     {Event::Kind::Keys, "keys"},    {Event::Kind::KeyDown, "key-down"},
     {Event::Kind::KeyUp, "key-up"}, {Event::Kind::Menu, "menu"},
     {Event::Kind::Type, "type"},    {Event::Kind::Advance, "advance"},
-    {Event::Kind::Stall, "stall"},  {Event::Kind::CloseBox, "close-box"}};
+    {Event::Kind::Stall, "stall"},  {Event::Kind::CloseBox, "close-box"},
+    {Event::Kind::Input, "input"}};
 const std::pair<forms::MouseButton, const char*> buttonNames[] = {
     {forms::MouseButton::Left, "left"}, {forms::MouseButton::Right, "right"}, {forms::MouseButton::Middle, "middle"}};
 
@@ -255,6 +258,7 @@ std::string toText(const Replay& replay)
         case Event::Kind::Advance:
         case Event::Kind::Stall: out << " " << e.ms; break;
         case Event::Kind::CloseBox: break;
+        case Event::Kind::Input: out << " " << e.text; break;
         }
         out << "\n";
     }
@@ -305,6 +309,13 @@ Replay readReplay(const std::string& text)
             case Event::Kind::Advance:
             case Event::Kind::Stall: read = bool(in >> e.ms); break;
             case Event::Kind::CloseBox: break;
+            case Event::Kind::Input: {
+                const std::size_t words = line.find_first_not_of(' ', line.find("input") + 5);
+                e.text = words == std::string::npos ? "" : line.substr(words);
+                read = forms::inputFromWords(e.text).has_value();
+                in.setstate(std::ios::eofbit);
+                break;
+            }
             }
             replay.events.push_back(e);
         } else {
@@ -331,8 +342,10 @@ Game::Game(std::uint64_t seed, const Replay* replay, const std::string& picFolde
            std::vector<Damage> damage)
     : seed_(seed), verbose_(verbose), rng_(seed),
       millisecondBase_(replay ? replay->millisecond : static_cast<std::uint32_t>(rng_() % millisecondsPerDay)),
-      random_([this] { return static_cast<std::uint32_t>((millisecondBase_ + clock_.now()) % millisecondsPerDay); }),
-      screen_(picFolder, clock_, report_, random_), damage_(std::move(damage)), replaying_(replay != nullptr),
+      recorder_(clock_,
+                [this] { return static_cast<std::uint32_t>((millisecondBase_ + clock_.now()) % millisecondsPerDay); }),
+      random_([this] { return recorder_.dayTime(); }), screen_(picFolder, clock_, report_, random_),
+      damage_(std::move(damage)), replaying_(replay != nullptr),
       toReplay_(replay ? replay->events : std::vector<Event>{})
 {
     for (const Damage& d : damage_) {
@@ -340,6 +353,11 @@ Game::Game(std::uint64_t seed, const Replay* replay, const std::string& picFolde
         if (verbose_)
             std::cout << log_.back() << "\n";
     }
+    recorder_.attach(screen_);
+    screen_.listen([this](const battle::Event& event) {
+        if (std::holds_alternative<battle::event::BattleStarted>(event))
+            battleStarted();
+    });
     screen_.form.create();
     lastHitPoints_ = screen_.hitPoints;
     lastActionPoints_ = screen_.actionPoints;
@@ -423,6 +441,30 @@ Event Game::pointerEvent(Event::Kind kind)
     return e;
 }
 
+// A screen reader's press of an element, the speed panel's controls while
+// it shows, or the window losing the keyboard or the pointer.
+Event Game::formInput()
+{
+    auto& t = screen_;
+    std::string words;
+    const int r = below(100);
+    if (r < 20) {
+        words = "keyboard-lost";
+    } else if (r < 30) {
+        words = "pointer-lost";
+    } else if (t.speedPanel.visible() && r < 75) {
+        const char* const panel[] = {"return customSpeedEdit", "cancel speedPanel", "check fastButton",
+                                     "check normalButton",     "check slowButton",  "button doneButton"};
+        words = panel[below(static_cast<int>(std::size(panel)))];
+    } else {
+        const forms::Element* const pressed[] = {&t.endTurn,     &t.mudokop,         &t.player,        &t.plasmaGunIcon,
+                                                 &t.minigunIcon, &t.arrowUp,         &t.arrowRight,    &t.clawBeast,
+                                                 &t.doneButton,  &t.speedRangeLabel, &t.directionCross};
+        words = "press " + pressed[below(static_cast<int>(std::size(pressed)))]->name();
+    }
+    return Event{.kind = Event::Kind::Input, .text = words};
+}
+
 Event Game::nextEvent()
 {
     if (replaying_)
@@ -486,10 +528,13 @@ Event Game::nextEvent()
         e.shift = shifts[below(static_cast<int>(std::size(shifts)))];
         return e;
     }
-    if (r < 960) {
+    if (r < 935)
+        return formInput();
+    if (r < 975) {
         // "Выход" is rare, so most games end by a fall
         const int m = below(400);
         const char* item = m < 3     ? "exitItem"
+                           : m < 15  ? "newBattleItem"
                            : m < 120 ? "creditsItem"
                            : m < 360 ? "speedItem"
                            : m < 375 ? "gameMenu"
@@ -511,8 +556,10 @@ Event Game::nextEvent()
 void Game::apply(const Event& e)
 {
     forms::Form& form = screen_.form;
+    // the window loses the keyboard or the pointer to an open box too
+    const bool lost = e.kind == Event::Kind::Input && (e.text == "keyboard-lost" || e.text == "pointer-lost");
     const bool pointerOrKeys = e.kind != Event::Kind::Menu && e.kind != Event::Kind::Advance &&
-                               e.kind != Event::Kind::Stall && e.kind != Event::Kind::CloseBox;
+                               e.kind != Event::Kind::Stall && e.kind != Event::Kind::CloseBox && !lost;
     if (pointerOrKeys && !inputTaken())
         return; // the front end gives the form no input while a box is open
     playerAnimatingBefore_ = playerAnimating();
@@ -563,7 +610,11 @@ void Game::apply(const Event& e)
         report_.open = false;
         form.reportClosed();
         break;
-    case Event::Kind::Type: screen_.customSpeedEdit.setText(e.text); break;
+    case Event::Kind::Type: form.typeText(screen_.customSpeedEdit, e.text); break;
+    case Event::Kind::Input:
+        if (const auto input = forms::inputFromWords(e.text))
+            form.take(*input);
+        break;
     case Event::Kind::Advance: advance(e.ms); break;
     case Event::Kind::Stall: stall(e.ms); break;
     }
@@ -585,13 +636,118 @@ void Game::advance(std::int64_t ms)
     clock_.advance(target - clock_.now());
 }
 
+// The loop held up: it catches up as the program's does, each tick due at
+// its own moment but each timer once at most, and the tape hears of it.
 void Game::stall(std::int64_t ms)
 {
     stalled_ += ms;
     if (inEnemyTurn_)
         stalledInTurn_ += ms;
-    clock_.stall(ms);
+    const std::int64_t from = clock_.now();
+    if (clock_.catchUp(ms))
+        recorder_.periodsMissed(from, clock_.now());
     ++ticks_;
+}
+
+void Game::battleStarted()
+{
+    ++battles_;
+    battleBegan_ = true;
+    clock_.endgameStartedAt = -1;
+    lastHitPoints_ = screen_.hitPoints;
+    lastEnemyHitPoints_ = screen_.enemy.hitPoints;
+    lastActionPoints_ = screen_.actionPoints;
+    step_ = shot_ = Paid{};
+    still_ = Still{};
+    battleFirstMessage_ = report_.messages.size();
+    recordAtStart_ = screen_.recordOfBattles().record;
+}
+
+namespace {
+
+std::string looksWords(const forms::ElementLooks& looks)
+{
+    std::ostringstream out;
+    out << looks.bounds.left << "," << looks.bounds.top << " " << looks.bounds.width << "x" << looks.bounds.height
+        << (looks.visible ? "" : " hidden") << (looks.enabled ? "" : " disabled") << (looks.checked ? " checked" : "")
+        << " " << quoted(looks.caption) << " " << quoted(looks.text) << " "
+        << (looks.picture ? looks.picture->source() : std::string("no picture"));
+    return out.str();
+}
+
+// Where two screens differ, in a few words.
+std::string difference(const battle::ScreenState& played, const battle::ScreenState& game)
+{
+    if (!(played.values.shown == game.values.shown))
+        return "the words the labels say (the report, the cries, the banner and its record)";
+    if (!(played.values == game.values))
+        return "the battle's values";
+    if (!(played.setup == game.setup))
+        return "the kept choices in use";
+    for (std::size_t i = 0; i < played.elements.size() && i < game.elements.size(); ++i)
+        if (!(played.elements[i] == game.elements[i]))
+            return "element " + std::to_string(i) + ": " + looksWords(played.elements[i]) + " played back, " +
+                   looksWords(game.elements[i]) + " in the game";
+    if (played.timerIntervals != game.timerIntervals)
+        return "the timers' periods";
+    if (!(played.form == game.form))
+        return "what the form remembers (the pointer's capture, the boxes told and waiting)";
+    if (played.seed != game.seed)
+        return "the generator's seed " + std::to_string(played.seed) + " played back, " + std::to_string(game.seed) +
+               " in the game";
+    return "the screens";
+}
+
+} // namespace
+
+bool Game::checkTape(const std::string& moment)
+{
+    if (!failure_.empty())
+        return false;
+    ++tapesPlayed_;
+    const battle::BattleTape kept = recorder_.tape();
+    const std::string words = battle::tapeWords(kept);
+    const auto read = battle::readTape(words);
+    std::string fault;
+    if (!std::holds_alternative<battle::BattleTape>(read)) {
+        fault = "its words do not read back";
+    } else if (std::get<battle::BattleTape>(read) != kept) {
+        fault = "its words read back as another battle";
+    } else if (battle::tapeWords(std::get<battle::BattleTape>(read)) != words) {
+        fault = "read back, it is written in other words";
+    } else {
+        const battle::BattleTape& tape = std::get<battle::BattleTape>(read);
+        // a screen of its own, as the game's is made: its boxes stay open till the tape closes them
+        forms::VirtualClock clock;
+        Report report;
+        forms::Random random([&] {
+            return static_cast<std::uint32_t>((tape.dayTime + std::uint64_t(clock.now())) % millisecondsPerDay);
+        });
+        battle::BattleScreen again(screen_.picFolder, clock, report, random);
+        // the record is the player's file, no part of the battle: as it stood when this one began
+        again.recordOfBattles().record = recordAtStart_;
+        again.form.onInput = [&report](const forms::Input& input) {
+            if (std::holds_alternative<forms::input::ReportClosed>(input))
+                report.open = false;
+        };
+        const bool checked = battle::playTape(tape, again, clock);
+        const battle::ScreenState played = again.state(), game = screen_.state();
+        std::map<std::string, std::int64_t> due;
+        for (const auto& [timer, at] : clock_.dueTimes())
+            due[timer] = at - (clock_.now() - tape.until);
+        if (!(played == game)) {
+            fault = "played back, " + difference(played, game) + " differ";
+        } else if (clock.dueTimes() != due) {
+            fault = "played back, its timers are due at other moments";
+        } else if (!checked) {
+            fault = "played back, its check differs";
+        }
+    }
+    if (fault.empty())
+        return true;
+    tapeFailed_ = words;
+    failure_ = "the battle kept " + moment + " at " + std::to_string(clock_.now()) + " ms does not play back: " + fault;
+    return false;
 }
 
 bool Game::check(const char* when)
@@ -708,7 +864,8 @@ bool Game::check(const char* when)
             fault << (damage_.empty() ? "with the real pictures only a bad number may be reported, but got "
                                       : "a message that tells of no damaged file: ")
                   << quoted(m) << " about " << quoted(file);
-        } else if (std::count(report_.files.begin(), report_.files.begin() + long(messagesSeen_), file) != 0) {
+        } else if (std::count(report_.files.begin() + long(std::min(battleFirstMessage_, messagesSeen_)),
+                              report_.files.begin() + long(messagesSeen_), file) != 0) {
             fault << "the damaged " << quoted(file) << " was told twice in one battle";
         }
     }
@@ -896,12 +1053,20 @@ bool Game::play(int eventBudget)
         log_.push_back(std::to_string(events_) + ": " + describe(e));
         if (verbose_)
             std::cout << log_.back() << "\n";
+        const std::string at = "at event " + std::to_string(events_);
+        if (e.kind == Event::Kind::Menu && e.text == "newBattleItem" && !checkTape("before " + at))
+            return false;
+        battleBegan_ = false;
         apply(e);
         if (verbose_)
             std::cout << "   -> " << state() << "\n";
         for (std::size_t i = messagesSeen_; verbose_ && i < report_.messages.size(); ++i)
             std::cout << "   message: " << report_.messages[i] << "\n";
         if (!check(("after event " + std::to_string(events_)).c_str()))
+            return false;
+        // the budget's last event is the game's end, kept below
+        const bool every = tapeEvery > 0 && events_ % tapeEvery == tapeEvery - 1 && events_ + 1 < eventBudget;
+        if ((battleBegan_ || every) && !checkTape(at))
             return false;
     }
     // the player closes the boxes left: they come one by one and come to an end
@@ -914,7 +1079,7 @@ bool Game::play(int eventBudget)
         if (!check("closing the boxes after the game"))
             return false;
     }
-    return true;
+    return checkTape("at the end");
 }
 
 void Game::addTo(Totals& totals) const
@@ -941,6 +1106,8 @@ void Game::addTo(Totals& totals) const
     totals.afterFall += afterFall_;
     totals.stepsPaid += stepsPaid_;
     totals.shotsPaid += shotsPaid_;
+    totals.battles += battles_;
+    totals.tapesPlayed += tapesPlayed_;
 }
 
 } // namespace soak

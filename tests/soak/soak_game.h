@@ -1,6 +1,8 @@
 // One soak game: a battle screen on virtual time, driven by a seeded stream
 // of random player events, with the game's invariants checked after every
-// event and after every batch of timer ticks.
+// event and after every batch of timer ticks. The battle under way is kept as
+// a tape all along; at moments of the game it is written, read back and
+// played into a screen of its own, which must stand as the game's does.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,8 @@
 #include <vector>
 
 #include "battle/battle_screen.h"
+#include "battle/battle_tape.h"
+#include "battle/statistics.h"
 #include "forms/virtual_clock.h"
 #include "support/recording_report.h"
 
@@ -39,13 +43,30 @@ void damageFolder(const std::string& source, const std::string& target, const st
 std::string describe(const Damage& damage);
 
 struct Event {
-    enum class Kind { Click, DoubleClick, Drag, Move, Keys, KeyDown, KeyUp, Menu, Type, Advance, Stall, CloseBox };
+    // Input: one the front end gives the form apart from the pointer and
+    // keys (a screen reader's press, the speed panel's controls, the
+    // keyboard or the pointer lost), as its words (forms::inputWords).
+    enum class Kind {
+        Click,
+        DoubleClick,
+        Drag,
+        Move,
+        Keys,
+        KeyDown,
+        KeyUp,
+        Menu,
+        Type,
+        Advance,
+        Stall,
+        CloseBox,
+        Input
+    };
     Kind kind = Kind::Advance;
     int x = 0, y = 0, x2 = 0, y2 = 0;
     forms::MouseButton button = forms::MouseButton::Left;
     int key = 0, repeats = 1;
     unsigned shift = 0;
-    std::string text = {}; // the menu item or the typed text
+    std::string text = {}; // the menu item, the typed text or the input's words
     std::string aim = {};  // the element aimed at, for the log only
     std::int64_t ms = 0;
 };
@@ -75,6 +96,7 @@ struct Totals {
     // events that came while something ran: the player's step or shot, Mudokop's part, the duel, after a fall
     std::int64_t duringStep = 0, duringShot = 0, duringMudokop = 0, duringDuel = 0, afterFall = 0;
     std::int64_t stepsPaid = 0, shotsPaid = 0;
+    std::int64_t battles = 0, tapesPlayed = 0;
 };
 
 class Game {
@@ -84,6 +106,11 @@ public:
     // Plays the replay's events on its clock, drawing nothing; picFolder must
     // be damaged as the replay says.
     Game(const Replay& replay, const std::string& picFolder, bool verbose);
+
+    // The battle is kept and played back every that many events, at each
+    // new battle (its last moment and its first) and at the game's end; 0:
+    // at new battles and the end only.
+    int tapeEvery = 200;
 
     // Plays until the window closes or the event budget is spent. Returns
     // false at the first broken invariant; failure() then says which.
@@ -98,12 +125,15 @@ public:
     std::string state() const;
     // The game so far, to be played again.
     Replay replay() const { return {millisecondBase_, damage_, played_}; }
+    // The words of the battle kept at the moment that did not play back, or "".
+    const std::string& tapeFailed() const { return tapeFailed_; }
 
 private:
     Game(std::uint64_t seed, const Replay* replay, const std::string& picFolder, bool verbose,
          std::vector<Damage> damage);
     Event nextEvent();
     Event pointerEvent(Event::Kind kind);
+    Event formInput();
     void aim(Event& event, bool interesting);
     void apply(const Event& event);
     void advance(std::int64_t ms);
@@ -116,6 +146,11 @@ private:
     bool playerAnimating() const;
     void countMoment();
     bool checkMessage(const std::string& message, std::ostringstream& fault);
+    // A new battle began: what the checks remember of the last one goes.
+    void battleStarted();
+    // The battle kept now, written, read back and played into a screen of
+    // its own, stands as this one; records a failure naming the moment.
+    bool checkTape(const std::string& moment);
     bool inputTaken() const { return screen_.form.takesInput(); }
 
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(rng_); }
@@ -127,6 +162,8 @@ private:
     std::uint32_t millisecondBase_;
 
     Clock clock_;
+    // the generator reseeds from its day: the battle's start and its time since
+    battle::TapeRecorder recorder_;
     Report report_;
     forms::Random random_;
     battle::BattleScreen screen_;
@@ -138,6 +175,11 @@ private:
     std::vector<Event> played_;
     std::vector<std::string> log_;
     std::string failure_;
+    std::string tapeFailed_;
+    std::int64_t battles_ = 0, tapesPlayed_ = 0;
+    bool battleBegan_ = false; // during the event being applied
+    std::size_t battleFirstMessage_ = 0;
+    battle::Record recordAtStart_; // the record of battles the screen had as this battle began
     bool exited_ = false, exitedWithABoxOpen_ = false;
 
     // what the checks remember between events

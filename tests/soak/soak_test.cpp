@@ -7,9 +7,12 @@
 //   KROMBAT_SOAK_EVENTS=<n>  the event budget of a game (400)
 //   KROMBAT_SOAK_PICS=<dir/> the picture folder (the game's own pics/)
 //   KROMBAT_SOAK_REPLAY=<f>  plays the replay file f alone, printing every event
+//   KROMBAT_SOAK_TAPES=<n>   the battle kept and played back every n events (200;
+//                            0: at each new battle and the game's end only)
 //
-// A failing game is written to build/artifacts/soak-failure-<seed>.replay; a
-// fault found that way is kept in soak/regressions/ and played by the test
+// A failing game is written to build/artifacts/soak-failure-<seed>.replay (and
+// a battle kept that did not play back beside it, as soak-failure-<seed>.tape);
+// a fault found that way is kept in soak/regressions/ and played by the test
 // Soak.RegressionReplaysKeepTheInvariants.
 #include <algorithm>
 #include <chrono>
@@ -54,7 +57,7 @@ std::string pictureFolder()
 std::string replayCommand(std::uint64_t seed)
 {
     std::string command = "KROMBAT_SOAK_SEED=" + std::to_string(seed);
-    for (const char* name : {"KROMBAT_SOAK_EVENTS", "KROMBAT_SOAK_PICS"})
+    for (const char* name : {"KROMBAT_SOAK_EVENTS", "KROMBAT_SOAK_PICS", "KROMBAT_SOAK_TAPES"})
         if (const char* value = std::getenv(name); value && *value)
             command += std::string(" ") + name + "=" + value;
     return command + " " + ::testing::internal::GetArgvs()[0] +
@@ -68,6 +71,11 @@ std::string writeReplay(const soak::Game& game)
     std::filesystem::create_directories(KROMBAT_ARTIFACTS_DIR);
     const std::string path = KROMBAT_ARTIFACTS_DIR "/soak-failure-" + std::to_string(game.seed()) + ".replay";
     std::ofstream(path) << "# game " << game.seed() << ": " << game.failure() << "\n" << soak::toText(game.replay());
+    if (!game.tapeFailed().empty()) {
+        const std::string tape = KROMBAT_ARTIFACTS_DIR "/soak-failure-" + std::to_string(game.seed()) + ".tape";
+        std::ofstream(tape, std::ios::binary) << game.tapeFailed();
+        return path + " (the battle kept: " + tape + ")";
+    }
     return path;
 }
 
@@ -119,13 +127,16 @@ void playGames(bool damaged, std::uint64_t defaultGames)
     expectPictures(folder);
     std::signal(SIGABRT, onAbort);
     const int budget = static_cast<int>(fromEnvironment("KROMBAT_SOAK_EVENTS", 400));
+    const int tapeEvery = static_cast<int>(fromEnvironment("KROMBAT_SOAK_TAPES", 200));
     const fs::path scratch = fs::temp_directory_path() / ("krombat-soak-" + std::to_string(::getpid()));
     const std::string damagedFolder = (scratch / "pics").string() + "/";
     auto game = [&](std::uint64_t seed, bool verbose) {
         std::vector<soak::Damage> damage;
         if (damaged)
             damage = soak::damageFolder(folder, damagedFolder, seed);
-        return std::make_unique<soak::Game>(seed, damaged ? damagedFolder : folder, verbose, std::move(damage));
+        auto one = std::make_unique<soak::Game>(seed, damaged ? damagedFolder : folder, verbose, std::move(damage));
+        one->tapeEvery = tapeEvery;
+        return one;
     };
 
     if (const std::uint64_t seed = fromEnvironment("KROMBAT_SOAK_SEED", 0)) {
@@ -173,6 +184,7 @@ void playGames(bool damaged, std::uint64_t defaultGames)
               << ", in Mudokop's part " << totals.duringMudokop << ", in the duel " << totals.duringDuel
               << ", after a fall " << totals.afterFall << "; paid steps " << totals.stepsPaid << ", paid shots "
               << totals.shotsPaid << "\n"
+              << "soak: battles " << totals.battles << ", kept and played back " << totals.tapesPlayed << "\n"
               << "soak: " << seconds << " s\n";
     EXPECT_TRUE(failed.empty()) << failed.size() << " games failed; the first is " << failed.front() << "; replay with "
                                 << replayCommand(failed.front());
@@ -268,18 +280,21 @@ TEST(Soak, AReplayFileReadsBackAsWritten)
                              "type \"\"\n"
                              "advance 1500\n"
                              "stall 20\n"
-                             "close-box\n";
+                             "close-box\n"
+                             "input press endTurn\n"
+                             "input keyboard-lost\n";
     const soak::Replay replay = soak::readReplay(text);
-    ASSERT_EQ(replay.events.size(), 13u);
+    ASSERT_EQ(replay.events.size(), 15u);
     EXPECT_EQ(replay.millisecond, 4660u);
     ASSERT_EQ(replay.damage.size(), 3u);
     EXPECT_EQ(replay.damage[0].keep, 812u);
     EXPECT_EQ(replay.events[8].text, " $FF ");
     EXPECT_EQ(replay.events[2].x2, 752);
     EXPECT_EQ(replay.events[4].repeats, 3);
+    EXPECT_EQ(replay.events[13].text, "press endTurn");
     EXPECT_EQ(soak::toText(replay), text.substr(text.find('\n') + 1));
     for (const char* bad : {"click 1 2\n", "jump 1 2\n", "damage cut a.bmp\n", "advance\n", "move 1 2 3\n",
-                            "type \"unclosed\n", "millisecond x\n"})
+                            "type \"unclosed\n", "millisecond x\n", "input jump\n", "input\n"})
         EXPECT_THROW(soak::readReplay(bad), std::runtime_error) << bad;
 }
 
