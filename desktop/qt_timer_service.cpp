@@ -66,8 +66,10 @@ void QtTimerService::wake()
         arm();
         return;
     }
+    // the delivery catches the clock up before what it runs (the view's
+    // deliver does), so a wake hands it nothing more: one catch-up a wake
     if (deliver_)
-        deliver_([this] { catchUp(); });
+        deliver_([] {});
     else
         catchUp();
     arm();

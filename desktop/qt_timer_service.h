@@ -21,8 +21,9 @@ class QtTimerService : public forms::TimerService {
 public:
     QtTimerService();
 
-    // Every wake is handed over through deliver, which catches the clock up
-    // (ticks run in it) and lets the view repaint what they changed.
+    // Every wake is handed over through deliver, which must catch the clock
+    // up first (catchUp: the ticks run there), as FormView::deliver does,
+    // and lets the view repaint what they changed.
     using Deliver = std::function<void(const std::function<void()>&)>;
     void setDeliver(Deliver deliver) { deliver_ = std::move(deliver); }
 

@@ -32,9 +32,11 @@ TEST(QtTimerService, TicksArriveThroughDeliverAndStopWhenTheTimerStopsItself)
 {
     desktop::QtTimerService service;
     int delivered = 0, ticks = 0;
-    service.setDeliver([&](const std::function<void()>& tick) {
+    // as the view delivers: the clock caught up first
+    service.setDeliver([&](const std::function<void()>& wake) {
         ++delivered;
-        tick();
+        service.catchUp();
+        wake();
     });
     forms::Timer* self = nullptr;
     forms::Timer timer("t", service, [&] {
