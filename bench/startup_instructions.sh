@@ -19,21 +19,27 @@ count() {
         --callgrind-out-file="$out" "$program" >"$work/$name.txt" 2>"$work/$name.err" &
     pid=$!
     # each flush ends a part of the count; the first frame is the part whose
-    # paint drew the client area, the parts before it its way there
-    local part=1 sum=0 found=
+    # paint drew the client area, the parts before it its way there (a part
+    # is whole once its totals are written; their numbers need not follow
+    # one another as they are written, so every part is looked at each time)
+    local sum=0 found= file number
     for _ in $(seq 600); do
-        if [[ -s $out.$part ]] && grep -q '^totals:\|^summary:' "$out.$part"; then
-            sum=$((sum + $(awk '/^(totals|summary):/ { print $2; exit }' "$out.$part")))
-            if grep -q "$painter" "$out.$part"; then
-                found=1
-                break
-            fi
-            part=$((part + 1))
-            continue
-        fi
+        for file in "$out".*; do
+            [[ -s $file ]] && grep -q '^totals:\|^summary:' "$file" && grep -q "$painter" "$file" || continue
+            number=${file##*.}
+            if [[ -z $found || $number -lt $found ]]; then found=$number; fi
+        done
+        [[ -n $found ]] && break
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
+    if [[ -n $found ]]; then
+        for file in "$out".*; do
+            number=${file##*.}
+            ((number <= found)) || continue
+            sum=$((sum + $(awk '/^(totals|summary):/ { print $2; exit }' "$file")))
+        done
+    fi
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     [[ -n $found ]] || { echo "startup_instructions.sh: $name drew no frame under callgrind" >&2; cat "$work/$name.err" >&2; exit 1; }
