@@ -15,7 +15,9 @@ namespace app {
 namespace {
 
 // A kept battle is short words; a file far larger is not one.
-constexpr std::size_t largestBattleFile = 32 * 1024 * 1024;
+// (hours of play are a few hundred kilobytes; every line is played again at
+// the start, so a file far larger would hold the window back)
+constexpr std::size_t largestBattleFile = 8 * 1024 * 1024;
 
 QString said(const char* words) { return QCoreApplication::translate("app::KeptBattle", words); }
 

@@ -142,6 +142,11 @@ TEST_F(KeptBattle, AFileThatIsNoBattleToPlayIsSetAsideAndAFreshBattleStarts)
         const char* why;
     } cases[] = {
         {"damaged", good.left(good.size() / 2), "файл повреждён"},
+        // a battle's words, but more of them than hours of play make: not played through at the start
+        {"huge",
+         QByteArray(good).insert(good.indexOf('\n', good.indexOf("day ")) + 1,
+                                 QByteArray("0 move 1 1\n").repeated(900000)),
+         "файл повреждён"},
         {"another program's", "[General]\nspeed=100\n", "это файл не этой игры"},
         {"a newer game's", QByteArray(good).replace("krombat-battle 1", "krombat-battle 9"),
          "его записала более новая версия игры"},
